@@ -1,0 +1,33 @@
+# Two commands from a fresh Debian machine:
+#   make run    install what is missing, build, build the sample world, start the game
+#   make test   the same set-up, then every test, headless, under ASan and UBSan
+# and: make build (only build), make bench (benchmarks, optimised build).
+
+JOBS ?= $(shell nproc)
+RUN_DIR   := build/run
+TEST_DIR  := build/test
+GAME_DIR  := $(CURDIR)/build/game
+
+.PHONY: deps build run test bench clean
+
+deps:
+	@tools/install-deps
+
+build: deps
+	cmake -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_GAME_DIR=$(GAME_DIR)
+	cmake --build $(RUN_DIR) -j $(JOBS)
+
+run: build
+	cd $(GAME_DIR) && ./quorvane
+
+test: deps
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DQV_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	ctest --test-dir $(TEST_DIR) -j $(JOBS) --output-on-failure
+
+bench: build
+	cmake --build $(RUN_DIR) -j $(JOBS) --target quorvane_bench
+	$(RUN_DIR)/tests/quorvane_bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,6 @@
+// The executable: everything lives in the game library.
+#include "core/startup.h"
+
+int main(int argc, char** argv) {
+    return Game_Entry(argc, argv);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Files and folders through std::filesystem (never a shell).
+//
+// Paths are handed in as the game writes them ('/' separators, 8-bit text).
+// Relative paths under the game's data folders ("sound/", "music/", "data/")
+// are resolved ignoring letter case, because the content names one file in
+// several spellings ("SFX_Freeze" and "sfx_freeze").
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+enum class FileType { None, File, Folder };
+
+FileType File_Type(std::string_view path);
+// Creates one folder level; true when it exists afterwards as a folder.
+bool Create_Folder(std::string_view path);
+// Copies one file, replacing the target; false on any failure.
+bool Copy_File(std::string_view from, std::string_view to);
+// Renames or moves, replacing an existing file or empty folder; false on failure.
+bool Rename_Path(std::string_view from, std::string_view to);
+// Deletes a file or a folder with everything inside; true when nothing is left.
+bool Delete_Path(std::string_view path);
+// Names (not paths) of the entries of one folder, sorted by byte order;
+// empty when it cannot be listed. "." and ".." are never listed.
+std::vector<std::string> List_Folder(std::string_view path);
+// Whether a folder can be opened for listing.
+bool Folder_Readable(std::string_view path);
+
+// The path to use for a relative game data path: the existing file whose
+// path matches ignoring ASCII letter case, or the path unchanged when none
+// (or when it is absolute).
+std::string Resolve_Path(std::string_view path);
+
+// The one check for names that come from content, scripts or saved games
+// and become part of a path (map ids, sound and music names, merchant keys):
+// refuses empty names, "/", "\", "..", and control characters.
+bool Is_Safe_Name(std::string_view name);
+// The same for a relative path whose parts are each safe names joined by "/"
+// (e.g. "sound/Heart.wav"); refuses absolute paths.
+bool Is_Safe_Relative_Path(std::string_view path);
+
+}  // namespace plat

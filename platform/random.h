@@ -1,0 +1,39 @@
+#pragma once
+// Random numbers. Rules draw from Rules_Random(); purely visual draws
+// (particles, pitch jitter) from Visual_Random(), so that tests that seed the
+// rules' generator get exact results whatever is drawn on screen.
+#include <cstdint>
+#include <random>
+
+namespace plat {
+
+class Random {
+public:
+    explicit Random(std::uint32_t seed = 1) : engine_(seed) {}
+    void Seed(std::uint32_t seed) { engine_.seed(seed); }
+    // An integer from lo to hi, both included (lo > hi: the bounds are swapped).
+    int Int(int lo, int hi);
+    // A real in [0, 1).
+    double Real();
+    // A real in [lo, hi).
+    double Real(double lo, double hi) { return lo + (hi - lo) * Real(); }
+
+private:
+    std::mt19937 engine_;
+};
+
+Random& Rules_Random();
+Random& Visual_Random();
+
+// Integer times a single-precision constant, truncated toward zero. The
+// product is formed in double from the float value of the constant, so
+// 10 * 0.7f gives 6 and 10 * 0.9f gives 8 as the rules expect.
+inline int Mul_Trunc(int value, float factor) {
+    return static_cast<int>(static_cast<double>(value) * static_cast<double>(factor));
+}
+// The same product done in single precision, where a rule says so.
+inline int Mul_Trunc_Single(int value, float factor) {
+    return static_cast<int>(static_cast<float>(value) * factor);
+}
+
+}  // namespace plat

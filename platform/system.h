@@ -1,0 +1,42 @@
+#pragma once
+// System services: message boxes, folders, time as text, standard output,
+// ending the program.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// A modal message box (SDL's; standard error when there is no display).
+// Text is CP1252.
+void Message_Box(std::string_view title, std::string_view text, bool serious);
+
+// The user's documents folder: XDG_DOCUMENTS_DIR from user-dirs.dirs, else
+// $HOME/Documents. No trailing '/'.
+std::string Documents_Folder();
+// The folder of the executable (from /proc/self/exe); no trailing '/'.
+std::string Program_Folder();
+// Makes the program's folder the current folder.
+void Enter_Program_Folder();
+
+std::string Current_Date();  // "DD/MM/YYYY"
+std::string Current_Time();  // "HH:MM:SS"
+
+// Writes a CP1252 line to standard output / standard error (converted to UTF-8).
+void Print(std::string_view text);
+void Print_Error(std::string_view text);
+
+// Ends the program at once with the exit code. Tests install a hook that
+// throws instead, so the end of a run can be observed.
+[[noreturn]] void End_Program(int code = 0);
+struct ProgramEnded {
+    int code;
+};
+// When set, End_Program calls the hook; if the hook returns, it throws
+// ProgramEnded{code}.
+void Set_End_Hook(std::function<void(int)> hook);
+
+// Stand-in for the Windows version test: never Windows 6.x here.
+inline bool Is_Windows_Vista_Family() { return false; }
+
+}  // namespace plat
