@@ -1,0 +1,7 @@
+#include "platform/input.h"
+
+namespace plat {
+
+void Poll_Input() {}
+
+}  // namespace plat
