@@ -43,8 +43,8 @@ SDL_Texture* ImageTextures::Frame(const Image& image, int frame, SDL_Rect& src) 
         tx.pages.clear();
         tx.generation = Renderer_Generation();
         if (!Screen().renderer) return nullptr;
-        const int side = Screen().max_texture_side;
-        if (w > side || h > side) return nullptr;
+        if (w > Screen().max_texture_side || h > Screen().max_texture_side) return nullptr;
+        const int side = std::min(kPageSide, Screen().max_texture_side);
         tx.columns = std::max(1, std::min(image.frames_, side / w));
         const int rows = std::max(1, side / h);
         tx.frames_per_page = tx.columns * rows;

@@ -38,7 +38,7 @@ struct ScreenContext {
     TexturePtr back_buffer;
     int width = 0;
     int height = 0;
-    int max_texture_side = 4096;
+    int max_texture_side = 16384;  // the renderer's largest texture
     bool vsync = false;
     double frame_ms = 1000.0 / 60.0;
     double next_due_ms = 0;
@@ -82,8 +82,10 @@ void Apply_Clip();
 // Resets the viewport to the whole screen of the given size.
 void Reset_Clip();
 
-// The textures of an image: its frames laid out in pages no larger than the
-// renderer allows, made on the first draw under each renderer.
+// The textures of an image: its frames laid out in pages of at most
+// kPageSide square (a larger frame gets a page of its own, up to the
+// renderer's limit), made on the first draw under each renderer.
+constexpr int kPageSide = 4096;
 struct ImageTextures {
     std::uint64_t generation = 0;
     int columns = 1;         // frames across a page

@@ -136,7 +136,8 @@ bool Open_Screen(const ScreenMode& mode) {
     // blank; the software renderer may claim it but cannot keep to it.
     s.vsync = fullscreen && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
               (info.flags & SDL_RENDERER_SOFTWARE) == 0;
-    int side = 4096;
+    // 0 means no limit (the software renderer).
+    int side = 16384;
     if (info.max_texture_width > 0 && info.max_texture_width < side) side = info.max_texture_width;
     if (info.max_texture_height > 0 && info.max_texture_height < side) side = info.max_texture_height;
     s.max_texture_side = side;

@@ -237,6 +237,13 @@ TEST_F(ImageTest, LargeSheetsAreSplitAcrossTextures) {
         plat::Draw_Image(img, 0, 0, f);
         EXPECT_EQ(Pixel_At(0, 0), 0xFF000000u | static_cast<std::uint32_t>(f + 1)) << "frame " << f;
     }
+    // One frame wider than a page still draws whole.
+    std::vector<std::uint32_t> wide_px(5000 * 2, kWhite);
+    wide_px[5000 + 4999] = kGreen;
+    auto wide = Make_Image(5000, 2, std::move(wide_px), 1);
+    plat::Draw_Image(wide, -4200, 100);
+    EXPECT_EQ(Pixel_At(799, 101), kGreen);
+    EXPECT_EQ(Pixel_At(0, 100), kWhite);
 }
 
 TEST_F(ImageTest, ImageFromPixmap) {
