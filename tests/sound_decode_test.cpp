@@ -4,14 +4,12 @@
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/sound.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -278,20 +276,18 @@ TEST(OggDecode, BrokenStreamsAreRefused) {
 }
 
 TEST(SoundLoad, ByNameFromAFile) {
-    auto dir = std::filesystem::temp_directory_path() / ("qv_sound_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    TempFolder dir;
+    dir.Enter();
     Bytes wav = Good_Stereo16();
-    std::ofstream(dir / "tone.wav", std::ios::binary)
-        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
-    std::ofstream(dir / "noise.wav", std::ios::binary) << "not a sound";
+    dir.Write("sound/tone.wav", std::string(wav.begin(), wav.end()));
+    dir.Write("sound/noise.wav", "not a sound");
 
-    auto s = plat::Load_Sound((dir / "tone.wav").string(), true);
+    auto s = plat::Load_Sound("sound/tone.wav", true);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->Frames(), 3);
     EXPECT_TRUE(s->Looped());
-    EXPECT_FALSE(plat::Load_Sound((dir / "noise.wav").string(), false));
-    EXPECT_FALSE(plat::Load_Sound((dir / "missing.wav").string(), false));
-    std::filesystem::remove_all(dir);
+    EXPECT_FALSE(plat::Load_Sound("sound/noise.wav", false));
+    EXPECT_FALSE(plat::Load_Sound("sound/missing.wav", false));
 }
 
 }  // namespace
