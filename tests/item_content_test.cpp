@@ -171,7 +171,9 @@ TEST_F(SheetContent, NamedItemsHaveTheKindTheRulesExpect) {
     for (const Case& c : cases) {
         const TItem& i = Item(c.name);
         EXPECT_EQ(i.Item_Category, c.category) << "\"" << c.name << "\"";
-        if (c.stacks >= 0) EXPECT_EQ(i.Combinable, c.stacks) << "\"" << c.name << "\"";
+        if (c.stacks >= 0) {
+            EXPECT_EQ(i.Combinable, c.stacks) << "\"" << c.name << "\"";
+        }
     }
     EXPECT_EQ(Item(N::Short_Sword).Skill_Req, 23);
     EXPECT_EQ(Item(N::Yew_Bow).Skill_Req, 20);
@@ -191,17 +193,25 @@ TEST_F(SheetContent, NamedItemsHaveTheKindTheRulesExpect) {
 TEST_F(SheetContent, KindsFollowTheirRules) {
     for (const TItem* i : Items()) {
         const std::string& n = i->Description;
-        EXPECT_GE(i->Item_Category, IC_WEAPON) << n;
-        EXPECT_LE(i->Item_Category, IC_KEY) << n;
-        EXPECT_NE(i->Item_Category, IC_GOLD) << n;  // gold is made by code
-        if (i->Skill_Req == 24) EXPECT_EQ(i->Combinable, 1) << n << ": thrown weapons stack";
-        if (i->Item_Category == IC_QUIVER) EXPECT_EQ(i->Combinable, 1) << n;
-        if (i->Item_Category == IC_SCROLL) EXPECT_EQ(i->Combinable, 0) << n << ": remove blanks the slot";
-        if (i->Item_Category == IC_REAGENT || i->Item_Category == IC_REACTANT)
+        const int c = i->Item_Category;
+        EXPECT_GE(c, IC_WEAPON) << n;
+        EXPECT_LE(c, IC_KEY) << n;
+        EXPECT_NE(c, IC_GOLD) << n;  // gold is made by code
+        if (i->Skill_Req == 24 || c == IC_QUIVER) {
+            EXPECT_EQ(i->Combinable, 1) << n << ": ammunition stacks";
+        }
+        if (c == IC_SCROLL) {
+            EXPECT_EQ(i->Combinable, 0) << n << ": remove blanks the whole slot";
+        }
+        if (c == IC_REAGENT || c == IC_REACTANT) {
             EXPECT_TRUE(i->Script.empty()) << n << ": a right click must open the mixer";
-        if (i->Group() == 5) EXPECT_GE(i->Rarity, 5) << n << ": never drawn at random";
-        if (i->Combinable == 0 && !i->Script.empty() && i->Script.find("to_flask") != std::string::npos)
-            ADD_FAILURE() << n << ": to_flask counts down a stack";
+        }
+        if (i->Group() == 5) {
+            EXPECT_GE(i->Rarity, 5) << n << ": never drawn at random";
+        }
+        if (i->Script.find("to_flask") != std::string::npos) {
+            EXPECT_EQ(i->Combinable, 1) << n << ": to_flask counts down a stack";
+        }
     }
 }
 
