@@ -100,7 +100,7 @@ double Field_Real(std::string_view f) {
     if (i < f.size() && f[i] == '+') ++i;
     double v = 0.0;
     const auto r = std::from_chars(f.data() + i, f.data() + f.size(), v,
-                                   std::chars_format::fixed);
+                                   std::chars_format::general);
     return r.ec == std::errc() ? v : 0.0;
 }
 
