@@ -7,6 +7,12 @@
 #include <vector>
 
 class TItem;
+class TSystem;
+
+// ---- Game state ---------------------------------------------------------------
+// The one game-state object, made by TSystem::Initialize (core/game_state.h).
+extern std::unique_ptr<TSystem> Sys;
+// ---- end of game state --------------------------------------------------------
 
 // ---- Items and start-up tables ----------------------------------------------
 // Master_Item is filled by Read_Master_Item_Sheet (core/item_sheet.h); the
