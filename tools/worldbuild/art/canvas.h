@@ -37,7 +37,7 @@ public:
     // Diamond centred on (cx, cy) with half-width hw and half-height hh.
     void diamond(double cx, double cy, double hw, double hh, Color c);
 
-    // Calls f(x, y, colour&) for every pixel whose centre satisfies inside().
+    // Sets every pixel whose centre satisfies inside() to colour(x, y).
     void paint(const std::function<bool(double, double)>& inside,
                const std::function<Color(int, int)>& colour);
     // Recolours every non-black pixel.
