@@ -32,14 +32,14 @@ TMouse_Map Painted_Mouse_Map() {
 
 // The tile whose diamond holds the centre of view pixel (px, py), found from
 // the diamonds' centres in the view: tile (column, row) is centred at
-// x = (column - view_x - 3) * 52 + 26, shifted 26 right in view rows of the
-// map's odd parity, y = (row - view_y) * 13 + 13.
+// x = (column - view_x - 3) * 52 + 26, plus 26 when the row is odd and less
+// 26 when view_y is odd, and y = (row - view_y) * 13 + 13.
 int Tile_Under(int px, int py, int view_x, int view_y) {
     const double x = px + 0.5, y = py + 0.5;
     const int near_row = static_cast<int>(std::floor((y - 13.0) / 13.0)) + view_y;
     for (int row = near_row - 1; row <= near_row + 2; ++row) {
         const int shift = (row & 1) != 0 ? 26 : 0;
-        const int view_shift = (view_y & 1) != 0 ? -26 : 0;  // the view's own origin row
+        const int view_shift = (view_y & 1) != 0 ? -26 : 0;
         const int near_column =
             static_cast<int>(std::floor((x - shift - view_shift) / 52.0)) + view_x + 3;
         for (int column = near_column - 1; column <= near_column + 1; ++column) {
