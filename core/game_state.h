@@ -18,7 +18,7 @@
 class TSystem {
 public:
     TSystem();
-    virtual ~TSystem();
+    ~TSystem();
     TSystem(const TSystem&) = delete;
     TSystem& operator=(const TSystem&) = delete;
 
@@ -88,21 +88,21 @@ public:
     // configuration file and opens the screen. Returns 0.
     static int Initialize();
     // Ends the frame: screen particles, paced present, TGTicks + 1. Returns 0.
-    virtual int Xflip();
+    int Xflip();
 
     // Sound engine (core/sound_engine.cpp).
-    virtual void Play_TitleMusic();
-    virtual void TriggerLocalSound(int n);
-    virtual void MUSIC_INIT(const std::string& a, const std::string& b);
-    virtual void SoundEngine_Update();
-    virtual void Load_Atmosphere();
-    virtual void Adjust_Atmosphere_Volume();
-    virtual void Adjust_Music_Volume();
-    virtual void Stop_Sound();
-    virtual void Pause_Sound();
-    virtual void Resume_Sound();
+    void Play_TitleMusic();
+    void TriggerLocalSound(int n);
+    void MUSIC_INIT(const std::string& a, const std::string& b);
+    void SoundEngine_Update();
+    void Load_Atmosphere();
+    void Adjust_Atmosphere_Volume();
+    void Adjust_Music_Volume();
+    void Stop_Sound();
+    void Pause_Sound();
+    void Resume_Sound();
     // Day cycle (core/day_cycle.cpp).
-    virtual void Update_Map_Color();
+    void Update_Map_Color();
 
     // The labels and defaults of the nine options.
     void Set_Option_Defaults();

@@ -15,3 +15,12 @@ std::array<std::string, 8> Disease_Name;
 std::array<std::string, 14> Disease_Text;
 std::array<int, 15> Slot_Category{};
 // ---- end of items and start-up tables ---------------------------------------
+
+// ---- Map cells, map objects and the view ------------------------------------
+std::array<std::shared_ptr<TTile>, Map_Size> Map_Tile;
+std::list<std::shared_ptr<TTInfo>> TInfo_List;
+std::list<std::shared_ptr<TFire_Tile>> Fire_List;
+TMouse_Map Mouse_Map = Diamond_Mouse_Map();
+int View_X = 0;
+int View_Y = 0;
+// ---- end of map cells, map objects and the view -----------------------------

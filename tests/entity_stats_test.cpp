@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/game_state.h"
+#include "core/globals.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +39,7 @@ struct Recording_Entity : TEntity {
 class Player_Stats : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (!Sys) Sys = std::make_unique<TSystem>();
         for (auto& slot : Inventory) slot = std::make_shared<TItem>();
         for (int a = 1; a <= 8; ++a) p.ATTRIBUTE[a] = 10;
     }
