@@ -2,6 +2,7 @@
 // masked sprites, and lines of text, per frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,12 +29,20 @@ plat::ImagePtr Sprite_Sheet() {
     return std::make_shared<plat::Image>(kSide, kSide, kFrames, std::move(px));
 }
 
+// The headless screen, as the tests have it: SDL's dummy video and the
+// software renderer (set before SDL's video starts).
+bool Open_Headless_Screen() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    return plat::Open_Screen(plat::ScreenMode{});
+}
+
 // Runs every queued drawing command (SDL batches them until read back).
 void Finish_Drawing() { benchmark::DoNotOptimize(plat::Grab_Pixmap(0, 0, 1, 1)); }
 
 void BM_MaskedSprites(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    if (!plat::Open_Screen(plat::ScreenMode{})) {
+    if (!Open_Headless_Screen()) {
         state.SkipWithError("no screen");
         return;
     }
@@ -61,7 +70,7 @@ void BM_MaskedSprites(benchmark::State& state) {
 BENCHMARK(BM_MaskedSprites)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_TintedAlphaSprites(benchmark::State& state) {
-    if (!plat::Open_Screen(plat::ScreenMode{})) {
+    if (!Open_Headless_Screen()) {
         state.SkipWithError("no screen");
         return;
     }
@@ -84,7 +93,7 @@ void BM_TintedAlphaSprites(benchmark::State& state) {
 BENCHMARK(BM_TintedAlphaSprites)->Unit(benchmark::kMillisecond);
 
 void BM_TextLines(benchmark::State& state) {
-    if (!plat::Open_Screen(plat::ScreenMode{})) {
+    if (!Open_Headless_Screen()) {
         state.SkipWithError("no screen");
         return;
     }
