@@ -25,7 +25,8 @@
 namespace plat {
 
 enum class Blend {
-    Mask,   // transparent pixels skipped, the rest opaque; alpha ignored
+    Mask,   // transparent pixels skipped, the rest drawn by their own alpha
+            // (opaque for a picture without one); the current alpha ignored
     Solid,  // every pixel copied, transparent ones too; alpha ignored
     Alpha,  // blended by the pixel's own and the current alpha
     Light,  // added to what is there (weighted by alpha)
