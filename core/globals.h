@@ -19,6 +19,8 @@ class TSystem;
 // ---- Game state ---------------------------------------------------------------
 // The one game-state object, made by TSystem::Initialize (core/game_state.h).
 extern std::unique_ptr<TSystem> Sys;
+// The saved-games folder, ending in "/" (core/save_dir.h).
+extern std::string Save_Dir;
 // ---- end of game state --------------------------------------------------------
 
 // ---- Items and start-up tables ----------------------------------------------
