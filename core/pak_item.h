@@ -1,0 +1,31 @@
+#pragma once
+// One resource in memory: a pack entry or a loose file, held whole and
+// uncompressed for the whole run. Items are always owned by shared_ptr (the
+// pack and the manager share them); a stream over an item keeps it alive.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/stream.h"
+
+class TPakItem : public std::enable_shared_from_this<TPakItem> {
+public:
+    std::string Name;                // as stored in the pack, or the loose file's relative path
+    int VarType = 0;                 // see core/pak_var_type.h; recorded, read by nobody
+    std::vector<std::uint8_t> Data;  // the complete uncompressed bytes
+
+    // The bytes themselves.
+    const std::vector<std::uint8_t>& GetBinary() const { return Data; }
+    // The bytes as a string, one character per byte.
+    std::string GetString() const;
+    // The bytes as game text (CP1252) by their byte-order mark: FE FF
+    // big-endian UTF-16, FF FE little-endian UTF-16, EF BB BF UTF-8; without
+    // one, each byte is one character. Characters CP1252 lacks become '?'.
+    std::string GetText() const;
+    // A read stream over Data at position 0, without a copy.
+    plat::StreamPtr GetStream() const;
+    std::string ToString() const { return Name; }
+};
+
+using TPakItemPtr = std::shared_ptr<TPakItem>;
