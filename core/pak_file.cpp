@@ -1,10 +1,12 @@
 #include "core/pak_file.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -78,6 +80,43 @@ TPakItemPtr Make_Item(std::string name, std::uint32_t var_type,
     return item;
 }
 
+// A pack file mapped read-only into memory: the entries inflate straight
+// from the page cache, with no copy of the file.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st{};
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            size_ = static_cast<std::size_t>(st.st_size);
+            if (size_ == 0) {
+                ok_ = true;
+            } else {
+                void* p = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+                if (p != MAP_FAILED) {
+                    data_ = static_cast<const std::uint8_t*>(p);
+                    ok_ = true;
+                }
+            }
+        }
+        close(fd);
+    }
+    ~MappedFile() {
+        if (data_) munmap(const_cast<std::uint8_t*>(data_), size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    bool Ok() const { return ok_; }
+    std::span<const std::uint8_t> Bytes() const { return {data_, data_ ? size_ : 0}; }
+
+private:
+    const std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+    bool ok_ = false;
+};
+
 std::string Version_Text(std::uint32_t v) {
     return std::to_string(v & 0xFFFF) + "." + std::to_string(v >> 16);
 }
@@ -131,18 +170,10 @@ void TTableItem::ReadFromStream(plat::Stream& s) {
 }
 
 std::shared_ptr<TPakFile> TPakFile::Create(std::string_view path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(path), ec)) return nullptr;
-    std::ifstream file{std::string(path), std::ios::binary};
-    if (!file) return nullptr;
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    file.seekg(0, std::ios::beg);
-    if (size < 0 || !file) return nullptr;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
+    const MappedFile file{std::string(path)};
+    if (!file.Ok()) return nullptr;
     auto pak = std::make_shared<TPakFile>();
-    pak->ReadFromBytes(bytes);
+    pak->ReadFromBytes(file.Bytes());
     return pak;
 }
 
