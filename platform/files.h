@@ -1,10 +1,11 @@
 #pragma once
 // Files and folders through std::filesystem (never a shell).
 //
-// Paths are handed in as the game writes them ('/' separators, 8-bit text).
-// Relative paths under the game's data folders ("sound/", "music/", "data/")
-// are resolved ignoring letter case, because the content names one file in
-// several spellings ("SFX_Freeze" and "sfx_freeze").
+// Paths are handed in as the game writes them ('/' separators, 8-bit text)
+// and passed to the system byte for byte. Relative paths (the game's data
+// folders "sound/", "music/", "data/") are resolved ignoring letter case by
+// Resolve_Path, because the content names one file in several spellings
+// ("SFX_Freeze" and "sfx_freeze").
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,15 +31,19 @@ bool Folder_Readable(std::string_view path);
 
 // The path to use for a relative game data path: the existing file whose
 // path matches ignoring ASCII letter case, or the path unchanged when none
-// (or when it is absolute).
+// (or when it is absolute). Walks the parts from the current folder; at each
+// level an exact name wins, else the first equal one in byte order.
 std::string Resolve_Path(std::string_view path);
 
 // The one check for names that come from content, scripts or saved games
 // and become part of a path (map ids, sound and music names, merchant keys):
-// refuses empty names, "/", "\", "..", and control characters.
+// refuses empty names, "." and "..", any "/" or "\", and control
+// characters (codes below 32 and 127). Other bytes, CP1252 letters
+// included, are fine.
 bool Is_Safe_Name(std::string_view name);
 // The same for a relative path whose parts are each safe names joined by "/"
-// (e.g. "sound/Heart.wav"); refuses absolute paths.
+// (e.g. "sound/Heart.wav"); refuses absolute paths, empty parts ("a//b",
+// "a/") and any ".." part.
 bool Is_Safe_Relative_Path(std::string_view path);
 
 }  // namespace plat

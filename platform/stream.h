@@ -37,6 +37,8 @@ public:
     virtual std::int64_t Pos() const = 0;
     virtual void Seek(std::int64_t pos) = 0;
     // Pushes buffered writes to the file; throws StreamError when that fails.
+    // A file stream closes without reporting, so a writer that must know its
+    // bytes arrived calls Flush before letting the stream go.
     virtual void Flush() {}
 
     // Typed reads; each throws StreamError when the stream ends too early.
@@ -112,15 +114,18 @@ void Register_Stream_Factory(std::unique_ptr<StreamFactory> factory);
 void Clear_Stream_Factories();
 
 // Registers every embedded block under "incbin/" + its name for the
-// "incbin::" prefix. Idempotent.
+// "incbin::" prefix. Idempotent; Open_Stream and Embedded_File do it on
+// first use anyway. "incbin::" streams are read-only views (no copy).
 void Register_Embedded_Files();
 // The bytes of an embedded file by its registered name ("incbin/f1.ttf"), or empty.
 std::span<const std::uint8_t> Embedded_File(std::string_view name);
 
-// Opens a stream by name. "proto::path" goes to "incbin" or to a registered
-// factory; anything else is a plain path (game data paths resolved ignoring
-// letter case, see files.h). Returns nullptr when it cannot be opened.
-// Writing to a plain path creates or truncates the file.
+// Opens a stream by name. "proto::path" goes to "incbin" or to the registered
+// factories in the order they were added (the first stream returned wins);
+// anything else is a plain path (relative ones resolved ignoring letter
+// case, see Resolve_Path in files.h). Returns nullptr when it cannot be
+// opened (a folder is not opened). Writing to a plain path creates or
+// truncates the file; Seek past the end of a memory stream stops at the end.
 StreamPtr Open_Stream(std::string_view url, bool readable = true, bool writeable = false);
 inline StreamPtr Read_Stream(std::string_view url) { return Open_Stream(url, true, false); }
 inline StreamPtr Write_Stream(std::string_view url) { return Open_Stream(url, false, true); }

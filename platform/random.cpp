@@ -1,0 +1,40 @@
+// The two generators and their draws. The draws are done here, not by the
+// standard distributions, so a seed gives the same numbers on every library.
+#include "platform/random.h"
+
+#include <utility>
+
+namespace plat {
+
+int Random::Int(int lo, int hi) {
+    if (lo > hi) std::swap(lo, hi);
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo) + 1;
+    std::uint64_t draw;
+    if (span > 0xFFFFFFFFull) {
+        draw = engine_();  // the full 32-bit range
+    } else {
+        // Reject the top remainder so every value is equally likely.
+        const std::uint64_t limit = (0x100000000ull / span) * span;
+        do {
+            draw = engine_();
+        } while (draw >= limit);
+        draw %= span;
+    }
+    return static_cast<int>(static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(draw));
+}
+
+double Random::Real() {
+    return static_cast<double>(engine_()) / 4294967296.0;
+}
+
+Random& Rules_Random() {
+    static Random r;
+    return r;
+}
+
+Random& Visual_Random() {
+    static Random r(2);
+    return r;
+}
+
+}  // namespace plat
