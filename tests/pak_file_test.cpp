@@ -180,10 +180,10 @@ TEST(PakFile, MalformedPacksAreRefused) {
 }
 
 TEST(PakFile, CreateOpensFilesOnly) {
-    TempDir dir;
-    dir.Write("ok.pak", Pak(1, {{"a.png", "A"}}));
-    dir.Write("bad.pak", B("!PAK\x09\0\0\0"));
-    std::filesystem::create_directory(dir.path() / "folder.pak");
+    TempFolder dir;
+    dir.Write("ok.pak", S(Pak(1, {{"a.png", "A"}})));
+    dir.Write("bad.pak", S(Header(9)));
+    std::filesystem::create_directory(dir / "folder.pak");
 
     const auto ok = TPakFile::Create(dir / "ok.pak");
     ASSERT_NE(ok, nullptr);

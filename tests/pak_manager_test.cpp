@@ -27,18 +27,18 @@ std::string Read_Url(const std::string& url) {
 }
 
 TEST(PakManager, LooseFilesAndLaterPacksWin) {
-    TempDir dir;
-    dir.Write("a.pak", Pak(1, {{"Shared.png", "from a"}, {"only_a.png", "a1"}, {"only_a.png", "a2"}}));
-    dir.Write("b.pak", Pak(0x10001, {{"shared.PNG", "from b"}, {"heart.wav", "packed heart"},
-                                     {"over.png", "packed over"}}));
-    dir.Write("Over.png", B("loose over"));
-    dir.Write("sound/Heart.wav", B("loose heart"));
+    TempFolder dir;
+    dir.Write("a.pak", S(Pak(1, {{"Shared.png", "from a"}, {"only_a.png", "a1"}, {"only_a.png", "a2"}})));
+    dir.Write("b.pak", S(Pak(0x10001, {{"shared.PNG", "from b"}, {"heart.wav", "packed heart"},
+                                       {"over.png", "packed over"}})));
+    dir.Write("Over.png", "loose over");
+    dir.Write("sound/Heart.wav", "loose heart");
     // Written in capitals, the extension is not the pack extension: a loose file.
     const Bytes caps = Pak(1, {{"hidden.png", "never mapped"}});
-    dir.Write("Extra.PAK", caps);
+    dir.Write("Extra.PAK", S(caps));
 
-    const auto man = TPakFileManager::Create(dir.path().string(), ".pak");
-    EXPECT_EQ(man->Path, dir.path().string() + "/");
+    const auto man = TPakFileManager::Create(dir.Path(), ".pak");
+    EXPECT_EQ(man->Path, dir.Path() + "/");
     EXPECT_EQ(Entry(*man, "shared.png"), "from b");
     EXPECT_EQ(man->GetItem("SHARED.png")->Name, "shared.PNG");
     EXPECT_EQ(Entry(*man, "only_a.png"), "a2");
@@ -56,30 +56,30 @@ TEST(PakManager, LooseFilesAndLaterPacksWin) {
 // happens to list them in.
 TEST(PakManager, PackOrderIsByName) {
     for (const bool z_first : {true, false}) {
-        TempDir dir;
+        TempFolder dir;
         const auto z = Pak(1, {{"x.png", "z"}});
         const auto m = Pak(1, {{"x.png", "m"}});
-        if (z_first) dir.Write("z.pak", z);
-        dir.Write("m.pak", m);
-        if (!z_first) dir.Write("z.pak", z);
-        EXPECT_EQ(Entry(*TPakFileManager::Create(dir.path().string(), ".pak"), "x.png"), "z");
+        if (z_first) dir.Write("z.pak", S(z));
+        dir.Write("m.pak", S(m));
+        if (!z_first) dir.Write("z.pak", S(z));
+        EXPECT_EQ(Entry(*TPakFileManager::Create(dir.Path(), ".pak"), "x.png"), "z");
     }
 }
 
 TEST(PakManager, EmptyPathIsTheCurrentFolder) {
-    TempDir dir;
-    dir.Write("gfx.pak", Pak(1, {{"grid.png", "grid"}}));
-    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+    TempFolder dir;
+    dir.Write("gfx.pak", S(Pak(1, {{"grid.png", "grid"}})));
+    dir.Enter();
     const auto man = TPakFileManager::Create("", ".pak");
     EXPECT_EQ(man->Path, fs::current_path().string() + "/");
     EXPECT_EQ(Entry(*man, "grid.png"), "grid");
 }
 
 TEST(PakManager, BrokenPackStopsTheLoad) {
-    TempDir dir;
-    dir.Write("gfx.pak", Header(0x20001));
+    TempFolder dir;
+    dir.Write("gfx.pak", S(Header(0x20001)));
     try {
-        TPakFileManager::Create(dir.path().string(), ".pak");
+        TPakFileManager::Create(dir.Path(), ".pak");
         FAIL() << "no error";
     } catch (const TPakError& e) {
         EXPECT_STREQ(e.what(), "TPakFile::Unsupported pakfile version 1.2");
@@ -87,21 +87,21 @@ TEST(PakManager, BrokenPackStopsTheLoad) {
 }
 
 TEST(PakManager, LooseWalkStaysInsideTheFolder) {
-    TempDir outside;
-    outside.Write("secret.txt", B("outside"));
-    outside.Write("far/deep.txt", B("outside too"));
-    TempDir dir;
-    dir.Write("data/real.txt", B("real"));
-    dir.Write("Quorvane Varn 1 Saved Games/slot1/char", B("saved"));
-    dir.Write("Quorvane Varn 1 Saved Games.txt", B("a file, not the folder"));
-    dir.Write("data/Quorvane Varn 1 Saved Games/x", B("deeper down"));
+    TempFolder outside;
+    outside.Write("secret.txt", "outside");
+    outside.Write("far/deep.txt", "outside too");
+    TempFolder dir;
+    dir.Write("data/real.txt", "real");
+    dir.Write("Quorvane Varn 1 Saved Games/slot1/char", "saved");
+    dir.Write("Quorvane Varn 1 Saved Games.txt", "a file, not the folder");
+    dir.Write("data/Quorvane Varn 1 Saved Games/x", "deeper down");
     fs::create_symlink(outside / "secret.txt", dir / "secret_link.txt");
     fs::create_symlink(outside / "far", dir / "far_link");
     fs::create_symlink(dir / "data/real.txt", dir / "inside_link.txt");
-    fs::create_symlink(dir.path(), dir / "data/loop");  // would walk forever if followed blindly
+    fs::create_symlink(dir.Path(), dir / "data/loop");  // would walk forever if followed blindly
     fs::create_symlink(dir / "nowhere", dir / "dangling");
 
-    const auto man = TPakFileManager::Create(dir.path().string(), ".pak");
+    const auto man = TPakFileManager::Create(dir.Path(), ".pak");
     EXPECT_EQ(Entry(*man, "data/real.txt"), "real");
     EXPECT_EQ(Entry(*man, "inside_link.txt"), "real");
     EXPECT_EQ(Entry(*man, "quorvane varn 1 saved games.txt"), "a file, not the folder");
@@ -113,9 +113,9 @@ TEST(PakManager, LooseWalkStaysInsideTheFolder) {
 }
 
 TEST(PakManager, TypedGettersAndFallbacks) {
-    TempDir dir;
-    dir.Write("note.txt", B("\xEF\xBB\xBFh\xC3\xA9"));
-    const auto man = TPakFileManager::Create(dir.path().string(), ".pak");
+    TempFolder dir;
+    dir.Write("note.txt", "\xEF\xBB\xBFh\xC3\xA9");
+    const auto man = TPakFileManager::Create(dir.Path(), ".pak");
     EXPECT_EQ(man->GetText("NOTE.txt"), "h\xE9");
     EXPECT_EQ(man->GetString("note.txt"), "h\xE9");
     EXPECT_EQ(man->GetItem("note.txt")->GetString(), "\xEF\xBB\xBFh\xC3\xA9");
@@ -157,9 +157,9 @@ TEST(PakVarType, ByExtension) {
 }
 
 TEST(PakProtocol, OpensEntriesReadOnlyIgnoringCase) {
-    TempDir dir;
-    dir.Write("gfx.pak", Pak(0x10001, {{"bar_colors.png", "bars"}}));
-    RegisterPakProtocol(TPakFileManager::Create(dir.path().string(), ".pak"), "pak");
+    TempFolder dir;
+    dir.Write("gfx.pak", S(Pak(0x10001, {{"bar_colors.png", "bars"}})));
+    RegisterPakProtocol(TPakFileManager::Create(dir.Path(), ".pak"), "pak");
 
     for (const char* url : {"pak::bar_colors.png", "pak::Bar_Colors.PNG", "pak::BAR_COLORS.png"})
         EXPECT_EQ(Read_Url(url), "bars") << url;
@@ -174,9 +174,9 @@ TEST(PakProtocol, OpensEntriesReadOnlyIgnoringCase) {
 }
 
 TEST(PakProtocol, FactoryServesOnlyItsProtocol) {
-    TempDir dir;
-    dir.Write("x.png", B("x"));
-    TPakFileStreamFactory factory(TPakFileManager::Create(dir.path().string(), ".pak"), "pak");
+    TempFolder dir;
+    dir.Write("x.png", "x");
+    TPakFileStreamFactory factory(TPakFileManager::Create(dir.Path(), ".pak"), "pak");
     EXPECT_NE(factory.CreateStream("pak::x.png", "pak", "x.png", true, false), nullptr);
     EXPECT_EQ(factory.CreateStream("PAK::x.png", "PAK", "x.png", true, false), nullptr);
     EXPECT_EQ(factory.CreateStream("gfx::x.png", "gfx", "x.png", true, false), nullptr);
@@ -191,9 +191,9 @@ TEST(PakProtocol, FactoryServesOnlyItsProtocol) {
 
 // A stream keeps its entry's bytes alive; it does not copy them.
 TEST(PakProtocol, StreamOutlivesTheManager) {
-    TempDir dir;
-    dir.Write("x.bin", B("payload"));
-    auto man = TPakFileManager::Create(dir.path().string(), ".pak");
+    TempFolder dir;
+    dir.Write("x.bin", "payload");
+    auto man = TPakFileManager::Create(dir.Path(), ".pak");
     auto s = man->GetStream("x.bin");
     man.reset();
     ASSERT_NE(s, nullptr);

@@ -1,15 +1,13 @@
 #pragma once
-// Helpers for the pack tests: a temporary folder, files in it, and packs
-// built byte by byte (valid ones by the pack writer, broken ones by hand).
+// Helpers for the pack tests: packs built byte by byte (valid ones by the
+// pack writer, broken ones by hand).
 #include <zlib.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "temp_folder.h"
 #include "tools/pakwrite/pak_writer.h"
 
 namespace paktest {
@@ -18,33 +16,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 inline Bytes B(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
-class TempDir {
-public:
-    TempDir() {
-        std::string templ = (std::filesystem::temp_directory_path() / "qv_pak_XXXXXX").string();
-        path_ = mkdtemp(templ.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::string operator/(const std::string& rel) const { return (path_ / rel).string(); }
-
-    // Writes a file below the folder, making its folders.
-    void Write(const std::string& rel, const Bytes& bytes) const {
-        const auto p = path_ / rel;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-
-private:
-    std::filesystem::path path_;
-};
+// A pack or other bytes as the text TempFolder::Write takes.
+inline std::string S(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 inline void Put32(Bytes& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
