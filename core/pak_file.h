@@ -6,6 +6,7 @@
 // raises TPakError (core/pak_error.h).
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -4,6 +4,7 @@
 // pack and the manager share them); a stream over an item keeps it alive.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     // big-endian UTF-16, FF FE little-endian UTF-16, EF BB BF UTF-8; without
     // one, each byte is one character. Characters CP1252 lacks become '?'.
     std::string GetText() const;
+    // The bytes as a memory bank: a view over Data, no copy.
+    std::span<const std::uint8_t> GetBank() const { return Data; }
     // A read stream over Data at position 0, without a copy.
     plat::StreamPtr GetStream() const;
     std::string ToString() const { return Name; }

@@ -149,6 +149,12 @@ std::string TPakFileManager::GetString(std::string_view name) const {
     return item ? item->GetText() : std::string();
 }
 
+std::optional<std::span<const std::uint8_t>> TPakFileManager::GetBank(std::string_view name) const {
+    const auto item = GetItem(name);
+    if (!item) return std::nullopt;
+    return item->GetBank();
+}
+
 plat::StreamPtr TPakFileManager::GetStream(std::string_view name) const {
     const auto item = GetItem(name);
     return item ? item->GetStream() : nullptr;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +42,7 @@ public:
     // Typed getters: GetItem, then the item's getter; the fallback when missing.
     const std::vector<std::uint8_t>& GetBinary(std::string_view name) const;  // empty
     std::string GetString(std::string_view name) const;  // the item's GetText; ""
+    std::optional<std::span<const std::uint8_t>> GetBank(std::string_view name) const;  // nullopt
     plat::StreamPtr GetStream(std::string_view name) const;  // nullptr
     std::string GetText(std::string_view name) const;  // ""
 };

@@ -120,6 +120,11 @@ TEST(PakManager, TypedGettersAndFallbacks) {
     EXPECT_EQ(man->GetString("note.txt"), "h\xE9");
     EXPECT_EQ(man->GetItem("note.txt")->GetString(), "\xEF\xBB\xBFh\xC3\xA9");
     EXPECT_EQ(man->GetItem("note.txt")->ToString(), "note.txt");
+    const auto bank = man->GetBank("note.txt");
+    ASSERT_TRUE(bank.has_value());
+    EXPECT_EQ(bank->data(), man->GetItem("note.txt")->Data.data());  // a view, not a copy
+    EXPECT_EQ(bank->size(), 6u);
+    EXPECT_EQ(man->GetBank("missing"), std::nullopt);
     EXPECT_EQ(man->GetItem("missing"), nullptr);
     EXPECT_TRUE(man->GetBinary("missing").empty());
     EXPECT_EQ(man->GetString("missing"), "");
