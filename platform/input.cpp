@@ -1,7 +1,129 @@
+// The polled input state: typed characters, keys, mouse, close request.
 #include "platform/input.h"
 
+#include <array>
+#include <deque>
+
+#include "platform/input_events.h"
+#include "platform/text.h"
+
 namespace plat {
+namespace {
 
-void Poll_Input() {}
+struct InputState {
+    std::deque<unsigned char> typed;
+    std::array<bool, 256> key_down{};
+    std::array<int, 256> key_hits{};
+    int x = 0, y = 0, z = 0;
+    std::array<bool, 3> button_down{};
+    std::array<int, 3> button_hits{};
+    bool close = false;
+};
 
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+int Button_Index(MouseButton b) { return static_cast<int>(b); }
+
+}  // namespace
+
+void Poll_Input() {
+    if (!input_events::Poll_Script()) input_events::Poll_Sdl();
+}
+
+int Get_Char() {
+    auto& s = State();
+    if (s.typed.empty()) return 0;
+    int c = s.typed.front();
+    s.typed.pop_front();
+    return c;
+}
+
+bool Key_Down(Key key) { return State().key_down[Key_Code(key)]; }
+
+int Key_Hit(Key key) {
+    int& hits = State().key_hits[Key_Code(key)];
+    int n = hits;
+    hits = 0;
+    return n;
+}
+
+void Flush_Keys() {
+    auto& s = State();
+    s.typed.clear();
+    s.key_down.fill(false);
+    s.key_hits.fill(0);
+}
+
+int Mouse_X() { return State().x; }
+int Mouse_Y() { return State().y; }
+int Mouse_Z() { return State().z; }
+
+bool Mouse_Down(MouseButton button) { return State().button_down[Button_Index(button)]; }
+
+int Mouse_Hit(MouseButton button) {
+    int& hits = State().button_hits[Button_Index(button)];
+    int n = hits;
+    hits = 0;
+    return n;
+}
+
+void Flush_Mouse() {
+    auto& s = State();
+    s.button_down.fill(false);
+    s.button_hits.fill(0);
+}
+
+bool Close_Requested() { return State().close; }
+void Clear_Close_Request() { State().close = false; }
+
+namespace input_events {
+
+void Key_Pressed(Key key, bool repeat) {
+    if (key == Key::None) return;
+    auto& s = State();
+    s.key_down[Key_Code(key)] = true;
+    if (!repeat) ++s.key_hits[Key_Code(key)];
+    switch (key) {
+        case Key::Backspace:
+        case Key::Tab:
+        case Key::Enter:
+        case Key::Escape:
+            s.typed.push_back(static_cast<unsigned char>(Key_Code(key)));
+            break;
+        default:
+            break;
+    }
+}
+
+void Key_Released(Key key) { State().key_down[Key_Code(key)] = false; }
+
+void Text_Typed(std::string_view utf8) {
+    auto& s = State();
+    for (char c : Utf8_To_Cp1252(utf8)) {
+        auto code = static_cast<unsigned char>(c);
+        if (code >= 32 && code != 127) s.typed.push_back(code);
+    }
+}
+
+void Mouse_Moved(int x, int y) {
+    State().x = x;
+    State().y = y;
+}
+
+void Button_Pressed(MouseButton button) {
+    auto& s = State();
+    s.button_down[Button_Index(button)] = true;
+    ++s.button_hits[Button_Index(button)];
+}
+
+void Button_Released(MouseButton button) { State().button_down[Button_Index(button)] = false; }
+
+void Wheel_Moved(int steps) { State().z += steps; }
+
+void Close_Asked() { State().close = true; }
+
+}  // namespace input_events
 }  // namespace plat

@@ -1,8 +1,64 @@
 #pragma once
-// Polled input. Poll_Input() reads the window's events once per frame (the
-// drawing layer's Flip calls it after presenting).
+// Polled input. Poll_Input() takes in what happened since the last call,
+// once per frame (the drawing layer's Flip calls it after presenting; a loop
+// may call it too). Everything below answers from what the polls gathered.
+//
+// Events come from SDL's event queue, or from an installed input script
+// (input_script.h), one scripted frame per poll. Without SDL's video (no
+// window at all) and without a script, a poll reads nothing.
+#include "platform/keys.h"
+
 namespace plat {
 
 void Poll_Input();
+
+// --- Keyboard ------------------------------------------------------------
+
+// The next typed character as a CP1252 code, 0 when none is waiting.
+// Backspace 8, Tab 9, Enter 13 and Escape 27 come from key presses (auto-
+// repeat included); 32..255 from the text the system types, converted to
+// CP1252 (a character outside CP1252 arrives as '?').
+int Get_Char();
+
+// Whether the key is held: set by its key-down (auto-repeat included),
+// cleared by its key-up or by Flush_Keys.
+bool Key_Down(Key key);
+// How many times the key went down (auto-repeat excluded) since the last
+// Key_Hit for that key or the last Flush_Keys.
+int Key_Hit(Key key);
+
+// Forgets the typed characters, the key hits and the held states: a key still
+// held reads as up until its next key-down, so a key acted on and then
+// flushed acts once per press.
+void Flush_Keys();
+
+// --- Mouse ---------------------------------------------------------------
+
+enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
+
+// Position in the renderer's logical coordinates (800 x 600 for the game
+// screen; SDL scales the events). It keeps its last value when the pointer
+// leaves the window.
+int Mouse_X();
+int Mouse_Y();
+// Wheel position: the sum of the wheel steps so far, up (away from the user)
+// positive.
+int Mouse_Z();
+
+// Whether the button is held: set by its press, cleared by its release or by
+// Flush_Mouse.
+bool Mouse_Down(MouseButton button);
+// Presses since the last Mouse_Hit for that button or the last Flush_Mouse.
+int Mouse_Hit(MouseButton button);
+// Forgets the pending presses and the held states: a button still held reads
+// as up until it is pressed again.
+void Flush_Mouse();
+
+// --- Window --------------------------------------------------------------
+
+// Whether the window was asked to close (its close button, or the system's
+// quit request), until Clear_Close_Request.
+bool Close_Requested();
+void Clear_Close_Request();
 
 }  // namespace plat

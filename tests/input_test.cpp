@@ -1,0 +1,287 @@
+// Polled input: typed characters, held keys and flushing, mouse buttons,
+// wheel and the close request, fed by scripted frames and by SDL's queue.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/input.h"
+#include "platform/input_events.h"
+#include "platform/input_script.h"
+
+namespace {
+
+using plat::InputFrame;
+using plat::Key;
+using plat::MouseButton;
+
+// Runs frames one poll each.
+void Feed(std::vector<InputFrame> frames) {
+    std::size_t n = frames.size();
+    plat::Set_Input_Script(std::move(frames));
+    for (std::size_t i = 0; i < n; ++i) plat::Poll_Input();
+}
+
+std::vector<int> Drain_Chars() {
+    std::vector<int> out;
+    for (int c = plat::Get_Char(); c != 0; c = plat::Get_Char()) out.push_back(c);
+    return out;
+}
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::Flush_Keys();
+        plat::Flush_Mouse();
+        plat::Clear_Close_Request();
+    }
+    void TearDown() override {
+        plat::Clear_Input_Script();
+        plat::Set_Input_Script_End_Hook(nullptr);
+    }
+};
+
+TEST_F(InputTest, TypedCharactersArriveAsCp1252InOrder) {
+    struct Case {
+        const char* what;
+        std::vector<InputFrame> frames;
+        std::vector<int> chars;
+    };
+    const std::vector<Case> cases = {
+        {"plain text", {{.text = u8"Ab 1"}}, {'A', 'b', ' ', '1'}},
+        {"accented and euro", {{.text = u8"é€ÿ"}}, {0xE9, 0x80, 0xFF}},
+        {"outside CP1252", {{.text = u8"a\u4E2Db"}}, {'a', '?', 'b'}},
+        {"control characters in text are not typed", {{.text = u8"\t\x7F" "x"}}, {'x'}},
+        {"keys that type", {{.keys = {Key::Enter}}, {.keys = {Key::Escape}},
+                            {.keys = {Key::Backspace}}, {.keys = {Key::Tab}}}, {13, 27, 8, 9}},
+        {"a held key types once, its repeats type again",
+         {{.keys = {Key::Backspace}}, {.keys = {Key::Backspace}},
+          {.keys = {Key::Backspace}, .repeats = {Key::Backspace}}}, {8, 8}},
+        {"other keys type nothing", {{.keys = {Key::Space, Key::F1, Key::LShift}}}, {}},
+        {"across frames", {{.text = u8"é"}, {}, {.keys = {Key::Enter}, .text = u8"z"}}, {0xE9, 13, 'z'}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Feed(c.frames);
+        EXPECT_EQ(Drain_Chars(), c.chars);
+        Feed({{}});  // release everything before the next case
+    }
+}
+
+TEST_F(InputTest, KeyHeldFromDownToUpAndHitCountsPresses) {
+    Feed({{.keys = {Key::Space}}});
+    EXPECT_TRUE(plat::Key_Down(Key::Space));
+    EXPECT_FALSE(plat::Key_Down(Key::LShift));
+    EXPECT_EQ(plat::Key_Hit(Key::Space), 1);
+    EXPECT_EQ(plat::Key_Hit(Key::Space), 0) << "a hit is counted once";
+
+    Feed({{.keys = {Key::Space}, .repeats = {Key::Space}}});
+    EXPECT_TRUE(plat::Key_Down(Key::Space));
+    EXPECT_EQ(plat::Key_Hit(Key::Space), 0) << "auto-repeat is not a press";
+
+    Feed({{}, {.keys = {Key::Space}}, {}, {.keys = {Key::Space}}});
+    EXPECT_EQ(plat::Key_Hit(Key::Space), 2);
+    Feed({{}});
+    EXPECT_FALSE(plat::Key_Down(Key::Space));
+}
+
+TEST_F(InputTest, FlushKeysClearsHeldKeysUntilTheirNextKeyDown) {
+    Feed({{.keys = {Key::Space, Key::F2}, .text = u8"ab"}});
+    plat::Flush_Keys();
+    EXPECT_EQ(plat::Get_Char(), 0);
+    EXPECT_FALSE(plat::Key_Down(Key::Space));
+    EXPECT_EQ(plat::Key_Hit(Key::F2), 0);
+
+    Feed({{.keys = {Key::Space, Key::F2}}});
+    EXPECT_FALSE(plat::Key_Down(Key::Space)) << "still held, but flushed: acts once per press";
+    EXPECT_FALSE(plat::Key_Down(Key::F2));
+
+    Feed({{.keys = {Key::Space, Key::F2}, .repeats = {Key::Space}}});
+    EXPECT_TRUE(plat::Key_Down(Key::Space)) << "an auto-repeat key-down sets it again";
+    EXPECT_FALSE(plat::Key_Down(Key::F2));
+
+    Feed({{}, {.keys = {Key::F2}}});
+    EXPECT_TRUE(plat::Key_Down(Key::F2)) << "pressed again";
+}
+
+TEST_F(InputTest, MouseButtonsHitsAndFlush) {
+    Feed({{.x = 10, .y = 20, .left = true}});
+    EXPECT_EQ(plat::Mouse_X(), 10);
+    EXPECT_EQ(plat::Mouse_Y(), 20);
+    EXPECT_TRUE(plat::Mouse_Down(MouseButton::Left));
+    EXPECT_FALSE(plat::Mouse_Down(MouseButton::Right));
+
+    Feed({{.left = true, .right = true}, {.left = true, .middle = true}});
+    EXPECT_EQ(plat::Mouse_X(), 10) << "-1 keeps the position";
+    EXPECT_TRUE(plat::Mouse_Down(MouseButton::Left));
+    EXPECT_FALSE(plat::Mouse_Down(MouseButton::Right)) << "released in the second frame";
+    EXPECT_TRUE(plat::Mouse_Down(MouseButton::Middle));
+    EXPECT_EQ(plat::Mouse_Hit(MouseButton::Left), 1) << "held across frames is one press";
+    EXPECT_EQ(plat::Mouse_Hit(MouseButton::Right), 1);
+    EXPECT_EQ(plat::Mouse_Hit(MouseButton::Right), 0);
+
+    Feed({{.left = true, .right = true}});
+    plat::Flush_Mouse();
+    EXPECT_FALSE(plat::Mouse_Down(MouseButton::Left));
+    EXPECT_EQ(plat::Mouse_Hit(MouseButton::Right), 0);
+    Feed({{.left = true, .right = true}});
+    EXPECT_FALSE(plat::Mouse_Down(MouseButton::Left)) << "a flushed button stays up while held";
+    Feed({{}, {.left = true}});
+    EXPECT_TRUE(plat::Mouse_Down(MouseButton::Left));
+    EXPECT_EQ(plat::Mouse_Hit(MouseButton::Left), 1);
+}
+
+TEST_F(InputTest, WheelPositionSumsTheSteps) {
+    int start = plat::Mouse_Z();
+    Feed({{.wheel = 1}, {.wheel = 2}, {}, {.wheel = -4}});
+    EXPECT_EQ(plat::Mouse_Z(), start - 1);
+}
+
+TEST_F(InputTest, CloseRequestStaysUntilCleared) {
+    EXPECT_FALSE(plat::Close_Requested());
+    Feed({{.close = true}, {}});
+    EXPECT_TRUE(plat::Close_Requested());
+    plat::Clear_Close_Request();
+    EXPECT_FALSE(plat::Close_Requested());
+}
+
+TEST_F(InputTest, UsedUpScriptReleasesEverythingAndCallsTheHook) {
+    int ended = 0;
+    plat::Set_Input_Script_End_Hook([&] { ++ended; });
+    plat::Set_Input_Script({{.x = 5, .y = 6, .left = true, .keys = {Key::LControl}}});
+    plat::Poll_Input();
+    EXPECT_EQ(plat::Input_Script_Left(), 0u);
+    EXPECT_EQ(ended, 0);
+    plat::Poll_Input();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(plat::Key_Down(Key::LControl));
+    EXPECT_FALSE(plat::Mouse_Down(MouseButton::Left));
+    EXPECT_EQ(plat::Mouse_X(), 5);
+}
+
+TEST_F(InputTest, PollWithoutWindowOrScriptReadsNothing) {
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_EVENTS), 0u);
+    plat::Poll_Input();
+    EXPECT_EQ(plat::Get_Char(), 0);
+    EXPECT_FALSE(plat::Close_Requested());
+}
+
+// SDL's own queue, as a window would fill it.
+class SdlInputTest : public InputTest {
+protected:
+    void SetUp() override {
+        InputTest::SetUp();
+        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    }
+    void TearDown() override {
+        SDL_Quit();
+        InputTest::TearDown();
+    }
+    static void Push_Key(Uint32 type, SDL_Scancode sc, SDL_Keycode sym, bool repeat = false) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.scancode = sc;
+        e.key.keysym.sym = sym;
+        e.key.repeat = repeat ? 1 : 0;
+        SDL_PushEvent(&e);
+    }
+    static void Push_Text(const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+        SDL_PushEvent(&e);
+    }
+    static void Push_Button(Uint32 type, Uint8 button, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = button;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(SdlInputTest, EventsBecomeKeysCharactersButtonsAndClose) {
+    Push_Key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
+    Push_Key(SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER);
+    Push_Text("\xC3\xA9t\xC3\xA9");  // "été" in UTF-8
+    Push_Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 400, 300);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    SDL_PushEvent(&wheel);
+    int z = plat::Mouse_Z();
+    plat::Poll_Input();
+
+    EXPECT_TRUE(plat::Key_Down(Key::LShift));
+    EXPECT_EQ(Drain_Chars(), (std::vector<int>{13, 0xE9, 't', 0xE9}));
+    EXPECT_TRUE(plat::Mouse_Down(MouseButton::Right));
+    EXPECT_EQ(plat::Mouse_X(), 400);
+    EXPECT_EQ(plat::Mouse_Y(), 300);
+    EXPECT_EQ(plat::Mouse_Z(), z - 1) << "a flipped wheel counts the other way";
+    EXPECT_FALSE(plat::Close_Requested());
+
+    Push_Key(SDL_KEYUP, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
+    Push_Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 401, 302);
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&close);
+    plat::Poll_Input();
+    EXPECT_FALSE(plat::Key_Down(Key::LShift));
+    EXPECT_FALSE(plat::Mouse_Down(MouseButton::Right));
+    EXPECT_EQ(plat::Mouse_X(), 401);
+    EXPECT_TRUE(plat::Close_Requested());
+
+    plat::Clear_Close_Request();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    plat::Poll_Input();
+    EXPECT_TRUE(plat::Close_Requested());
+}
+
+TEST_F(SdlInputTest, ScriptTakesThePlaceOfTheQueue) {
+    Push_Text("q");
+    plat::Set_Input_Script({{.text = u8"s"}});
+    plat::Poll_Input();
+    EXPECT_EQ(Drain_Chars(), std::vector<int>{'s'});
+    plat::Clear_Input_Script();
+    plat::Poll_Input();
+    EXPECT_EQ(Drain_Chars(), std::vector<int>{'q'});
+}
+
+TEST(KeyFromSdl, LettersAndDigitsFollowTheLayoutOtherKeysTheirPlace) {
+    using plat::input_events::Key_From_Sdl;
+    struct Case {
+        SDL_Scancode scancode;
+        SDL_Keycode keycode;
+        Key key;
+        int code;
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_Q, SDLK_a, Key::A, 65},            // the "a" key of a French keyboard
+        {SDL_SCANCODE_W, SDLK_z, Key::Z, 90},
+        {SDL_SCANCODE_1, SDLK_AMPERSAND, Key::D1, 49},   // French digit row: "&" unshifted
+        {SDL_SCANCODE_0, SDLK_a + 224 - 'a', Key::D0, 48},  // a keycode that is no letter
+        {SDL_SCANCODE_F1, SDLK_F1, Key::F1, 112},
+        {SDL_SCANCODE_F3, SDLK_F3, Key::F3, 114},
+        {SDL_SCANCODE_F11, SDLK_F11, Key::F11, 122},
+        {SDL_SCANCODE_TAB, SDLK_TAB, Key::Tab, 9},
+        {SDL_SCANCODE_LCTRL, SDLK_LCTRL, Key::LControl, 162},
+        {SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, Key::LShift, 160},
+        {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, Key::Enter, 13},
+        {SDL_SCANCODE_GRAVE, SDLK_BACKQUOTE, Key::Backquote, 192},
+        {SDL_SCANCODE_DOWN, SDLK_DOWN, Key::Down, 40},
+        {SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK, Key::None, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SDL_GetScancodeName(c.scancode));
+        EXPECT_EQ(Key_From_Sdl(c.scancode, c.keycode), c.key);
+        EXPECT_EQ(plat::Key_Code(c.key), c.code);
+    }
+}
+
+}  // namespace
