@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sound.h"
 #include "platform/stream.h"
 
 class TPakItem : public std::enable_shared_from_this<TPakItem> {
@@ -29,6 +30,11 @@ public:
     // A read stream over Data at position 0, without a copy.
     plat::StreamPtr GetStream() const;
     std::string ToString() const { return Name; }
+
+    // Decoders over Data (WAV or Ogg Vorbis); nullptr when Data is no sound.
+    // The one sound flag is looping.
+    plat::SoundPtr GetSound(bool looped) const;
+    plat::SoundPtr GetAudioSample() const;
 };
 
 using TPakItemPtr = std::shared_ptr<TPakItem>;

@@ -164,3 +164,13 @@ std::string TPakFileManager::GetText(std::string_view name) const {
     const auto item = GetItem(name);
     return item ? item->GetText() : std::string();
 }
+
+plat::SoundPtr TPakFileManager::GetSound(std::string_view name, bool looped) const {
+    const auto item = GetItem(name);
+    return item ? item->GetSound(looped) : nullptr;
+}
+
+plat::SoundPtr TPakFileManager::GetAudioSample(std::string_view name) const {
+    const auto item = GetItem(name);
+    return item ? item->GetAudioSample() : nullptr;
+}

@@ -14,6 +14,7 @@
 
 #include "core/pak_file.h"
 #include "core/pak_item.h"
+#include "platform/sound.h"
 #include "platform/stream.h"
 
 class TPakFileManager {
@@ -45,6 +46,8 @@ public:
     std::optional<std::span<const std::uint8_t>> GetBank(std::string_view name) const;  // nullopt
     plat::StreamPtr GetStream(std::string_view name) const;  // nullptr
     std::string GetText(std::string_view name) const;  // ""
+    plat::SoundPtr GetSound(std::string_view name, bool looped) const;  // nullptr
+    plat::SoundPtr GetAudioSample(std::string_view name) const;  // nullptr
 };
 
 using TPakFileManagerPtr = std::shared_ptr<TPakFileManager>;
