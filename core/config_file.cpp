@@ -1,0 +1,66 @@
+#include "core/config_file.h"
+
+#include <array>
+#include <climits>
+
+#include "platform/stream.h"
+
+namespace {
+
+constexpr std::array<const char*, 4> kComments = {
+    "; Renderer - [1] DirectX, [2] OpenGL",
+    "; Color Depth - [16] 16-bit, [32] 32-bit",
+    "; Screen Mode - [1] Full-screen, [2] Windowed",
+    "; Screen Refresh Rate (Hz) -- 60Hz is recommended for best performace!",
+};
+
+}  // namespace
+
+int Parse_Config_Value(const std::string& line) {
+    std::size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-')) {
+        negative = line[i] == '-';
+        ++i;
+    }
+    long long value = 0;
+    bool digits = false;
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+        digits = true;
+        value = value * 10 + (line[i] - '0');
+        if (value > INT_MAX) return 0;  // not a number this file can hold
+    }
+    if (!digits) return 0;
+    return static_cast<int>(negative ? -value : value);
+}
+
+bool Read_Screen_Config(const std::string& path, ScreenConfig& out) {
+    auto in = plat::Read_Stream(path);
+    if (!in) return false;
+    std::array<int, 4> values{};
+    for (int& v : values) {
+        if (in->Eof()) break;
+        in->ReadLine();  // comment
+        if (in->Eof()) break;
+        v = Parse_Config_Value(in->ReadLine());
+    }
+    out = {values[0], values[1], values[2], values[3]};
+    return true;
+}
+
+bool Write_Screen_Config(const std::string& path, const ScreenConfig& cfg) {
+    try {
+        auto file = plat::Write_Stream(path);
+        if (!file) return false;
+        const std::array<int, 4> values = {cfg.Renderer, cfg.BitDepth, cfg.Screen, cfg.RefreshHz};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            file->WriteLine(kComments[i]);
+            file->WriteLine(std::to_string(values[i]));
+        }
+        file->Flush();
+        return true;
+    } catch (const plat::StreamError&) {
+        return false;
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Small free functions every part of the game calls: bits of flag words, a
+// number with one decimal, the dice roll and the audio-driver question.
+// (The window shadow and the window icon live with the drawing layer.)
+#include <string>
+
+// Flag words are signed 32-bit integers; bits run 0 (lowest) to 31 and any
+// other bit number is taken modulo 32 (33 is bit 1, -1 is bit 31).
+int Bit_Test(int value, int bit);  // 1 when the bit is set, else 0
+void Bit_Set(int& value, int bit);
+void Bit_Clear(int& value, int bit);
+void Bit_Toggle(int& value, int bit);
+
+// A weight or a number of hours with one decimal, halves rounded up:
+// 12.34 gives "12.3", 12.35 "12.4", 99.95 "100.0"; anything below the
+// single-precision 0.05 (negatives too) gives "0.0".
+std::string Format_Decimal(double x);
+
+// The sum of n draws of the rules' random generator, each from low to high
+// with both ends included; n of 0 or less gives 0.
+int Roll_Dice(int n, int low, int high);
+
+// Whether the start-up should choose the DirectSound audio driver (Windows
+// NT 6.x); the platform answers.
+bool Is_Vista();

@@ -1,0 +1,5 @@
+#include "core/inventory.h"
+
+#include "core/item.h"
+
+std::array<std::shared_ptr<TItem>, Inventory_Size> Inventory;

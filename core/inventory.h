@@ -1,0 +1,34 @@
+#pragma once
+// Inventory: the player's 93 item slots, each a shared TItem (an empty slot
+// holds an item whose Description is empty; a slot never set reads as
+// empty too). The start-up fills every slot with an empty item; the
+// character record replaces them when a game is loaded.
+//
+//   1..70   the backpack grid, 7 columns by 10 rows (items go only into 1..69)
+//   71..84  worn and wielded items (names below)
+//   85..92  the belt
+#include <array>
+#include <memory>
+
+class TItem;
+
+constexpr int Inventory_Size = 93;  // slots 0 to 92
+
+constexpr int SLOT_QUIVER = 71;
+constexpr int SLOT_HEAD = 72;
+constexpr int SLOT_CLOAK = 73;
+constexpr int SLOT_NECK = 74;
+constexpr int SLOT_TORSO = 75;
+constexpr int SLOT_WEAPON = 76;
+constexpr int SLOT_BELT = 77;
+constexpr int SLOT_HANDS = 78;
+constexpr int SLOT_LEGS = 79;
+constexpr int SLOT_RING_1 = 80;
+constexpr int SLOT_RING_2 = 81;
+constexpr int SLOT_OFF_HAND = 82;
+constexpr int SLOT_FEET = 83;
+constexpr int SLOT_SECOND_WEAPON = 84;
+constexpr int SLOT_BELT_FIRST = 85;
+constexpr int SLOT_BELT_LAST = 92;
+
+extern std::array<std::shared_ptr<TItem>, Inventory_Size> Inventory;

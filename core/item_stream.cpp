@@ -1,0 +1,69 @@
+// The item record as the map cache, the character file and the merchants'
+// stock files store it. Little-endian, no length and no version:
+//   int32 Item_Category, line Description, double Weight,
+//   19 x int32 (Skill_Req, Rarity, Icon, Value, Combinable, Quantity,
+//               Base_Damage, Base_AR, Attribute_Effected, Attribute_Mod,
+//               Skill_Effected, Skill_Mod, Max_HP_Mod, Max_Mana_Mod,
+//               ToHit_Mod, Damage_Mod, AR_Mod, Resistance, Effect),
+//   line Script, line Spell, int32 Spell_Power, int32 Charges.
+// Projectile is not stored.
+#include <array>
+#include <string>
+
+#include "core/item.h"
+#include "platform/stream.h"
+
+namespace {
+
+// The 19 numbers between Weight and Script, in their order in the record.
+template <typename Item>
+auto Record_Numbers(Item& i) {
+    return std::array{&i.Skill_Req, &i.Rarity, &i.Icon, &i.Value, &i.Combinable,
+                      &i.Quantity, &i.Base_Damage, &i.Base_AR, &i.Attribute_Effected,
+                      &i.Attribute_Mod, &i.Skill_Effected, &i.Skill_Mod, &i.Max_HP_Mod,
+                      &i.Max_Mana_Mod, &i.ToHit_Mod, &i.Damage_Mod, &i.AR_Mod,
+                      &i.Resistance, &i.Effect};
+}
+
+void Check_Range(const char* field, int value, int lo, int hi) {
+    if (value < lo || value > hi)
+        throw plat::StreamError(std::string("item record: ") + field + " " +
+                                std::to_string(value) + " is out of range");
+}
+
+}  // namespace
+
+void TItem::Save_Item(plat::Stream& out) const {
+    out.WriteInt(Item_Category);
+    out.WriteLine(Description);
+    out.WriteDouble(Weight);
+    for (const int* n : Record_Numbers(*this)) out.WriteInt(*n);
+    out.WriteLine(Script);
+    out.WriteLine(Spell);
+    out.WriteInt(Spell_Power);
+    out.WriteInt(Charges);
+}
+
+void TItem::Load_Item(plat::Stream& in) {
+    // Read into a fresh record so that a damaged one leaves this item as it was.
+    TItem r;
+    r.Item_Category = in.ReadInt();
+    r.Description = in.ReadLine();
+    r.Weight = in.ReadDouble();
+    for (int* n : Record_Numbers(r)) *n = in.ReadInt();
+    r.Script = in.ReadLine();
+    r.Spell = in.ReadLine();
+    r.Spell_Power = in.ReadInt();
+    r.Charges = in.ReadInt();
+
+    // These fields index the game's tables; a saved file is outside input.
+    if (r.Item_Category != 999) Check_Range("category", r.Item_Category, 0, Item_Category_Max);
+    Check_Range("skill", r.Skill_Req, 0, Item_Skill_Max);
+    Check_Range("skill bonus", r.Skill_Effected, 0, Item_Skill_Max);
+    Check_Range("attribute", r.Attribute_Effected, 0, Item_Attribute_Max);
+    Check_Range("effect", r.Effect, 0, Item_Effect_Max);
+    Check_Range("icon", r.Icon, 0, Item_Icon_Frames - 1);
+
+    r.Projectile = Projectile;
+    *this = std::move(r);
+}

@@ -1,0 +1,16 @@
+#include "core/tile.h"
+
+#include "core/grid.h"
+#include "core/tinfo.h"
+
+std::shared_ptr<TTInfo> TTile::GetExtTile(int tile) {
+    return TTInfo::Get(tile);
+}
+
+std::shared_ptr<TTile> TTile::Clone(int tile) {
+    const TTile* source = Get_Tile(tile);
+    if (source == nullptr) return nullptr;
+    auto copy = std::make_shared<TTile>(*source);
+    copy->Light = 0;
+    return copy;
+}

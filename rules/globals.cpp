@@ -1,0 +1,11 @@
+#include "rules/globals.h"
+
+#include <vector>
+
+TEntityPtr Player;
+std::list<TEntityPtr> Entity_List;
+
+void For_Each_Entity(const std::function<void(const TEntityPtr&)>& fn) {
+    const std::vector<TEntityPtr> snapshot(Entity_List.begin(), Entity_List.end());
+    for (const TEntityPtr& actor : snapshot) fn(actor);
+}

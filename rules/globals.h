@@ -1,0 +1,39 @@
+#pragma once
+// The world rules' global state: the player and the actors of the current map.
+//
+// Ownership. Actors, items and map objects are shared references
+// (std::shared_ptr): an actor lives while anything refers to it: Player,
+// Entity_List, another actor's Attk_Entity, a walk's snapshot. Attk_Entity
+// is a strong reference, so a target removed from Entity_List stays readable
+// (a missile in flight still lands on it); whoever forgets a map or a game
+// clears every actor's Attk_Entity, which also breaks the cycles two actors
+// targeting each other make.
+//
+// Walking Entity_List. Pick the idiom by what the walk may do:
+//   - reads only (searches, counts): a plain range-for over Entity_List;
+//   - removes the element it stands on and nothing else:
+//       for (auto it = Entity_List.begin(); it != Entity_List.end();)
+//           if (gone(**it)) it = Entity_List.erase(it); else ++it;
+//   - calls rules that may add or remove any actor (turns, timelines,
+//     damage, deaths, scripts): For_Each_Entity below, which walks a
+//     snapshot copy of the references.
+// An operation that may remove its own actor from the list (Death, Crushed)
+// is always called through a reference the caller holds (a snapshot entry or
+// a local TEntityPtr copy), never through a list element that the removal
+// destroys while the operation runs.
+#include <functional>
+#include <list>
+
+#include "rules/entity.h"
+
+// The player; empty between games.
+extern TEntityPtr Player;
+
+// The current map's creatures and people (not the player), in map order.
+extern std::list<TEntityPtr> Entity_List;
+
+// Calls fn once for every actor in Entity_List as the list stood when the
+// walk began. fn may add and remove actors freely: one added during the walk
+// is not visited, one removed during the walk is still visited (it is alive
+// through the snapshot; check its Action or Mobility when that matters).
+void For_Each_Entity(const std::function<void(const TEntityPtr&)>& fn);

@@ -1,0 +1,243 @@
+// The sample world as the start-up reads it: the images of the start-up
+// table lie in the staging folder with room for all their cells, the
+// manifest of the world builder describes exactly the files it wrote, the
+// mouse map picks the very ground diamond that covers each pixel, and the
+// start-up sounds are 16-bit PCM WAV files in the program's folder.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifdef QV_WORLD_DIR
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kGfx = fs::path(QV_WORLD_DIR) / "gfx";
+
+std::string read_file(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+uint32_t be32(const std::string& s, size_t at) {
+    return (uint32_t(uint8_t(s[at])) << 24) | (uint32_t(uint8_t(s[at + 1])) << 16) |
+           (uint32_t(uint8_t(s[at + 2])) << 8) | uint32_t(uint8_t(s[at + 3]));
+}
+uint32_t le32(const std::string& s, size_t at) {
+    return uint32_t(uint8_t(s[at])) | (uint32_t(uint8_t(s[at + 1])) << 8) | (uint32_t(uint8_t(s[at + 2])) << 16) |
+           (uint32_t(uint8_t(s[at + 3])) << 24);
+}
+uint16_t le16(const std::string& s, size_t at) { return uint16_t(uint8_t(s[at]) | (uint8_t(s[at + 1]) << 8)); }
+
+struct Size {
+    int w = 0, h = 0;
+};
+
+// Width and height from the PNG header (signature, then the IHDR chunk).
+bool png_size(const fs::path& p, Size* out) {
+    std::string s = read_file(p);
+    static const char kSig[] = "\x89PNG\r\n\x1a\n";
+    if (s.size() < 24 || s.compare(0, 8, std::string(kSig, 8)) != 0 || s.compare(12, 4, "IHDR") != 0) return false;
+    out->w = static_cast<int>(be32(s, 16));
+    out->h = static_cast<int>(be32(s, 20));
+    return true;
+}
+
+// The whole picture as RGBA bytes.
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    // Black is the game's mask colour: such a pixel is not drawn.
+    bool opaque(int x, int y) const {
+        const uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+        return p[0] || p[1] || p[2];
+    }
+    uint8_t red(int x, int y) const { return rgba[(static_cast<size_t>(y) * w + x) * 4]; }
+};
+
+bool load_png(const fs::path& p, Picture* out) {
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, p.string().c_str())) return false;
+    img.format = PNG_FORMAT_RGBA;
+    out->w = static_cast<int>(img.width);
+    out->h = static_cast<int>(img.height);
+    out->rgba.resize(PNG_IMAGE_SIZE(img));
+    bool ok = png_image_finish_read(&img, nullptr, out->rgba.data(), 0, nullptr) != 0;
+    png_image_free(&img);
+    return ok;
+}
+
+struct StartupImage {
+    const char* name;
+    int cell_w, cell_h, frames;  // 0 x 0 for a single picture of any size
+};
+
+// The images the start-up loads (and the launcher's), with the cells the
+// game cuts from each.
+const StartupImage kStartupImages[] = {
+    {"iso_tileset_base.png", 52, 26, 148},       {"iso_tileset_obj_a.png", 52, 52, 96},
+    {"iso_tileset_obj_b.png", 52, 78, 60},       {"iso_tileset_obj_c.png", 52, 78, 60},
+    {"iso_tileset_base_decals.png", 52, 26, 192}, {"iso_tileset_obj_decals.png", 52, 78, 60},
+    {"iso_trees.png", 52, 130, 5},               {"grid.png", 0, 0, 1},
+    {"Water_Phase.png", 52, 26, 20},             {"Fire_Phase.png", 52, 52, 10},
+    {"Torch_Flame3.png", 18, 30, 10},            {"player.png", 52, 52, 216},
+    {"items_mastersheet.png", 42, 42, 240},      {"magitemglow.png", 0, 0, 1},
+    {"sunmoon.png", 0, 0, 1},                    {"combcorn.png", 0, 0, 1},
+    {"phasedial.png", 0, 0, 1},                  {"QT1.png", 0, 0, 1},
+    {"QT2.png", 200, 22, 8},                     {"QT3.png", 200, 22, 8},
+    {"pixelpoint.png", 1, 1, 1},                 {"fx_element.png", 0, 0, 1},
+    {"fx_element_smoke.png", 0, 0, 1},           {"fx_gib.png", 0, 0, 1},
+    {"fx_blast.png", 0, 0, 1},                   {"fx_divine.png", 0, 0, 1},
+    {"gfx_red_star.png", 0, 0, 1},               {"gfx_green_star.png", 0, 0, 1},
+    {"gfx_blue_star.png", 0, 0, 1},              {"menu_firefly.png", 0, 0, 1},
+    {"bubble.png", 0, 0, 1},                     {"fx_entangle.png", 0, 0, 1},
+    {"fx_woodgib.png", 0, 0, 1},                 {"fx_snowflake.png", 0, 0, 1},
+    {"gfx_white_star.png", 0, 0, 1},             {"gfx_item_flare.png", 0, 0, 1},
+    {"Menu_Bar.png", 40, 33, 20},                {"LevelUp.png", 0, 0, 1},
+    {"SOL1.png", 0, 0, 1},                       {"SOL2.png", 0, 0, 1},
+    {"CompassTiles.png", 20, 20, 8},             {"iso_mousemap.png", 52, 26, 1},
+    {"bar_colors.png", 88, 11, 10},              {"TinyNums.png", 5, 7, 10},
+    {"Player_Marker.png", 0, 0, 1},              {"reticle.png", 52, 25, 5},
+    {"OL_Cloak.png", 52, 52, 216},               {"linux_launch.png", 0, 0, 1},
+};
+
+const char* const kStartupSounds[] = {
+    "sound/Heart.wav",        "sound/Step_Hard1.wav",  "sound/Step_Hard2.wav",      "sound/Step_Soft1.wav",
+    "sound/Step_Soft2.wav",   "sound/Step_Dun1.wav",   "sound/Step_Dun2.wav",       "sound/Step_armor1.wav",
+    "sound/Step_armor2.wav",  "sound/MouseClick.wav",  "sound/SFX_Notice.wav",      "sound/SFX_Mouse_Hover.wav",
+    "sound/launch.wav",       "music/battle_loop.wav",
+};
+
+}  // namespace
+
+TEST(WorldContent, StartupImagesHoldTheirCells) {
+    for (const auto& img : kStartupImages) {
+        SCOPED_TRACE(img.name);
+        Size s;
+        ASSERT_TRUE(png_size(kGfx / img.name, &s)) << "missing or not a PNG";
+        ASSERT_GT(s.w, 0);
+        ASSERT_GT(s.h, 0);
+        if (img.cell_w == 0) continue;
+        EXPECT_EQ(s.w % img.cell_w, 0) << "width " << s.w;
+        EXPECT_EQ(s.h % img.cell_h, 0) << "height " << s.h;
+        EXPECT_GE((s.w / img.cell_w) * (s.h / img.cell_h), img.frames) << s.w << " x " << s.h;
+    }
+    // Read pixel by pixel with these exact bounds.
+    Size m;
+    ASSERT_TRUE(png_size(kGfx / "iso_mousemap.png", &m));
+    EXPECT_EQ(m.w, 52);
+    EXPECT_EQ(m.h, 26);
+}
+
+TEST(WorldContent, ManifestMatchesTheFiles) {
+    std::istringstream manifest(read_file(fs::path(QV_WORLD_DIR) / "manifest.txt"));
+    std::set<std::string> listed;
+    std::string line;
+    while (std::getline(manifest, line)) {
+        std::istringstream row(line);
+        std::string kind, name;
+        row >> kind >> name;
+        SCOPED_TRACE(line);
+        if (kind == "image") {
+            int w = 0, h = 0, cw = 0, ch = 0, frames = 0;
+            ASSERT_TRUE(row >> w >> h >> cw >> ch >> frames);
+            Size s;
+            ASSERT_TRUE(png_size(kGfx / name, &s));
+            EXPECT_EQ(s.w, w);
+            EXPECT_EQ(s.h, h);
+            EXPECT_GE((w / cw) * (h / ch), frames);
+            listed.insert(name);
+        } else {
+            ASSERT_EQ(kind, "sound");
+            EXPECT_TRUE(fs::is_regular_file(fs::path(QV_GAME_DIR) / name));
+        }
+    }
+    // Whatever is staged gets packed: nothing there may be left unlisted.
+    std::set<std::string> staged;
+    for (const auto& e : fs::directory_iterator(kGfx)) staged.insert(e.path().filename().string());
+    EXPECT_EQ(staged, listed);
+    for (const auto& img : kStartupImages) EXPECT_TRUE(listed.count(img.name)) << img.name;
+}
+
+// Every ground frame must fill its diamond exactly: laid on the staggered
+// grid, the five diamonds that reach into a cell's box cover each pixel
+// once, and the mouse map names the one that does.
+TEST(WorldContent, MouseMapPicksTheDiamondThatCoversThePixel) {
+    Picture mouse, base;
+    ASSERT_TRUE(load_png(kGfx / "iso_mousemap.png", &mouse));
+    ASSERT_TRUE(load_png(kGfx / "iso_tileset_base.png", &base));
+    ASSERT_EQ(mouse.w, 52);
+    ASSERT_EQ(mouse.h, 26);
+    // Red value -> where that diamond's box lies relative to the cell's box.
+    const std::map<int, std::pair<int, int>> kNeighbour = {
+        {50, {-26, -13}}, {100, {26, -13}}, {150, {26, 13}}, {200, {-26, 13}}};
+    const std::pair<int, int> kOffsets[] = {{0, 0}, {-26, -13}, {26, -13}, {26, 13}, {-26, 13}};
+    const int per_row = base.w / 52;
+    for (int frame = 0; frame < 148; ++frame) {
+        const int fx = (frame % per_row) * 52, fy = (frame / per_row) * 26;
+        for (int y = 0; y < 26; ++y)
+            for (int x = 0; x < 52; ++x) {
+                int covering = 0;
+                std::pair<int, int> owner;
+                for (auto [dx, dy] : kOffsets) {
+                    int u = x - dx, v = y - dy;
+                    if (u < 0 || v < 0 || u >= 52 || v >= 26 || !base.opaque(fx + u, fy + v)) continue;
+                    ++covering;
+                    owner = {dx, dy};
+                }
+                ASSERT_EQ(covering, 1) << "frame " << frame << " pixel " << x << "," << y;
+                auto it = kNeighbour.find(mouse.red(x, y));
+                std::pair<int, int> picked = it == kNeighbour.end() ? std::pair<int, int>{0, 0} : it->second;
+                ASSERT_EQ(picked, owner) << "frame " << frame << " pixel " << x << "," << y;
+            }
+    }
+}
+
+TEST(WorldContent, PickingPointIsNotMasked) {
+    Picture p;
+    ASSERT_TRUE(load_png(kGfx / "pixelpoint.png", &p));
+    ASSERT_EQ(p.w, 1);
+    ASSERT_EQ(p.h, 1);
+    EXPECT_TRUE(p.opaque(0, 0));
+}
+
+TEST(WorldContent, StartupSoundsArePcmWav) {
+    for (const char* path : kStartupSounds) {
+        SCOPED_TRACE(path);
+        std::string s = read_file(fs::path(QV_GAME_DIR) / path);
+        ASSERT_GE(s.size(), 44u) << "missing or too short";
+        ASSERT_EQ(s.substr(0, 4), "RIFF");
+        ASSERT_EQ(s.substr(8, 4), "WAVE");
+        EXPECT_EQ(le32(s, 4), s.size() - 8);
+        bool fmt_seen = false, data_seen = false;
+        for (size_t at = 12; at + 8 <= s.size();) {
+            std::string id = s.substr(at, 4);
+            uint32_t len = le32(s, at + 4);
+            ASSERT_LE(at + 8 + len, s.size()) << "chunk " << id << " runs past the end";
+            if (id == "fmt ") {
+                fmt_seen = true;
+                EXPECT_EQ(le16(s, at + 8), 1) << "not PCM";
+                EXPECT_EQ(le16(s, at + 22), 16) << "not 16-bit";
+            } else if (id == "data") {
+                data_seen = true;
+                EXPECT_GT(len, 0u);
+            }
+            at += 8 + len + (len & 1);
+        }
+        EXPECT_TRUE(fmt_seen);
+        EXPECT_TRUE(data_seen);
+    }
+}
+
+#endif  // QV_WORLD_DIR

@@ -1,0 +1,36 @@
+# The sample world, built by the `world` target:
+#   - qv_worldbuild paints the images into the staging folder
+#     ${CMAKE_BINARY_DIR}/world/gfx/ (with world/manifest.txt listing them)
+#     and writes the sounds and music straight into ${QV_GAME_DIR}/sound/
+#     and ${QV_GAME_DIR}/music/;
+#   - qv_pakwrite, when the build has it, packs the staging folder into
+#     ${QV_GAME_DIR}/gfx.pak.
+# The tool carries the content, so the world is rebuilt whenever the tool
+# is; the stamp file records the last run.
+set(QV_WORLD_DIR "${CMAKE_BINARY_DIR}/world")
+set(QV_WORLD_GFX_DIR "${QV_WORLD_DIR}/gfx")
+set(QV_WORLD_STAMP "${QV_WORLD_DIR}/world.stamp")
+
+add_custom_command(
+  OUTPUT "${QV_WORLD_STAMP}"
+  # Start from an empty staging folder so no image of an older build is packed.
+  COMMAND ${CMAKE_COMMAND} -E rm -rf "${QV_WORLD_GFX_DIR}"
+  COMMAND qv_worldbuild --gfx "${QV_WORLD_GFX_DIR}" --game "${QV_GAME_DIR}"
+          --manifest "${QV_WORLD_DIR}/manifest.txt"
+  COMMAND ${CMAKE_COMMAND} -E touch "${QV_WORLD_STAMP}"
+  DEPENDS qv_worldbuild
+  COMMENT "Painting the sample world's images and sounds"
+  VERBATIM)
+set(QV_WORLD_OUTPUTS "${QV_WORLD_STAMP}")
+
+if(TARGET qv_pakwrite)
+  add_custom_command(
+    OUTPUT "${QV_GAME_DIR}/gfx.pak"
+    COMMAND qv_pakwrite "${QV_GAME_DIR}/gfx.pak" "${QV_WORLD_GFX_DIR}" --version 65537
+    DEPENDS "${QV_WORLD_STAMP}" qv_pakwrite
+    COMMENT "Packing gfx.pak"
+    VERBATIM)
+  list(APPEND QV_WORLD_OUTPUTS "${QV_GAME_DIR}/gfx.pak")
+endif()
+
+add_custom_target(world ALL DEPENDS ${QV_WORLD_OUTPUTS})

@@ -1,0 +1,33 @@
+#include "catalog.h"
+
+namespace world {
+
+art::Canvas render(const ImageSpec& spec) {
+    art::Canvas out(spec.width(), spec.height());
+    for (int f = 0; f < spec.frames; ++f) {
+        art::Canvas cell(spec.cell_w, spec.cell_h);
+        spec.paint(cell, f);
+        out.blit(cell, (f % spec.per_row) * spec.cell_w, (f / spec.per_row) * spec.cell_h);
+    }
+    return out;
+}
+
+std::vector<ImageSpec> all_images() {
+    std::vector<ImageSpec> out;
+    add_ground_images(out);
+    add_object_images(out);
+    add_figure_images(out);
+    add_effect_images(out);
+    add_interface_images(out);
+    add_item_images(out);
+    add_launcher_images(out);
+    return out;
+}
+
+std::vector<SoundSpec> all_sounds() {
+    std::vector<SoundSpec> out;
+    add_sounds(out);
+    return out;
+}
+
+}  // namespace world

@@ -1,0 +1,66 @@
+// The world's images and sounds as tables. Each family file (gen_*.cpp)
+// appends its rows; main.cpp renders every row and writes the files.
+//
+// An image row names the file exactly as the game asks for it, its cell
+// size, its number of frames and how many cells stand in one row of the
+// sheet. Frame f sits at column f % per_row, row f / per_row (row-major
+// from the top-left cell, the order in which the game cuts the cells). A
+// single picture is one cell of the picture's size. The painter draws one
+// cell at a time on a black (transparent) canvas of the cell's size.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+#include "art/canvas.h"
+#include "audio/synth.h"
+
+namespace world {
+
+using CellPainter = std::function<void(art::Canvas& cell, int frame)>;
+
+struct ImageSpec {
+    std::string name;
+    int cell_w = 0, cell_h = 0;
+    int frames = 1;
+    int per_row = 1;
+    CellPainter paint;
+
+    int columns() const { return per_row; }
+    int rows() const { return (frames + per_row - 1) / per_row; }
+    int width() const { return cell_w * columns(); }
+    int height() const { return cell_h * rows(); }
+};
+
+// A sheet of cells.
+inline ImageSpec sheet(std::string name, int cell_w, int cell_h, int frames, int per_row, CellPainter p) {
+    return {std::move(name), cell_w, cell_h, frames, per_row, std::move(p)};
+}
+// A single picture.
+inline ImageSpec single(std::string name, int w, int h, std::function<void(art::Canvas&)> p) {
+    return {std::move(name), w, h, 1, 1, [p = std::move(p)](art::Canvas& c, int) { p(c); }};
+}
+
+// Paints every cell and assembles the sheet.
+art::Canvas render(const ImageSpec& spec);
+
+// A sound file, by its path below the program's folder ("sound/x.wav",
+// "music/y.wav"), and the recipe that synthesises it.
+struct SoundSpec {
+    std::string path;
+    std::function<audio::Samples()> make;
+};
+
+// The families. Each appends its rows in a fixed order.
+void add_ground_images(std::vector<ImageSpec>& out);     // gen_ground.cpp
+void add_object_images(std::vector<ImageSpec>& out);     // gen_objects.cpp
+void add_figure_images(std::vector<ImageSpec>& out);     // gen_figures.cpp
+void add_effect_images(std::vector<ImageSpec>& out);     // gen_effects.cpp
+void add_interface_images(std::vector<ImageSpec>& out);  // gen_interface.cpp
+void add_item_images(std::vector<ImageSpec>& out);       // gen_items.cpp
+void add_launcher_images(std::vector<ImageSpec>& out);   // gen_launcher.cpp
+void add_sounds(std::vector<SoundSpec>& out);            // gen_sounds.cpp
+
+std::vector<ImageSpec> all_images();
+std::vector<SoundSpec> all_sounds();
+
+}  // namespace world
