@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/font.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
 #include "platform/sound.h"
 #include "platform/stream.h"
 
@@ -31,8 +34,17 @@ public:
     plat::StreamPtr GetStream() const;
     std::string ToString() const { return Name; }
 
-    // Decoders over Data (WAV or Ogg Vorbis); nullptr when Data is no sound.
-    // The one sound flag is looping.
+    // Decoders over Data; each gives nullptr when Data is not what it reads.
+    // Images are PNG with the drawing layer's one set of image flags (black
+    // is the mask colour), so they take none.
+    plat::PixmapPtr GetPixmap() const;
+    plat::ImagePtr GetImage() const;
+    // Cells of cell_w x cell_h, `count` of them from cell `first`.
+    plat::ImagePtr GetAnimImage(int cell_w, int cell_h, int first, int count) const;
+    // TrueType data at the pixel size, or the largest smaller size the face
+    // takes; style bit 4 (value 4) smooths the glyphs.
+    plat::FontPtr GetImageFont(int size, int style) const;
+    // WAV or Ogg Vorbis; the one sound flag is looping.
     plat::SoundPtr GetSound(bool looped) const;
     plat::SoundPtr GetAudioSample() const;
 };

@@ -165,6 +165,27 @@ std::string TPakFileManager::GetText(std::string_view name) const {
     return item ? item->GetText() : std::string();
 }
 
+plat::PixmapPtr TPakFileManager::GetPixmap(std::string_view name) const {
+    const auto item = GetItem(name);
+    return item ? item->GetPixmap() : nullptr;
+}
+
+plat::ImagePtr TPakFileManager::GetImage(std::string_view name) const {
+    const auto item = GetItem(name);
+    return item ? item->GetImage() : nullptr;
+}
+
+plat::ImagePtr TPakFileManager::GetAnimImage(std::string_view name, int cell_w, int cell_h,
+                                             int first, int count) const {
+    const auto item = GetItem(name);
+    return item ? item->GetAnimImage(cell_w, cell_h, first, count) : nullptr;
+}
+
+plat::FontPtr TPakFileManager::GetImageFont(std::string_view name, int size, int style) const {
+    const auto item = GetItem(name);
+    return item ? item->GetImageFont(size, style) : nullptr;
+}
+
 plat::SoundPtr TPakFileManager::GetSound(std::string_view name, bool looped) const {
     const auto item = GetItem(name);
     return item ? item->GetSound(looped) : nullptr;

@@ -46,6 +46,11 @@ public:
     std::optional<std::span<const std::uint8_t>> GetBank(std::string_view name) const;  // nullopt
     plat::StreamPtr GetStream(std::string_view name) const;  // nullptr
     std::string GetText(std::string_view name) const;  // ""
+    plat::PixmapPtr GetPixmap(std::string_view name) const;  // nullptr
+    plat::ImagePtr GetImage(std::string_view name) const;  // nullptr
+    plat::ImagePtr GetAnimImage(std::string_view name, int cell_w, int cell_h, int first,
+                                int count) const;  // nullptr
+    plat::FontPtr GetImageFont(std::string_view name, int size, int style) const;  // nullptr
     plat::SoundPtr GetSound(std::string_view name, bool looped) const;  // nullptr
     plat::SoundPtr GetAudioSample(std::string_view name) const;  // nullptr
 };

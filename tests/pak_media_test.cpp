@@ -2,8 +2,12 @@
 // images, fonts) straight from memory.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/pak_manager.h"
 #include "pak_test_support.h"
+#include "platform/pixmap.h"
+#include "platform/stream.h"
 
 using namespace paktest;
 
@@ -51,6 +55,65 @@ TEST(PakMedia, SoundsFromEntries) {
     EXPECT_EQ(man->GetAudioSample("broken.wav"), nullptr);
     EXPECT_EQ(man->GetSound("missing.wav", false), nullptr);
     EXPECT_EQ(man->GetAudioSample("missing.wav"), nullptr);
+}
+
+// A 4 x 2 PNG: left half red, right half green, one black (mask) pixel.
+Bytes Strip_Png(const TempFolder& dir) {
+    plat::Pixmap p(4, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) p.Write_Pixel(x, y, x < 2 ? plat::Argb(255, 0, 0) : plat::Argb(0, 255, 0));
+    p.Write_Pixel(3, 1, plat::Argb(0, 0, 0));
+    const std::string path = dir / "made.png";
+    EXPECT_TRUE(plat::Save_Pixmap(p, path));
+    std::ifstream in(path, std::ios::binary);
+    Bytes png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    return png;
+}
+
+TEST(PakMedia, PicturesAndFontsFromEntries) {
+    TempFolder dir;
+    plat::Register_Embedded_Files();
+    const auto ttf = plat::Embedded_File("incbin/f1.ttf");
+    ASSERT_FALSE(ttf.empty());
+    dir.Write("gfx.pak", S(pakwrite::Encode_Pak({{"Strip.png", 2, Strip_Png(dir)},
+                                                 {"f1.ttf", 3, Bytes(ttf.begin(), ttf.end())},
+                                                 {"junk.png", 2, B("not a picture")}},
+                                                1)));
+    const auto man = TPakFileManager::Create(dir.Path(), ".pak");
+
+    const auto pix = man->GetPixmap("STRIP.PNG");
+    ASSERT_NE(pix, nullptr);
+    EXPECT_EQ(pix->Read_Pixel(0, 0), plat::Argb(255, 0, 0));
+    EXPECT_EQ(pix->Read_Pixel(3, 1), plat::Argb(0, 0, 0));  // a pixmap keeps black
+
+    const auto img = man->GetImage("strip.png");
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->Width(), 4);
+    EXPECT_EQ(img->Frames(), 1);
+    EXPECT_FALSE(img->Opaque(0, 3, 1));  // black is the mask colour
+    EXPECT_TRUE(img->Opaque(0, 0, 0));
+
+    const auto cells = man->GetAnimImage("strip.png", 2, 2, 1, 1);
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->Frames(), 1);
+    EXPECT_EQ(cells->Width(), 2);
+    EXPECT_EQ(cells->Frame_Pixels(0)[0], plat::Argb(0, 255, 0));
+
+    for (const int style : {0, 4}) {
+        const auto font = man->GetImageFont("F1.ttf", 12, style);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->Pixel_Size(), 12);
+        EXPECT_GT(font->Text_Width("Abc"), 0);
+    }
+    EXPECT_EQ(man->GetImageFont("f1.ttf", 0, 4), nullptr);
+
+    for (const char* name : {"junk.png", "missing.png"}) {
+        EXPECT_EQ(man->GetPixmap(name), nullptr) << name;
+        EXPECT_EQ(man->GetImage(name), nullptr) << name;
+        EXPECT_EQ(man->GetAnimImage(name, 2, 2, 0, 1), nullptr) << name;
+        EXPECT_EQ(man->GetImageFont(name, 12, 4), nullptr) << name;
+    }
 }
 
 }  // namespace

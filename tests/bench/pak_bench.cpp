@@ -1,7 +1,7 @@
 // Loading a graphics pack through the resource manager against inflating
-// the same entries with plain zlib. The pack is the built world's gfx.pak
-// when there is one, else a generated pack of a few MB of PNG-like data
-// (deflated pixel rows behind a PNG signature, as image files are).
+// the same entries with plain zlib, on two packs: argument 0 a generated
+// pack of a few MB of PNG-like data (deflated pixel rows behind a PNG
+// signature, as image files are), argument 1 the built world's gfx.pak.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -94,17 +94,18 @@ struct Fixture {
     std::vector<Packed> entries;
     std::size_t pak_size = 0;
 
-    Fixture() {
-        std::string templ = (fs::temp_directory_path() / "qv_pak_bench_XXXXXX").string();
-        dir = mkdtemp(templ.data());
+    explicit Fixture(bool world) {
         std::vector<std::uint8_t> pak;
-        const fs::path world = fs::path(QV_GAME_DIR) / "gfx.pak";
-        if (fs::is_regular_file(world)) {
-            std::ifstream in(world, std::ios::binary);
+        if (world) {
+            const fs::path built = fs::path(QV_GAME_DIR) / "gfx.pak";
+            if (!fs::is_regular_file(built)) return;
+            std::ifstream in(built, std::ios::binary);
             pak.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         } else {
             pak = Generated_Pak();
         }
+        std::string templ = (fs::temp_directory_path() / "qv_pak_bench_XXXXXX").string();
+        dir = mkdtemp(templ.data());
         std::ofstream(dir / "gfx.pak", std::ios::binary)
             .write(reinterpret_cast<const char*>(pak.data()), static_cast<std::streamsize>(pak.size()));
         entries = Entries_Of(pak);
@@ -112,8 +113,9 @@ struct Fixture {
     }
     ~Fixture() {
         std::error_code ec;
-        fs::remove_all(dir, ec);
+        if (!dir.empty()) fs::remove_all(dir, ec);
     }
+    bool Ready() const { return !dir.empty(); }
     std::int64_t Real_Bytes() const {
         std::int64_t n = 0;
         for (const auto& e : entries) n += static_cast<std::int64_t>(e.real);
@@ -121,13 +123,20 @@ struct Fixture {
     }
 };
 
-Fixture& Pack() {
-    static Fixture f;
-    return f;
+// The pack of the benchmark's argument; nullptr (and the run skipped)
+// when the world has not been built.
+Fixture* Pack(benchmark::State& state) {
+    static Fixture generated(false), world(true);
+    Fixture* f = state.range(0) == 0 ? &generated : &world;
+    if (f->Ready()) return f;
+    state.SkipWithError("no gfx.pak in the game folder");
+    return nullptr;
 }
 
 void BM_PakManagerLoad(benchmark::State& state) {
-    auto& f = Pack();
+    Fixture* pf = Pack(state);
+    if (!pf) return;
+    const Fixture& f = *pf;
     for (auto _ : state) {
         auto man = TPakFileManager::Create(f.dir.string(), ".pak");
         benchmark::DoNotOptimize(man->Map.size());
@@ -136,10 +145,12 @@ void BM_PakManagerLoad(benchmark::State& state) {
     state.counters["entries"] = static_cast<double>(f.entries.size());
     state.counters["pack_MB"] = static_cast<double>(f.pak_size) / 1e6;
 }
-BENCHMARK(BM_PakManagerLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PakManagerLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ZlibUncompressSameEntries(benchmark::State& state) {
-    auto& f = Pack();
+    Fixture* pf = Pack(state);
+    if (!pf) return;
+    const Fixture& f = *pf;
     for (auto _ : state) {
         for (const auto& e : f.entries) {
             auto out = Inflate(e.zipped.data(), e.zipped.size(), e.real);
@@ -148,6 +159,6 @@ void BM_ZlibUncompressSameEntries(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * f.Real_Bytes());
 }
-BENCHMARK(BM_ZlibUncompressSameEntries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZlibUncompressSameEntries)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
