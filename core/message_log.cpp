@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "core/resources.h"
+#include "platform/font.h"
+
 std::list<TTextLine> Message_List;
 int Log_Scroll = 0;
 int Log_Scroll_Target = 0;
@@ -29,7 +32,8 @@ void Set_Log_Text_Measure(Log_Text_Measure measure) { Installed_Measure() = std:
 int Log_Text_Width(std::string_view text) {
     const Log_Text_Measure& measure = Installed_Measure();
     if (measure) return measure(text);
-    return 0;
+    const plat::FontPtr& font = Font ? Font : plat::Default_Font();
+    return font ? font->Text_Width(text) : 0;
 }
 
 void Add_Message(std::string_view text, int style) {

@@ -35,11 +35,12 @@ extern int Log_Scroll_Target;
 
 // The width in pixels of a text drawn in the log's font.
 using Log_Text_Measure = std::function<int(std::string_view)>;
-// Installs the measure Add_Message wraps with: the start-up sets it to the
-// width of the log's font (Font). An empty function puts the built-in
-// measure back (see Log_Text_Width).
+// Replaces the measure Add_Message wraps with (tests give their own); an
+// empty function puts the log's font back.
 void Set_Log_Text_Measure(Log_Text_Measure measure);
-// The width of a text as Add_Message measures it.
+// The width of a text as Add_Message measures it: by the installed measure,
+// else by the log's font Font (core/resources.h), else, before the start-up
+// has loaded it, by the built-in font, which is the same face at the same size.
 int Log_Text_Width(std::string_view text);
 
 // Adds a text to the log in a colour style, wrapped after blanks into lines

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/message_log.h"
+#include "core/resources.h"
+#include "platform/font.h"
 
 namespace {
 
@@ -109,4 +111,19 @@ TEST_F(Message_Log, MeasuresWithTheInstalledFunction) {
     Add_Message("W W W W", LOG_BLUE);
     EXPECT_EQ(Reading_Order(), (std::vector<std::string>{"W W ", "W W"}));
     EXPECT_EQ(Log_Text_Width("W W"), 401);
+}
+
+TEST(Message_Log_Font, MeasuresWithTheLogsFontOnceLoaded) {
+    const std::string text = "Vous décidez de rester passif un moment...   ";
+    // Before the start-up loads Font: the built-in font, the same face and size.
+    ASSERT_FALSE(Font);
+    ASSERT_TRUE(plat::Default_Font());
+    EXPECT_EQ(Log_Text_Width(text), plat::Default_Font()->Text_Width(text));
+    EXPECT_GT(Log_Text_Width(text), 0);
+
+    Font = plat::Load_Font("incbin::incbin/f1.ttf", 24, true);
+    ASSERT_TRUE(Font);
+    EXPECT_EQ(Log_Text_Width(text), Font->Text_Width(text));
+    EXPECT_GT(Log_Text_Width(text), plat::Default_Font()->Text_Width(text));
+    Font.reset();
 }
