@@ -2,8 +2,9 @@
 
 #include "core/game_state.h"
 #include "core/globals.h"
-#include "core/helpers.h"
+#include "core/helpers_draw.h"
 #include "core/item.h"
+#include "core/inventory.h"
 #include "core/item_sheet.h"
 #include "core/launcher.h"
 #include "core/pak_error.h"

@@ -37,13 +37,14 @@ protected:
         ASSERT_TRUE(plat::Copy_File(std::string(QV_GAME_DIR) + "/gfx.pak", program_ / "gfx.pak"));
     }
 
-    // Runs the start-up; a click on the launcher's launch zone, then
-    // `frames` game frames. Returns the exit code when the program ended.
+    // Runs the start-up; a click on the launcher's launch zone (the
+    // launcher's own three frames), then `frames` game frames. Returns the
+    // exit code when the program ended.
     std::optional<int> Run_Startup(int frames) {
         plat::Set_Input_Script({{.x = 100, .y = 400}, {.x = 100, .y = 400, .left = true}});
         std::optional<int> ended;
         try {
-            Run_Frames(frames, [] { Main_Program(); });
+            Run_Frames(3 + frames, [] { Main_Program(); });
         } catch (const plat::ProgramEnded& e) {
             ended = e.code;
         }
