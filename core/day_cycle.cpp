@@ -1,6 +1,7 @@
 // The day cycle: outdoor maps darken at dusk and brighten at dawn; wall
 // torches are lit at nightfall.
 #include "core/day_cycle_pending.h"
+#include "core/sound_engine.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 

@@ -3,10 +3,7 @@
 // topic named on its line replaces it and deletes the line.
 #include "core/day_cycle_pending.h"
 
-#include "core/game_state.h"
 
 int Damage_Object(const std::shared_ptr<TTInfo>&, float, int) { return 0; }  // damage to objects
 int Map_Object_Action(int, int, const std::shared_ptr<TTInfo>&) { return 0; } // map-object states
-void Play_Sound(const std::string&) {}                                        // sound engine
 int Update_Gear_Overlays() { return 0; }                                      // gear overlays
-void TSystem::Load_Atmosphere() {}                                            // sound engine

@@ -19,11 +19,5 @@ int Damage_Object(const std::shared_ptr<TTInfo>& object, float amount, int kind)
 // a wall torch on the tile).
 int Map_Object_Action(int action, int tile, const std::shared_ptr<TTInfo>& info);
 
-// Sound engine: plays an effect by name, without position.
-void Play_Sound(const std::string& name);
-
 // Player sprite: chooses again the images of the worn gear and the light.
 int Update_Gear_Overlays();
-
-// TSystem::Load_Atmosphere (declared in core/game_state.h, sound engine) is
-// also a placeholder in day_cycle_pending.cpp.
