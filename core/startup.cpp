@@ -12,6 +12,7 @@
 #include "core/pak_protocol.h"
 #include "core/resources.h"
 #include "core/save_dir.h"
+#include "core/sound_engine.h"
 #include "core/tables.h"
 #include "platform/draw.h"
 #include "platform/files.h"
@@ -83,8 +84,10 @@ void Main_Program() {
     Set_Window_Icon();
     plat::Show_System_Pointer(false);
 
-    // 14: the player's item slots; the map's cells wait for the first map.
+    // 14-15: the player's item slots (the map's cells wait for the first
+    // map), the heartbeat, footsteps and interface sounds.
     Make_Empty_Inventory();
+    Load_Startup_Sounds();
 
     // The game's frames.
     for (;;) {
