@@ -1,0 +1,36 @@
+#pragma once
+// PENDING: what the game screen reads or calls in topics of the other
+// subsystems that are not on the main line yet. Each is declared here with
+// the interface its topic gives it and defined in game_screen_pending.cpp.
+// The topic that builds one declares it in its own header, deletes its
+// lines here and in game_screen_pending.cpp (the link fails on the
+// duplicate until it does) and points the game screen's includes at its
+// header.
+#include <array>
+#include <memory>
+
+namespace plat {
+class Image;
+}
+
+// Creature sheet: the creatures' sprite sheets by their GFX number (1..99),
+// loaded when a creature of that kind is first made; place 0 stays empty.
+extern std::array<std::shared_ptr<plat::Image>, 100> Entity_Image;
+
+// Walking: the whole view's sub-cell offset in pixels while the player
+// steps, moved by the action timelines and reset when the step ends.
+extern float Scroll_X;
+extern float Scroll_Y;
+
+// Level change: the screen position of the map's overlay for the current
+// view, moved with the view by the walking code.
+extern float Overlay_X;
+extern float Overlay_Y;
+
+// Bashing: the tile of the object being bashed (0 none) and the frame tick
+// at which the blow landed; the object shakes for two ticks.
+extern std::array<int, 2> Shake_Tile;
+
+// Projectiles: every missile over the tile flies its steps for this frame
+// and is drawn there, as the map's object pass reaches the tile's cell.
+void Fly_Projectiles_At(int tile);

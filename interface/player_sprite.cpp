@@ -1,0 +1,3 @@
+#include "interface/player_sprite.h"
+
+void Draw_Player_Sprite() {}

@@ -1,0 +1,14 @@
+#pragma once
+// TSpell_Selector: the spell book window; moved by dragging.
+//
+// So far only the window's place and size, which the pointer's focus
+// regions read; its images, drawing, input, Create and Close come with the
+// window itself. The open window is held in Open_Spell_Selector (interface/globals.h).
+
+class TSpell_Selector {
+public:
+    int x = 0;
+    int y = 0;
+    int WIDE = 0;  // image width - 1
+    int HIGH = 0;  // image height - 1
+};

@@ -1,0 +1,3 @@
+#include "interface/tile_effects.h"
+
+void Step_Tile_Effects(int, int, int) {}
