@@ -116,6 +116,13 @@ const StartupImage kStartupImages[] = {
     {"bar_colors.png", 88, 11, 10},              {"TinyNums.png", 5, 7, 10},
     {"Player_Marker.png", 0, 0, 1},              {"reticle.png", 52, 25, 5},
     {"OL_Cloak.png", 52, 52, 216},               {"linux_launch.png", 0, 0, 1},
+    {"arrow0000.png", 0, 0, 1},                  {"arrow0001.png", 0, 0, 1},
+    {"arrow0002.png", 0, 0, 1},                  {"arrow0003.png", 0, 0, 1},
+    {"arrow0004.png", 0, 0, 1},                  {"arrow0005.png", 0, 0, 1},
+    {"arrow0006.png", 0, 0, 1},                  {"arrow0007.png", 0, 0, 1},
+    {"arrow9.png", 0, 0, 1},                     {"arrow10.png", 0, 0, 1},
+    {"arrow11.png", 0, 0, 1},                    {"arrow12.png", 0, 0, 1},
+    {"arrow13.png", 0, 0, 1},                    {"Pointer_Reticle.png", 0, 0, 1},
 };
 
 const char* const kStartupSounds[] = {
@@ -174,6 +181,27 @@ TEST(WorldContent, ManifestMatchesTheFiles) {
     for (const auto& e : fs::directory_iterator(kGfx)) staged.insert(e.path().filename().string());
     EXPECT_EQ(staged, listed);
     for (const auto& img : kStartupImages) EXPECT_TRUE(listed.count(img.name)) << img.name;
+}
+
+// A pointer is drawn with its hot spot on the pointer's position: the tip
+// of each pointer must lie there, or the player clicks beside what he aims at.
+TEST(WorldContent, PointerTipsLieOnTheirHotSpots) {
+    struct Hot {
+        const char* name;
+        int x, y;
+    };
+    const Hot kHot[] = {{"arrow0000.png", 25, 3}, {"arrow0001.png", 37, 5}, {"arrow0002.png", 43, 12},
+                        {"arrow0003.png", 37, 18}, {"arrow0004.png", 25, 22}, {"arrow0005.png", 13, 18},
+                        {"arrow0006.png", 9, 12},  {"arrow0007.png", 12, 6},  {"arrow9.png", 3, 1},
+                        {"arrow10.png", 0, 19},    {"arrow11.png", 10, 12},   {"arrow12.png", 0, 0},
+                        {"arrow13.png", 0, 0}};
+    for (const Hot& h : kHot) {
+        Picture p;
+        ASSERT_TRUE(load_png(kGfx / h.name, &p)) << h.name;
+        ASSERT_LT(h.x, p.w) << h.name;
+        ASSERT_LT(h.y, p.h) << h.name;
+        EXPECT_TRUE(p.opaque(h.x, h.y)) << h.name;
+    }
 }
 
 // Every ground frame must fill its diamond exactly: laid on the staggered

@@ -17,10 +17,12 @@ std::vector<ImageSpec> all_images() {
     add_ground_images(out);
     add_object_images(out);
     add_figure_images(out);
+    add_creature_images(out);
     add_effect_images(out);
     add_interface_images(out);
     add_item_images(out);
     add_launcher_images(out);
+    add_pointer_images(out);
     return out;
 }
 

@@ -55,10 +55,12 @@ struct SoundSpec {
 void add_ground_images(std::vector<ImageSpec>& out);     // gen_ground.cpp
 void add_object_images(std::vector<ImageSpec>& out);     // gen_objects.cpp
 void add_figure_images(std::vector<ImageSpec>& out);     // gen_figures.cpp
+void add_creature_images(std::vector<ImageSpec>& out);   // gen_creatures.cpp
 void add_effect_images(std::vector<ImageSpec>& out);     // gen_effects.cpp
 void add_interface_images(std::vector<ImageSpec>& out);  // gen_interface.cpp
 void add_item_images(std::vector<ImageSpec>& out);       // gen_items.cpp
 void add_launcher_images(std::vector<ImageSpec>& out);   // gen_launcher.cpp
+void add_pointer_images(std::vector<ImageSpec>& out);    // gen_pointers.cpp
 void add_sounds(std::vector<SoundSpec>& out);            // gen_sounds.cpp
 void add_ambience(std::vector<SoundSpec>& out);          // gen_ambience.cpp
 void add_music(std::vector<SoundSpec>& out);             // gen_music.cpp
