@@ -3,11 +3,13 @@
 // off the map, the throw area, water phases, the view's slide, the fog,
 // local sound loops, and picking objects, floor features and creatures
 // under the pointer.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/grid.h"
 #include "game_screen_fixture.h"
+#include "interface/container_window.h"
 #include "interface/inventory_window.h"
 #include "interface/stats_window.h"
 
@@ -437,4 +439,69 @@ TEST_F(GameScreen, LocalLoopsStartOnceThePlayerActsAndFollowHisDistance) {
     Cell(fountain).Tile_Code = 60;
     Draw_Game_Screen();
     for (const auto& channel : Sys->LocalSound_Channel) EXPECT_FALSE(channel);
+}
+
+TEST_F(GameScreen, LayersTakeTheirCellsLightWithTheirExceptions) {
+    Sys->Map_Coloration = 0x202020;
+    const int t = (kPlayerRow + 6) * 100 + kPlayerColumn + 2;
+    const auto centre = Centre_Of(t);
+    const int x = centre.x - 26, y = centre.y - 13;
+    struct Case {
+        const char* what;
+        std::function<void()> set_up;
+        int px, py;
+        plat::Rgb expected;
+    };
+    const std::vector<Case> cases = {
+        {"an object in its cell's light", [&] { Cell(t).Obj = 5; }, x + 26, y - 10, {32, 32, 0}},
+        {"a shown trap: red only", [&] { Cell(t).Obj = 5; Cell(t).Flag |= 1 << 2; Cell(t).Light = 1; }, x + 26, y - 10,
+         {155, 0, 0}},
+        {"toggled away by a script", [&] { Cell(t).Obj = 5; Cell(t).Flag |= 1 << 5; }, x + 26, y - 10, {32, 32, 32}},
+        {"a creature in its cell's light", [&] { Add_Creature(t); }, x + 26, y - 10, {32, 32, 32}},
+        {"an ethereal creature, unlit", [&] { Add_Creature(t, 20); }, x + 26, y - 10, {255, 255, 255}},
+        {"no shadow under it", [&] { Add_Creature(t, 20); }, x + 12, y + 13, {32, 32, 32}},
+        {"the shadow under any other", [&] { Add_Creature(t); }, x + 12, y + 13, {16, 16, 16}},
+        {"seen with sight in the dark", [&] { Add_Creature(t); Player->Effect[23] = 5; }, x + 26, y - 10, {32, 255, 32}},
+    };
+    for (const Case& c : cases) {
+        Cell(t) = TTile{};
+        Cell(t).Base = 1;
+        Entity_List.clear();
+        Player->Effect[23] = 0;
+        c.set_up();
+        Draw_Game_Screen();
+        EXPECT_TRUE(Same(Rgb_At(c.px, c.py), c.expected)) << c.what << ": " << Show(Rgb_At(c.px, c.py));
+    }
+}
+
+TEST_F(GameScreen, OverlayLiesUnderTheGroundTintedOutdoors) {
+    for (auto& cell : Map_Tile) cell->Base = 0;  // nothing over it
+    Overlay_Image = std::make_shared<plat::Image>(10, 10, 1, std::vector<std::uint32_t>(100, 0xFFFFFFFFu));
+    Overlay_X = 100;
+    Overlay_Y = 120;
+    Sys->Map_Coloration = 0x406080;
+    Draw_Game_Screen();
+    EXPECT_TRUE(Same(Rgb_At(119, 139), {255, 255, 255})) << "indoors: " << Show(Rgb_At(119, 139));
+    EXPECT_EQ(Pixel_At(120, 140), 0xFF000000u);  // drawn at twice its size
+    Sys->Map_Outdoors = 1;
+    Draw_Game_Screen();
+    EXPECT_TRUE(Same(Rgb_At(100, 120), {64, 96, 128})) << "outdoors: " << Show(Rgb_At(100, 120));
+    // The ground covers it.
+    for (auto& cell : Map_Tile) cell->Base = 2;
+    Draw_Game_Screen();
+    EXPECT_TRUE(Same(Rgb_At(110, 130), {0, 96, 0})) << Show(Rgb_At(110, 130));
+    Overlay_Image.reset();
+}
+
+TEST_F(GameScreen, AnOpenContainerHoldsTheMapBackFromThePointer) {
+    const int t = (kPlayerRow + 6) * 100 + kPlayerColumn + 2;
+    auto who = Add_Creature(t);
+    const auto at = Centre_Of(t);
+    Point_At(at.x, at.y);
+    Draw_Game_Screen();
+    ASSERT_EQ(Hover_Entity, who);
+    Open_Container = std::make_shared<TContainer>();
+    Draw_Game_Screen();
+    EXPECT_FALSE(Hover_Entity);
+    Open_Container.reset();
 }
