@@ -56,7 +56,7 @@ bool Object_Pickable(int code) {
     }
 }
 
-// The object of a cell, its trees included.
+// Where a cell is drawn, and its tile.
 struct Cell_Place {
     int Tile;
     int X, Y;       // the cell's box corner (x already shaken)
