@@ -17,7 +17,6 @@ std::vector<ImageSpec> all_images() {
     add_ground_images(out);
     add_object_images(out);
     add_figure_images(out);
-    add_creature_images(out);
     add_effect_images(out);
     add_interface_images(out);
     add_item_images(out);

@@ -55,7 +55,6 @@ struct SoundSpec {
 void add_ground_images(std::vector<ImageSpec>& out);     // gen_ground.cpp
 void add_object_images(std::vector<ImageSpec>& out);     // gen_objects.cpp
 void add_figure_images(std::vector<ImageSpec>& out);     // gen_figures.cpp
-void add_creature_images(std::vector<ImageSpec>& out);   // gen_creatures.cpp
 void add_effect_images(std::vector<ImageSpec>& out);     // gen_effects.cpp
 void add_interface_images(std::vector<ImageSpec>& out);  // gen_interface.cpp
 void add_item_images(std::vector<ImageSpec>& out);       // gen_items.cpp

@@ -7,13 +7,10 @@
 //   11 standing, 12 ready                    13-17 swing: 13 wind-up .. 16 blow, 17 recover
 //   18-19 hurt (19 down on one knee)         20-23 casting (22 release)
 //   24-26 bow: 24 draw, 25 aim, 26 loose
-// The feet stand at cell pixel (26, 39). The same figure in other clothes
-// makes the people's sheets (figure.h, gen_creatures.cpp).
-#include <algorithm>
+// The feet stand at cell pixel (26, 39).
 #include <cmath>
 #include "art/canvas.h"
 #include "catalog.h"
-#include "figure.h"
 
 using namespace art;
 
@@ -107,10 +104,14 @@ Pose pose_for(int frame, int facing) {
     return p;
 }
 
+constexpr Color kSkin{222, 182, 142};
+constexpr Color kShirt{170, 160, 140};
+constexpr Color kTrousers{96, 84, 72};
+constexpr Color kHair{92, 60, 34};
+
 void limb(Canvas& c, Point a, Point b, double w, Color col) { c.thick_line(a.x, a.y, b.x, b.y, w, col); }
 
-void paint_body(Canvas& c, const Pose& p, const FigureLook& look = player_look()) {
-    const Color kSkin = look.skin, kShirt = look.shirt, kTrousers = look.trousers, kHair = look.hair;
+void paint_body(Canvas& c, const Pose& p) {
     // Arms behind the torso: both when it faces away, the far one seen
     // from the side, none when it faces us.
     const bool side_view = std::abs(p.facing.y) < 0.3;
@@ -125,12 +126,6 @@ void paint_body(Canvas& c, const Pose& p, const FigureLook& look = player_look()
     limb(c, {p.hip.x + 2, p.hip.y}, p.foot_r, 3.2, shade(kTrousers, 0.85));
     c.ellipse(p.foot_l.x, p.foot_l.y, 2, 1.2, {70, 50, 36});
     c.ellipse(p.foot_r.x, p.foot_r.y, 2, 1.2, {70, 50, 36});
-    if (!look.robe.is_black()) {  // a long robe down to the feet
-        const double hem = std::max(p.foot_l.y, p.foot_r.y) - 1;
-        c.polygon({{p.neck.x - 4.5, p.neck.y}, {p.neck.x + 4.5, p.neck.y}, {p.hip.x + 6, hem}, {p.hip.x - 6, hem}}, look.robe);
-        c.polygon({{p.neck.x + 1, p.neck.y}, {p.neck.x + 4.5, p.neck.y}, {p.hip.x + 6, hem}, {p.hip.x + 1.5, hem}},
-                  shade(look.robe, 0.8));
-    }
     // Torso.
     c.polygon({{p.neck.x - 4.5, p.neck.y}, {p.neck.x + 4.5, p.neck.y}, {p.hip.x + 3.8, p.hip.y}, {p.hip.x - 3.8, p.hip.y}},
               kShirt);
@@ -193,12 +188,6 @@ void paint_cloak(Canvas& c, const Pose& p) {
 }
 
 }  // namespace
-
-FigureLook player_look() { return {{222, 182, 142}, {170, 160, 140}, {96, 84, 72}, {92, 60, 34}, kClear}; }
-
-void paint_figure(Canvas& c, int frame, int facing, const FigureLook& look) {
-    paint_body(c, pose_for(frame, facing), look);
-}
 
 void add_figure_images(std::vector<ImageSpec>& out) {
     out.push_back(sheet("player.png", 52, 52, 216, 27, [](Canvas& c, int f) { paint_body(c, pose_for(f % 27, f / 27 + 1)); }));
