@@ -1,0 +1,46 @@
+// PENDING: stand-ins for operations of topics not in the game yet; see
+// core/level_pending.h.
+#include "core/level_pending.h"
+
+#include "core/globals.h"
+
+void Pending_Add_Message(const std::string&, int) {}                  // message log
+void Pending_Message_Box(const std::string&, const std::string&) {}   // message box
+void Pending_Show_Loading_Plaque(int) {}                              // drawing layer
+void Pending_Forget_Map_Views() {}                                    // game screen, effects
+void Pending_Load_Map_Images(const std::string&, bool) {}             // game screen
+
+TEntityPtr Pending_Spawn_Entity(int id, int tile) {                   // creature sheet
+    auto e = std::make_shared<TEntity>();
+    e->ID = id;
+    e->X = Tile_Column(tile);
+    e->Y = Tile_Row(tile);
+    e->Tile = tile;
+    e->HomeTile = tile;
+    e->Action = ACTION_IDLE;
+    return e;
+}
+
+void Pending_Preload_Sound(const std::string&) {}                     // sound engine
+void Pending_Start_Map_Sound(const std::string&, const std::string&) {}  // sound engine
+void Pending_Pause_Sound() {}                                         // sound engine
+void Pending_Resume_Sound() {}                                        // sound engine
+void Pending_Play_Sound(const std::string&) {}                        // sound engine
+
+TItemPtr Pending_Forge_Item(const std::string& name) {               // loot
+    for (int i = 1; i <= Master_Item_Count && i < static_cast<int>(Master_Item.size()); ++i)
+        if (Master_Item[static_cast<std::size_t>(i)] && Master_Item[static_cast<std::size_t>(i)]->Description == name)
+            return TItem::Copy_Master(i);
+    return nullptr;
+}
+
+void Pending_Advance_Turn(int) {}                                     // rounds and turns
+void Pending_Update_Map_Color() {}                                    // day cycle
+void Pending_Close_Windows() {}                                       // windows
+void Pending_Update_Gear_Overlays() {}                                // player sprite
+void Pending_Clear_Input() {}                                         // pointer, input
+void Pending_Drop_Held_Item() {}                                      // pointer
+void Pending_Clear_And_Present() {}                                   // drawing layer
+void Pending_Clear_Message_Log() {}                                   // message log
+void Pending_Opening_Animation() {}                                   // drawing layer
+void Pending_Check_Portrait() {}                                      // drawing layer, message box
