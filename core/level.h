@@ -10,7 +10,12 @@
 //   map_cache.cpp                 Save_Map_Cache
 //   level_change.cpp              Load_Map
 //   automap.h / automap.cpp       the automap picture (".opq") and Update_Automap
+#include <memory>
 #include <string>
+
+namespace plat {
+class Image;
+}
 
 // ---- The current map's header --------------------------------------------------
 extern std::string Map_File;   // the map id, the stem of its files ("35")
@@ -28,6 +33,11 @@ extern float Overlay_Origin_Y;
 // walking code slides it with the view.
 extern float Overlay_X;
 extern float Overlay_Y;
+// The map's pictures, loaded by the level change and drawn by the game
+// screen: the overlay (GFX_Path + Map_Overlay) and the fog layer
+// ("ATMOS_Fog.png", when the header asks for fog). Empty when none.
+extern std::shared_ptr<plat::Image> Overlay_Image;
+extern std::shared_ptr<plat::Image> Fog_Image;
 // The sub-cell offset of the whole view while the player steps, in pixels.
 extern float Scroll_X;
 extern float Scroll_Y;

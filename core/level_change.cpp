@@ -10,8 +10,11 @@
 #include "core/helpers.h"
 #include "core/level.h"
 #include "core/level_pending.h"
+#include "core/opening.h"
+#include "core/resources.h"
 #include "core/save_dir.h"
 #include "platform/files.h"
+#include "platform/image.h"
 #include "platform/stream.h"
 #include "rules/globals.h"
 
@@ -45,6 +48,8 @@ void Forget_Current_Map() {
     for (const TEntityPtr& e : Entity_List)
         if (e) e->Attk_Entity.reset();
     Pending_Forget_Map_Views();
+    Overlay_Image = nullptr;
+    Fog_Image = nullptr;
     TInfo_List.clear();
     Entity_List.clear();
     Fire_List.clear();
@@ -74,7 +79,8 @@ void Take_Header(const TMap_Header& h) {
     Sys->Map_Fog = h.Fog;
     Sys->Combat_Channel.Stop();
     Sys->Combat_Channel = plat::Channel();
-    Pending_Load_Map_Images(Map_Overlay, Sys->Map_Fog != 0);
+    if (!Map_Overlay.empty() && Map_Overlay != " --- ") Overlay_Image = plat::Load_Image(GFX_Path + Map_Overlay);
+    if (Sys->Map_Fog != 0) Fog_Image = plat::Load_Image(GFX_Path + "ATMOS_Fog.png");
 }
 
 // Step 5: where the player stands on the new map.
@@ -241,7 +247,7 @@ bool Load_Map(const std::string& id, int save_first) {
     if (!Find_Map_Source(id)) return fail("was not found!");
 
     if (save_first == 1) {
-        Pending_Show_Loading_Plaque(285);
+        Show_Loading_Plaque(285);
         try {
             Save_Map_Cache();
         } catch (const plat::StreamError& e) {

@@ -1,5 +1,7 @@
 #include "core/level.h"
 
+#include "platform/image.h"
+
 std::string Map_File;
 std::string Map_Name;
 std::string Map_North;
@@ -14,3 +16,5 @@ float Overlay_Y = 0;
 float Scroll_X = 0;
 float Scroll_Y = 0;
 int Entry_Point = 0;
+std::shared_ptr<plat::Image> Overlay_Image;
+std::shared_ptr<plat::Image> Fog_Image;

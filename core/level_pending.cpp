@@ -6,9 +6,8 @@
 
 void Pending_Add_Message(const std::string&, int) {}                  // message log
 void Pending_Message_Box(const std::string&, const std::string&) {}   // message box
-void Pending_Show_Loading_Plaque(int) {}                              // drawing layer
-void Pending_Forget_Map_Views() {}                                    // game screen, effects
-void Pending_Load_Map_Images(const std::string&, bool) {}             // game screen
+void Pending_Present() {}                                              // game state
+void Pending_Forget_Map_Views() {}                                    // objects in use, game screen, effects
 
 TEntityPtr Pending_Spawn_Entity(int id, int tile) {                   // creature sheet
     auto e = std::make_shared<TEntity>();
@@ -40,7 +39,4 @@ void Pending_Close_Windows() {}                                       // windows
 void Pending_Update_Gear_Overlays() {}                                // player sprite
 void Pending_Clear_Input() {}                                         // pointer, input
 void Pending_Drop_Held_Item() {}                                      // pointer
-void Pending_Clear_And_Present() {}                                   // drawing layer
 void Pending_Clear_Message_Log() {}                                   // message log
-void Pending_Opening_Animation() {}                                   // drawing layer
-void Pending_Check_Portrait() {}                                      // drawing layer, message box

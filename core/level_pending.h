@@ -13,16 +13,12 @@
 void Pending_Add_Message(const std::string& text, int style);
 // Message_Box with one button (message box).
 void Pending_Message_Box(const std::string& text, const std::string& button);
-// Draws "loading_plaque.png" with its left edge at centre_x - width / 2 and
-// its top at y 80 over the current frame, then Sys->Xflip (drawing layer).
-void Pending_Show_Loading_Plaque(int centre_x);
-// Forgets Target_Info, Hover_Entity, Overlay_Image and Fog_Image, empties
-// FX_List and LinePlot_List and drops Entity_Image 1 to 99 (game screen,
-// effects, projectiles, creature sheet).
+// Sys->Xflip: presents the frame and counts the frame tick (game state).
+void Pending_Present();
+// Forgets Target_Info and Hover_Entity, empties FX_List and LinePlot_List
+// and drops Entity_Image 1 to 99 (map objects in use, game screen, effects,
+// projectiles, creature sheet).
 void Pending_Forget_Map_Views();
-// Loads Overlay_Image (GFX_Path + name) unless the name is "" or " --- ",
-// and Fog_Image ("ATMOS_Fog.png") when fog is set (game screen).
-void Pending_Load_Map_Images(const std::string& overlay, bool fog);
 // Spawn_Entity (creature sheet). The stand-in makes a bare creature of the
 // kind on the tile: ID, column, row, tile, home tile, idle.
 TEntityPtr Pending_Spawn_Entity(int id, int tile);
@@ -50,13 +46,5 @@ void Pending_Update_Gear_Overlays();
 void Pending_Clear_Input();
 // Clears Held_Item, the item on the pointer (pointer).
 void Pending_Drop_Held_Item();
-// Clears the screen and presents it (drawing layer, Sys->Xflip).
-void Pending_Clear_And_Present();
 // Empties Message_List (message log).
 void Pending_Clear_Message_Log();
-// The new game's opening animation (drawing layer): 30 black frames, the
-// sound "sound/Woosh.wav", 180 frames of flashes, the figure and streaks.
-void Pending_Opening_Animation();
-// The custom portrait check of a loaded player with Portrait 7: message
-// boxes when "mypic.png" is missing or not 60 x 60 (drawing layer, message box).
-void Pending_Check_Portrait();

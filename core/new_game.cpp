@@ -8,8 +8,10 @@
 #include "core/item.h"
 #include "core/level.h"
 #include "core/level_pending.h"
+#include "core/opening.h"
 #include "core/saved_games.h"
 #include "platform/clock.h"
+#include "platform/draw.h"
 #include "rules/globals.h"
 
 namespace {
@@ -67,7 +69,9 @@ void Welcome() {
 
 bool New_Game_Setup() {
     if (!Sys || !Player) return false;
-    Pending_Clear_And_Present();
+    plat::Set_Cls_Color(0, 0, 0);
+    plat::Cls();
+    Pending_Present();
     for (std::size_t k = 1; k < Sys->Narrative_Exp.size(); ++k) Sys->Narrative_Exp[k] = 0;
     for (std::size_t k = 1; k < Sys->Quest.size(); ++k) Sys->Quest[k] = 0;
     for (std::size_t k = 1; k < Sys->NPCHistory.size(); ++k) Sys->NPCHistory[k] = 0;
@@ -88,7 +92,7 @@ bool New_Game_Setup() {
     Sys->STAGE = 1;
 
     Pending_Pause_Sound();
-    Pending_Opening_Animation();
+    Play_Opening_Animation();
     Pending_Resume_Sound();
     Pending_Play_Sound("SFX_Chimes");
 

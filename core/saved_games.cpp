@@ -17,6 +17,7 @@
 #include "core/savename.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/pixmap.h"
 #include "platform/stream.h"
 #include "rules/character_record.h"
 #include "rules/globals.h"
@@ -67,6 +68,24 @@ bool Swap_In(const std::string& staged, const std::string& target, const std::st
     }
     plat::Delete_Path(old);
     return true;
+}
+
+// A player with the custom portrait 7 is told when "mypic.png" is missing
+// or not 60 x 60 (the portrait shown then is the default one).
+void Check_Portrait() {
+    if (plat::File_Type("mypic.png") != plat::FileType::File) {
+        Pending_Message_Box(
+            "Le portrait attribué à ce personnage est introuvable. Le jeu utilisera à la place un portrait par "
+            "défaut.          ",
+            "OK");
+        return;
+    }
+    const plat::PixmapPtr picture = plat::Load_Pixmap("mypic.png");
+    if (!picture || picture->Width() != 60 || picture->Height() != 60)
+        Pending_Message_Box(
+            "Le portrait de ce personnage n'est pas à la bonne taille (60x60 pixels). Le jeu utilisera à la "
+            "place un portrait par défaut. ",
+            "OK");
 }
 
 void Finish_Save_Screen() {
@@ -205,7 +224,7 @@ bool Load_Game_From_Slot(int slot) {
     Sys->STAGE = 1;
     Sys->MilliStart = static_cast<int>(plat::Millisecs());
     Pending_Advance_Turn(1);
-    if (Player->Portrait == 7) Pending_Check_Portrait();
+    if (Player->Portrait == 7) Check_Portrait();
     Pending_Add_Message("", 1);
     Pending_Add_Message("Jeu [" + game->Record.Name + "] a été chargé correctement - Durée du jeu avec ce personnage : " +
                             Hours_Played() + " heures",
@@ -223,6 +242,7 @@ void Reset_Session() {
     for (const TEntityPtr& e : Entity_List)
         if (e) e->Attk_Entity.reset();
     Pending_Forget_Map_Views();
+    Overlay_Image = nullptr;
     if (Sys) {
         for (std::size_t k = 1; k < Sys->Narrative_Exp.size(); ++k) Sys->Narrative_Exp[k] = 0;
         for (std::size_t k = 1; k < Sys->Quest.size(); ++k) Sys->Quest[k] = 0;
