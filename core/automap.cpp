@@ -7,7 +7,7 @@
 #include "core/level.h"
 #include "core/line_of_sight.h"
 #include "core/resources.h"
-#include "core/save_dir.h"
+#include "core/cache_files.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/png_codec.h"

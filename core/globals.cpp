@@ -1,6 +1,7 @@
 #include "core/globals.h"
 
 #include "core/item.h"
+#include "core/sound_engine.h"
 
 // ---- Items and start-up tables ----------------------------------------------
 std::vector<std::shared_ptr<TItem>> Master_Item;
@@ -24,3 +25,13 @@ TMouse_Map Mouse_Map = Diamond_Mouse_Map();
 int View_X = 0;
 int View_Y = 0;
 // ---- end of map cells, map objects and the view -----------------------------
+
+// ---- Sound engine -------------------------------------------------------------
+std::list<std::shared_ptr<TSoundElement>> Sound_Cache;
+plat::SoundPtr Heartbeat_Sound;
+plat::Channel Heartbeat_Channel;
+std::array<plat::SoundPtr, 9> Footstep_Sound;
+plat::SoundPtr Click_Sound;
+plat::SoundPtr Notice_Sound;
+plat::SoundPtr Hover_Sound;
+// ---- end of sound engine ------------------------------------------------------

@@ -12,13 +12,18 @@
 #include "core/mouse_map.h"
 #include "core/tile.h"
 #include "core/tinfo.h"
+#include "platform/audio.h"
+#include "platform/sound.h"
 
 class TItem;
+class TSoundElement;
 class TSystem;
 
 // ---- Game state ---------------------------------------------------------------
 // The one game-state object, made by TSystem::Initialize (core/game_state.h).
 extern std::unique_ptr<TSystem> Sys;
+// The saved-games folder, ending in "/" (core/save_dir.h).
+extern std::string Save_Dir;
 // ---- end of game state --------------------------------------------------------
 
 // ---- Items and start-up tables ----------------------------------------------
@@ -58,3 +63,18 @@ extern TMouse_Map Mouse_Map;
 extern int View_X;
 extern int View_Y;
 // ---- end of map cells, map objects and the view -----------------------------
+
+// ---- Sound engine -------------------------------------------------------------
+// Filled by core/sound_effects.cpp: the cache on first use of each effect,
+// the rest by Load_Startup_Sounds (core/sound_engine.h).
+// Effects in the order of first use; nothing is ever removed.
+extern std::list<std::shared_ptr<TSoundElement>> Sound_Cache;
+// "sound/Heart.wav", looping, cued paused on its own channel.
+extern plat::SoundPtr Heartbeat_Sound;
+extern plat::Channel Heartbeat_Channel;
+// Footsteps 0 to 8: hard, soft, dungeon and armour pairs; 6 stays empty.
+extern std::array<plat::SoundPtr, 9> Footstep_Sound;
+extern plat::SoundPtr Click_Sound;   // "sound/MouseClick.wav"
+extern plat::SoundPtr Notice_Sound;  // "sound/SFX_Notice.wav", the refusal
+extern plat::SoundPtr Hover_Sound;   // "sound/SFX_Mouse_Hover.wav"
+// ---- end of sound engine ------------------------------------------------------

@@ -10,9 +10,11 @@
 #include "core/helpers.h"
 #include "core/level.h"
 #include "core/level_pending.h"
+#include "core/sound_engine.h"
+#include "core/message_log.h"
 #include "core/opening.h"
 #include "core/resources.h"
-#include "core/save_dir.h"
+#include "core/cache_files.h"
 #include "platform/files.h"
 #include "platform/image.h"
 #include "platform/stream.h"
@@ -31,7 +33,7 @@ constexpr std::array<const char*, 9> Local_Loops = {
 bool Is_File(const std::string& path) { return plat::File_Type(plat::Resolve_Path(path)) == plat::FileType::File; }
 
 void Report_Problem(const std::string& id, const std::string& problem) {
-    Pending_Add_Message("Damaged map '" + id + "': " + problem, 2);
+    Add_Message("Damaged map '" + id + "': " + problem, 2);
 }
 
 // A name from the header that becomes part of a path must be a plain file
@@ -144,7 +146,7 @@ void Install_Objects(std::list<std::shared_ptr<TTInfo>>& objects) {
 }
 
 void Preload(const std::string& name) {
-    if (!name.empty() && plat::Is_Safe_Name(name)) Pending_Preload_Sound(name);
+    if (!name.empty() && plat::Is_Safe_Name(name)) Preload_Sound(name);
 }
 
 // Step 8: the creatures.
@@ -225,21 +227,22 @@ void Enter_Map(const std::string& id, TMap_Data data, const std::string& opq_pat
     Spawn_Creatures(data, save_first);
     Load_Automap(opq_path);
 
-    Pending_Start_Map_Sound(data.Header.Music[0], data.Header.Music[1]);
+    Sys->MUSIC_INIT(data.Header.Music[0], data.Header.Music[1]);
+    Sys->Load_Atmosphere();
     Player->Adjust_Light();
     Player->UpdateZones();
     Player->Frame = 11;
     Scroll_X = 0;
     Scroll_Y = 0;
     if (Player->Current_Level < Player->Level()) Sys->Level_Notify = 1;
-    Pending_Add_Message("Entrée à '" + Map_Name + "'", 5);
+    Add_Message("Entrée à '" + Map_Name + "'", 5);
     for (const std::string& p : problems) Report_Problem(Map_File, p);
     Player->Check_HideInShadow();
 }
 
 bool Load_Map(const std::string& id, int save_first) {
     const auto fail = [&id](const std::string& why) {
-        Pending_Add_Message("Critical error... '" + id + ".map' " + why, 2);
+        Add_Message("Critical error... '" + id + ".map' " + why, 2);
         Entry_Point = 0;
         return false;
     };
@@ -252,7 +255,7 @@ bool Load_Map(const std::string& id, int save_first) {
             Save_Map_Cache();
         } catch (const plat::StreamError& e) {
             // Going on would lose what happened on this map.
-            Pending_Add_Message(std::string("ERROR: the map could not be cached (") + e.what() +
+            Add_Message(std::string("ERROR: the map could not be cached (") + e.what() +
                                     "); you stay here.",
                                 2);
             Entry_Point = 0;

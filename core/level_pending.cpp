@@ -4,9 +4,7 @@
 
 #include "core/globals.h"
 
-void Pending_Add_Message(const std::string&, int) {}                  // message log
 void Pending_Message_Box(const std::string&, const std::string&) {}   // message box
-void Pending_Present() {}                                              // game state
 void Pending_Forget_Map_Views() {}                                    // objects in use, game screen, effects
 
 TEntityPtr Pending_Spawn_Entity(int id, int tile) {                   // creature sheet
@@ -20,12 +18,6 @@ TEntityPtr Pending_Spawn_Entity(int id, int tile) {                   // creatur
     return e;
 }
 
-void Pending_Preload_Sound(const std::string&) {}                     // sound engine
-void Pending_Start_Map_Sound(const std::string&, const std::string&) {}  // sound engine
-void Pending_Pause_Sound() {}                                         // sound engine
-void Pending_Resume_Sound() {}                                        // sound engine
-void Pending_Play_Sound(const std::string&) {}                        // sound engine
-
 TItemPtr Pending_Forge_Item(const std::string& name) {               // loot
     for (int i = 1; i <= Master_Item_Count && i < static_cast<int>(Master_Item.size()); ++i)
         if (Master_Item[static_cast<std::size_t>(i)] && Master_Item[static_cast<std::size_t>(i)]->Description == name)
@@ -33,10 +25,6 @@ TItemPtr Pending_Forge_Item(const std::string& name) {               // loot
     return nullptr;
 }
 
-void Pending_Advance_Turn(int) {}                                     // rounds and turns
-void Pending_Update_Map_Color() {}                                    // day cycle
 void Pending_Close_Windows() {}                                       // windows
-void Pending_Update_Gear_Overlays() {}                                // player sprite
 void Pending_Clear_Input() {}                                         // pointer, input
 void Pending_Drop_Held_Item() {}                                      // pointer
-void Pending_Clear_Message_Log() {}                                   // message log

@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "core/level.h"
 #include "core/map_file.h"
-#include "core/save_dir.h"
+#include "core/cache_files.h"
 #include "platform/files.h"
 #include "platform/stream.h"
 #include "rules/globals.h"

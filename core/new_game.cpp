@@ -8,6 +8,10 @@
 #include "core/item.h"
 #include "core/level.h"
 #include "core/level_pending.h"
+#include "core/day_cycle_pending.h"
+#include "core/rounds.h"
+#include "core/sound_engine.h"
+#include "core/message_log.h"
 #include "core/opening.h"
 #include "core/saved_games.h"
 #include "platform/clock.h"
@@ -57,12 +61,12 @@ void Fill_Starting_Items() {
 }
 
 void Welcome() {
-    for (int i = 0; i < 3; ++i) Pending_Add_Message(" ", 4);
-    Pending_Add_Message("Bienvenue dans Quorvane: Varn I !", 4);
-    Pending_Add_Message("", 4);
-    Pending_Add_Message("F1 pour obtenir des conseils sur le jeu. F3 pour les raccourcis du clavier.", 4);
-    Pending_Add_Message("", 4);
-    Pending_Add_Message("Réveil...  . ", 5);
+    for (int i = 0; i < 3; ++i) Add_Message(" ", 4);
+    Add_Message("Bienvenue dans Quorvane: Varn I !", 4);
+    Add_Message("", 4);
+    Add_Message("F1 pour obtenir des conseils sur le jeu. F3 pour les raccourcis du clavier.", 4);
+    Add_Message("", 4);
+    Add_Message("Réveil...  . ", 5);
 }
 
 }  // namespace
@@ -71,7 +75,7 @@ bool New_Game_Setup() {
     if (!Sys || !Player) return false;
     plat::Set_Cls_Color(0, 0, 0);
     plat::Cls();
-    Pending_Present();
+    Sys->Xflip();
     for (std::size_t k = 1; k < Sys->Narrative_Exp.size(); ++k) Sys->Narrative_Exp[k] = 0;
     for (std::size_t k = 1; k < Sys->Quest.size(); ++k) Sys->Quest[k] = 0;
     for (std::size_t k = 1; k < Sys->NPCHistory.size(); ++k) Sys->NPCHistory[k] = 0;
@@ -82,19 +86,19 @@ bool New_Game_Setup() {
     Player->Facing = 4;
     Player->Frame = 11;
     Player->Action = ACTION_IDLE;
-    Pending_Update_Gear_Overlays();
+    Update_Gear_Overlays();
 
     Sys->TGTicks = 0;
     Sys->TGTurns = 0;
     Sys->TGDays = 0;
     Sys->MilliStart = static_cast<int>(plat::Millisecs());
-    Pending_Clear_Message_Log();
+    Message_List.clear();
     Sys->STAGE = 1;
 
-    Pending_Pause_Sound();
+    Sys->Pause_Sound();
     Play_Opening_Animation();
-    Pending_Resume_Sound();
-    Pending_Play_Sound("SFX_Chimes");
+    Sys->Resume_Sound();
+    Play_Sound("SFX_Chimes");
 
     Welcome();
     Fill_Starting_Items();
@@ -102,8 +106,8 @@ bool New_Game_Setup() {
 
     Pending_Close_Windows();
     Player->Update_Stats();
-    Pending_Update_Map_Color();
-    Pending_Advance_Turn(1);
+    Sys->Update_Map_Color();
+    Advance_Turn(1);
     Player->AreaCheck();
     return true;
 }

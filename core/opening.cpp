@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "core/level_pending.h"
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "core/game_state.h"
+#include "core/globals.h"
 #include "core/resources.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
@@ -13,7 +16,7 @@
 void Show_Loading_Plaque(int centre_x) {
     const plat::ImagePtr plaque = plat::Load_Image(GFX_Path + "loading_plaque.png");
     if (plaque) plat::Draw_Image(plaque, static_cast<float>(centre_x - plaque->Width() / 2), 80.0f);
-    Pending_Present();
+    Sys->Xflip();
 }
 
 namespace {
@@ -48,7 +51,7 @@ void Play_Opening_Animation() {
     for (int f = 0; f < Black_Frames; ++f) {
         plat::Set_Cls_Color(0, 0, 0);
         plat::Cls();
-        Pending_Present();
+        Sys->Xflip();
     }
     plat::Play(plat::Load_Sound("sound/Woosh.wav", false));
 
@@ -68,6 +71,6 @@ void Play_Opening_Animation() {
         plat::Set_Blend(plat::Blend::Alpha);
         plat::Set_Alpha(1.0f);
         plat::Set_Color(255, 255, 255);
-        Pending_Present();
+        Sys->Xflip();
     }
 }

@@ -13,7 +13,10 @@
 #include "core/level.h"
 #include "core/level_change.h"
 #include "core/level_pending.h"
-#include "core/save_dir.h"
+#include "core/day_cycle_pending.h"
+#include "core/rounds.h"
+#include "core/message_log.h"
+#include "core/cache_files.h"
 #include "core/savename.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -46,7 +49,7 @@ void Report_Save_Failure() {
         "Désolé. Une erreur s'est produite lors de la sauvegarde de la partie. Veuillez essayer dans un "
         "autre emplacement.",
         "Damn it!");
-    Pending_Add_Message("ERROR WHEN ATTEMPTING TO SAVE GAME!!", 2);
+    Add_Message("ERROR WHEN ATTEMPTING TO SAVE GAME!!", 2);
 }
 
 // The two records and the current map into the cache.
@@ -110,12 +113,12 @@ bool Save_Game_To_Slot(int slot, const std::string& name) {
 
     const std::string staged = Slot_Path(slot, ".new");
     if (!plat::Delete_Path(staged)) {
-        Pending_Add_Message("ERROR SAVING GAME! The system encountered an error. Try saving again. Error DELDIR.", 1);
+        Add_Message("ERROR SAVING GAME! The system encountered an error. Try saving again. Error DELDIR.", 1);
         Finish_Save_Screen();
         return false;
     }
     if (!plat::Create_Folder(staged)) {
-        Pending_Add_Message("ERROR SAVING GAME! The system encountered an error. Try saving again. Error CREDIR", 1);
+        Add_Message("ERROR SAVING GAME! The system encountered an error. Try saving again. Error CREDIR", 1);
         Finish_Save_Screen();
         return false;
     }
@@ -128,7 +131,7 @@ bool Save_Game_To_Slot(int slot, const std::string& name) {
         saved = false;
     }
     if (saved) {
-        Pending_Add_Message("Jeu [" + name + "] a été sauvegardé. La partie avec ce personnage a duré " +
+        Add_Message("Jeu [" + name + "] a été sauvegardé. La partie avec ce personnage a duré " +
                                 Hours_Played() + " heures",
                             4);
     } else {
@@ -169,7 +172,7 @@ TStaged_Game Read_Staged_Game(const std::string& folder) {
 
 bool Refuse_Load(int slot, const std::string& why) {
     plat::Delete_Path(Cache_Path(".load"));
-    Pending_Add_Message("ERROR LOADING GAME! Slot " + std::to_string(slot) + ": " + why + ".", 2);
+    Add_Message("ERROR LOADING GAME! Slot " + std::to_string(slot) + ": " + why + ".", 2);
     return false;
 }
 
@@ -219,18 +222,18 @@ bool Load_Game_From_Slot(int slot) {
     Entry_Point = 0;
     Enter_Map(Map_File, std::move(game->Map), Cache_Map_Path(Map_File, ".opq"), 0);
     Player->AdjHeartBeat();
-    Pending_Clear_Message_Log();
+    Message_List.clear();
     Player->Action = ACTION_IDLE;
     Sys->STAGE = 1;
     Sys->MilliStart = static_cast<int>(plat::Millisecs());
-    Pending_Advance_Turn(1);
+    Advance_Turn(1);
     if (Player->Portrait == 7) Check_Portrait();
-    Pending_Add_Message("", 1);
-    Pending_Add_Message("Jeu [" + game->Record.Name + "] a été chargé correctement - Durée du jeu avec ce personnage : " +
+    Add_Message("", 1);
+    Add_Message("Jeu [" + game->Record.Name + "] a été chargé correctement - Durée du jeu avec ce personnage : " +
                             Hours_Played() + " heures",
                         4);
-    Pending_Add_Message("", 1);
-    Pending_Update_Gear_Overlays();
+    Add_Message("", 1);
+    Update_Gear_Overlays();
     return true;
 }
 
@@ -251,7 +254,7 @@ void Reset_Session() {
     TInfo_List.clear();
     Entity_List.clear();
     Fire_List.clear();
-    Pending_Clear_Message_Log();
+    Message_List.clear();
     if (Sys) {
         Sys->TotalSecs = 0;
         Sys->MilliStart = 0;

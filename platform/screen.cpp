@@ -192,6 +192,10 @@ void Set_Window_Title(std::string_view title) {
     if (s.window) SDL_SetWindowTitle(s.window.get(), Cp1252_To_Utf8(title).c_str());
 }
 
+void Show_System_Pointer(bool shown) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void Flip() {
     auto& s = Screen();
     if (s.renderer) {

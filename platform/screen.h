@@ -45,6 +45,10 @@ std::string Renderer_Name();
 // The window, for window services (icon, input focus); nullptr when closed.
 SDL_Window* Screen_Window();
 
+// Shows or hides the system's mouse pointer over the window (the game
+// draws its own).
+void Show_System_Pointer(bool shown);
+
 // Window title in CP1252; kept for windows opened later.
 void Set_Window_Title(std::string_view title);
 

@@ -27,6 +27,8 @@ std::vector<ImageSpec> all_images() {
 std::vector<SoundSpec> all_sounds() {
     std::vector<SoundSpec> out;
     add_sounds(out);
+    add_ambience(out);
+    add_music(out);
     return out;
 }
 

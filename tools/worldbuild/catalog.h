@@ -44,7 +44,8 @@ inline ImageSpec single(std::string name, int w, int h, std::function<void(art::
 art::Canvas render(const ImageSpec& spec);
 
 // A sound file, by its path below the program's folder ("sound/x.wav",
-// "music/y.wav"), and the recipe that synthesises it.
+// "music/y.ogg"), and the recipe that synthesises it. A path ending in
+// ".ogg" is written as Ogg Vorbis, any other as PCM WAV.
 struct SoundSpec {
     std::string path;
     std::function<audio::Samples()> make;
@@ -59,6 +60,8 @@ void add_interface_images(std::vector<ImageSpec>& out);  // gen_interface.cpp
 void add_item_images(std::vector<ImageSpec>& out);       // gen_items.cpp
 void add_launcher_images(std::vector<ImageSpec>& out);   // gen_launcher.cpp
 void add_sounds(std::vector<SoundSpec>& out);            // gen_sounds.cpp
+void add_ambience(std::vector<SoundSpec>& out);          // gen_ambience.cpp
+void add_music(std::vector<SoundSpec>& out);             // gen_music.cpp
 
 std::vector<ImageSpec> all_images();
 std::vector<SoundSpec> all_sounds();
