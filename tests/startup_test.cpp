@@ -6,7 +6,7 @@
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/resources.h"
-#include "core/cache_files.h"
+#include "core/save_dir.h"
 #include "core/startup.h"
 #include "harness.h"
 #include "platform/files.h"
