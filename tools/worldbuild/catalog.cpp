@@ -21,6 +21,7 @@ std::vector<ImageSpec> all_images() {
     add_interface_images(out);
     add_item_images(out);
     add_launcher_images(out);
+    add_level_images(out);
     return out;
 }
 
