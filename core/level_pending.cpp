@@ -26,5 +26,5 @@ TItemPtr Pending_Forge_Item(const std::string& name) {               // loot
 }
 
 void Pending_Close_Windows() {}                                       // windows
-void Pending_Clear_Input() {}                                         // pointer, input
+void Pending_Clear_Pointer() {}                                       // pointer
 void Pending_Drop_Held_Item() {}                                      // pointer

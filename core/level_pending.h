@@ -25,7 +25,7 @@ TItemPtr Pending_Forge_Item(const std::string& name);
 // Closes the container, spell-book, alchemy, character-sheet, backpack and
 // equipment windows that are open (windows).
 void Pending_Close_Windows();
-// Clears the mouse state and the keys and clicks waiting (pointer, input).
-void Pending_Clear_Input();
+// Clears the pointer's buttons and their pressed and held states (pointer).
+void Pending_Clear_Pointer();
 // Clears Held_Item, the item on the pointer (pointer).
 void Pending_Drop_Held_Item();

@@ -20,6 +20,7 @@
 #include "core/savename.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
 #include "rules/character_record.h"
@@ -93,7 +94,8 @@ void Check_Portrait() {
 
 void Finish_Save_Screen() {
     Sys->WINDOW_OPTIONS = 0;
-    Pending_Clear_Input();
+    plat::Flush_Keys();
+    plat::Flush_Mouse();
 }
 
 }  // namespace
@@ -264,6 +266,7 @@ void Reset_Session() {
     }
     Map_Name.clear();
     Map_File.clear();
-    Pending_Clear_Input();
+    Pending_Clear_Pointer();
+    plat::Flush_Keys();
     Reset_Cache_Dir();
 }
