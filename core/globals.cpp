@@ -24,3 +24,7 @@ TMouse_Map Mouse_Map = Diamond_Mouse_Map();
 int View_X = 0;
 int View_Y = 0;
 // ---- end of map cells, map objects and the view -----------------------------
+
+// ---- Creature sheet and sprite sheets -----------------------------------------
+std::array<std::shared_ptr<plat::Image>, Entity_Image_Places> Entity_Image;
+// ---- end of creature sheet and sprite sheets ----------------------------------

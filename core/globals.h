@@ -15,6 +15,9 @@
 
 class TItem;
 class TSystem;
+namespace plat {
+class Image;
+}
 
 // ---- Game state ---------------------------------------------------------------
 // The one game-state object, made by TSystem::Initialize (core/game_state.h).
@@ -58,3 +61,11 @@ extern TMouse_Map Mouse_Map;
 extern int View_X;
 extern int View_Y;
 // ---- end of map cells, map objects and the view -----------------------------
+
+// ---- Creature sheet and sprite sheets -----------------------------------------
+// Spawn_Entity (core/creature_sheet.h) loads a kind's sprite sheet into
+// Entity_Image[GFX] the first time a creature with that GFX is made; the
+// level change drops places 1 to 99. Place 0 stays empty (GFX 0: no sheet).
+constexpr int Entity_Image_Places = 100;
+extern std::array<std::shared_ptr<plat::Image>, Entity_Image_Places> Entity_Image;
+// ---- end of creature sheet and sprite sheets ----------------------------------
