@@ -21,12 +21,14 @@ std::vector<ImageSpec> all_images() {
     add_interface_images(out);
     add_item_images(out);
     add_launcher_images(out);
+    add_creature_images(out);
     return out;
 }
 
 std::vector<SoundSpec> all_sounds() {
     std::vector<SoundSpec> out;
     add_sounds(out);
+    add_creature_sounds(out);
     return out;
 }
 
