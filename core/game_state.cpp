@@ -3,6 +3,7 @@
 #include "core/globals.h"
 
 std::unique_ptr<TSystem> Sys;
+std::string Save_Dir;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "core/globals.h"
 
 #include "core/item.h"
+#include "core/sound_engine.h"
 
 // ---- Items and start-up tables ----------------------------------------------
 std::vector<std::shared_ptr<TItem>> Master_Item;
@@ -25,6 +26,16 @@ int View_X = 0;
 int View_Y = 0;
 // ---- end of map cells, map objects and the view -----------------------------
 
+// ---- Sound engine -------------------------------------------------------------
+std::list<std::shared_ptr<TSoundElement>> Sound_Cache;
+plat::SoundPtr Heartbeat_Sound;
+plat::Channel Heartbeat_Channel;
+std::array<plat::SoundPtr, 9> Footstep_Sound;
+plat::SoundPtr Click_Sound;
+plat::SoundPtr Notice_Sound;
+plat::SoundPtr Hover_Sound;
+// ---- end of sound engine ------------------------------------------------------
+
 // ---- Creature sheet and sprite sheets -----------------------------------------
-std::array<std::shared_ptr<plat::Image>, Entity_Image_Places> Entity_Image;
+std::array<plat::ImagePtr, Entity_Image_Places> Entity_Image;
 // ---- end of creature sheet and sprite sheets ----------------------------------

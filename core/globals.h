@@ -12,16 +12,19 @@
 #include "core/mouse_map.h"
 #include "core/tile.h"
 #include "core/tinfo.h"
+#include "platform/audio.h"
+#include "platform/image.h"
+#include "platform/sound.h"
 
 class TItem;
+class TSoundElement;
 class TSystem;
-namespace plat {
-class Image;
-}
 
 // ---- Game state ---------------------------------------------------------------
 // The one game-state object, made by TSystem::Initialize (core/game_state.h).
 extern std::unique_ptr<TSystem> Sys;
+// The saved-games folder, ending in "/" (core/save_dir.h).
+extern std::string Save_Dir;
 // ---- end of game state --------------------------------------------------------
 
 // ---- Items and start-up tables ----------------------------------------------
@@ -62,10 +65,25 @@ extern int View_X;
 extern int View_Y;
 // ---- end of map cells, map objects and the view -----------------------------
 
+// ---- Sound engine -------------------------------------------------------------
+// Filled by core/sound_effects.cpp: the cache on first use of each effect,
+// the rest by Load_Startup_Sounds (core/sound_engine.h).
+// Effects in the order of first use; nothing is ever removed.
+extern std::list<std::shared_ptr<TSoundElement>> Sound_Cache;
+// "sound/Heart.wav", looping, cued paused on its own channel.
+extern plat::SoundPtr Heartbeat_Sound;
+extern plat::Channel Heartbeat_Channel;
+// Footsteps 0 to 8: hard, soft, dungeon and armour pairs; 6 stays empty.
+extern std::array<plat::SoundPtr, 9> Footstep_Sound;
+extern plat::SoundPtr Click_Sound;   // "sound/MouseClick.wav"
+extern plat::SoundPtr Notice_Sound;  // "sound/SFX_Notice.wav", the refusal
+extern plat::SoundPtr Hover_Sound;   // "sound/SFX_Mouse_Hover.wav"
+// ---- end of sound engine ------------------------------------------------------
+
 // ---- Creature sheet and sprite sheets -----------------------------------------
 // Spawn_Entity (core/creature_sheet.h) loads a kind's sprite sheet into
 // Entity_Image[GFX] the first time a creature with that GFX is made; the
 // level change drops places 1 to 99. Place 0 stays empty (GFX 0: no sheet).
 constexpr int Entity_Image_Places = 100;
-extern std::array<std::shared_ptr<plat::Image>, Entity_Image_Places> Entity_Image;
+extern std::array<plat::ImagePtr, Entity_Image_Places> Entity_Image;
 // ---- end of creature sheet and sprite sheets ----------------------------------

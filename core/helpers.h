@@ -1,7 +1,7 @@
 #pragma once
 // Small free functions every part of the game calls: bits of flag words, a
 // number with one decimal, the dice roll and the audio-driver question.
-// (The window shadow and the window icon live with the drawing layer.)
+// (The window shadow and the window icon draw: core/helpers_draw.h.)
 #include <string>
 
 // Flag words are signed 32-bit integers; bits run 0 (lowest) to 31 and any

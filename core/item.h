@@ -10,13 +10,10 @@
 // Files of this topic:
 //   item.h / item.cpp      the record, Group, Clone, Copy_Master, the magic test
 //   item_price.cpp         Cost and Worth
+//   item_icon.cpp          DrawIcon (the icon images and Font_Small: core/resources.h)
 //   item_stream.cpp        Save_Item and Load_Item (the record in saved files)
 //   item_sheet.h / .cpp    Replace_Constants and reading the master item sheet
 //   item_names.h           the item names the game's code looks up
-//
-// DrawIcon(x, y) is not here: it needs the drawing layer. It belongs with the
-// icon drawing (GFX_Items_Mastersheet, GFX_Combcorn, Font_Small,
-// GFX_Magitem_Glow) and decides the glow with Item_Is_Magic below.
 #include <memory>
 #include <string>
 
@@ -98,6 +95,12 @@ public:
     int Cost(float s) const;
     // The price the player is paid at mercantile skill s.
     int Worth(float s) const;
+    // Draws the icon (frame Icon of GFX_Items_Mastersheet) at (x, y), its centre;
+    // a stacking item gets the stack mark at its top right and, above 1, its
+    // Quantity in Font_Small at its bottom left (the current font is kept);
+    // a magic item (Item_Is_Magic) gets the glow added over it, after which
+    // the blend mode is alpha blending.
+    void DrawIcon(int x, int y) const;
     // The category group 0 to 5 (what loot draws and merchants buy).
     int Group() const;
     // Copies every field of other except Projectile.

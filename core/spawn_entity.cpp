@@ -6,7 +6,9 @@
 #include "core/globals.h"
 #include "core/grid.h"
 #include "core/helpers.h"
+#include "core/resources.h"
 #include "core/tile.h"
+#include "platform/image.h"
 #include "platform/random.h"
 #include "platform/stream.h"
 #include "platform/system.h"
@@ -27,7 +29,10 @@ constexpr int kCreatureHere = 4;  // TTile::Flag bit: a creature stands here
 bool Ensure_Entity_Image(const TEntity& e) {
     if (e.GFX < 0 || e.GFX >= Entity_Image_Places) return false;
     if (Entity_Image[e.GFX]) return true;
-    return false;  // the drawing layer loads the sheet here
+    Entity_Image[e.GFX] = plat::Load_Anim_Image(
+        GFX_Path + "MO" + std::to_string(e.GFX) + ".png", e.XoFF + 52, e.YoFF + 52, 0,
+        e.Directions * e.FrameCount);
+    return Entity_Image[e.GFX] != nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,105 @@
 #include "core/startup.h"
 
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "core/helpers_draw.h"
+#include "core/item.h"
+#include "core/inventory.h"
+#include "core/item_sheet.h"
+#include "core/launcher.h"
+#include "core/pak_error.h"
+#include "core/pak_manager.h"
+#include "core/pak_protocol.h"
+#include "core/resources.h"
+#include "core/save_dir.h"
+#include "core/sound_engine.h"
+#include "core/tables.h"
+#include "platform/draw.h"
+#include "platform/files.h"
+#include "platform/screen.h"
+#include "platform/stream.h"
+#include "platform/system.h"
+#include "rules/globals.h"
+
+namespace {
+
+bool entered = false;
+
+void Require_Graphics_Pack() {
+    if (plat::File_Type("gfx.pak") != plat::FileType::File) {
+        plat::Message_Box("Error", "ERROR: gfx.pak missing.", true);
+        plat::End_Program(1);
+    }
+}
+
+void Read_Item_Sheet() {
+    try {
+        Read_Master_Item_Sheet();
+    } catch (const Item_Sheet_Error& e) {
+        plat::Message_Box("Error", e.what(), true);
+        plat::End_Program(1);
+    }
+}
+
+// Every pack and loose file of the program's folder. A bad pack leaves
+// nothing to draw with: its error goes to standard error and the program ends.
+TPakFileManagerPtr Open_Packs() {
+    try {
+        return TPakFileManager::Create("", ".pak");
+    } catch (const TPakError& e) {
+        plat::Print_Error(e.what());
+        plat::End_Program(1);
+    }
+}
+
+void Make_Empty_Inventory() {
+    for (auto& slot : Inventory) slot = std::make_shared<TItem>();
+}
+
+}  // namespace
+
+void Main_Program() {
+    // 1-3: embedded files, then the packs and every loose file.
+    plat::Register_Embedded_Files();
+    Require_Graphics_Pack();
+    RegisterPakProtocol(Open_Packs(), "pak");
+    GFX_Path = "pak::";
+
+    // 4-8: fonts, tables, items, images.
+    Load_Startup_Fonts();
+    Fill_Start_Tables();
+    Read_Item_Sheet();
+    if (!Load_Startup_Images()) {
+        plat::Print("no bars");
+        plat::End_Program(1);
+    }
+
+    // 9-11: the saved-games folder and the launcher.
+    Prepare_Save_Dir();
+    Launch_Menu(Save_Dir);
+
+    // 12: the game screen.
+    plat::Set_Window_Title("Quorvane: Varn I");
+    TSystem::Initialize();
+    Set_Window_Icon();
+    plat::Show_System_Pointer(false);
+
+    // 14-15: the player's item slots (the map's cells wait for the first
+    // map), the heartbeat, footsteps and interface sounds.
+    Make_Empty_Inventory();
+    Load_Startup_Sounds();
+
+    // The game's frames.
+    for (;;) {
+        plat::Cls();
+        Sys->Xflip();
+    }
+}
+
 int Game_Entry(int, char**) {
+    if (entered) return 0;
+    entered = true;
+    plat::Enter_Program_Folder();
+    Main_Program();
     return 0;
 }

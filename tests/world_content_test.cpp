@@ -2,7 +2,8 @@
 // table lie in the staging folder with room for all their cells, the
 // manifest of the world builder describes exactly the files it wrote, the
 // mouse map picks the very ground diamond that covers each pixel, and the
-// start-up sounds are 16-bit PCM WAV files in the program's folder.
+// start-up sounds are 16-bit PCM WAV files in the program's folder, and the
+// sound engine finds and decodes every file it asks for by a fixed name.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <cstdint>
@@ -13,6 +14,11 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "core/sound_engine.h"
+#include "platform/audio.h"
 
 #ifdef QV_WORLD_DIR
 
@@ -238,6 +244,48 @@ TEST(WorldContent, StartupSoundsArePcmWav) {
         EXPECT_TRUE(fmt_seen);
         EXPECT_TRUE(data_seen);
     }
+}
+
+// What the sound engine loads by fixed names (and the sample maps' music
+// and ambience), read the way the game reads it from its own folder.
+TEST(WorldContent, SoundEngineFilesLoad) {
+    const fs::path old_cwd = fs::current_path();
+    fs::current_path(QV_GAME_DIR);
+    plat::Use_Silent_Audio(true);
+    Sys = std::make_unique<TSystem>();
+    Sys->Set_Option_Defaults();
+    TSystem& s = *Sys;
+    EXPECT_TRUE(s.Combat_Music);
+
+    s.Play_TitleMusic();
+    EXPECT_TRUE(s.Music_Track[0]) << "music/title.ogg";
+    s.MUSIC_INIT("wayfarer.ogg", "stillwater.ogg");
+    EXPECT_TRUE(s.Music_Track[0]) << s.Music_Track_Name[0];
+    EXPECT_TRUE(s.Music_Track[1]) << s.Music_Track_Name[1];
+    s.Map_Outdoors = 1;
+    s.AtmosSound = "atmos_forest.wav";
+    for (int turns : {100, 800}) {  // day, then the night loop
+        s.TGTurns = turns;
+        s.Load_Atmosphere();
+        EXPECT_TRUE(s.Game_Atmosphere) << "ambience at turn " << turns;
+    }
+    // The local loops of tile codes 30 to 38, as the map loader reads them.
+    for (const char* loop : {"sound/local_tavern.wav", "sound/local_temple.wav", "sound/local_gap_rumble.wav",
+                             "sound/local_river.wav", "sound/local_magick.wav", "sound/local_blacksmith.wav",
+                             "sound/local_swamp.wav", "sound/local_town.wav", "sound/local_waterfall.wav"})
+        EXPECT_TRUE(plat::Load_Sound(loop, false)) << loop;
+    // The item sounds, in every spelling asked for.
+    for (const char* name : {"SFX_Weapon_EQP_POL", "SFX_EQP_ARMM", "SFX_Weapon_EQP_SWD", "SFX_Stash", "SFX_Beaker",
+                             "sfx_beaker", "SFX_EQP_ARML", "SFX_Amulet", "SFX_EQP_Ring", "SFX_STATS_CLOSE",
+                             "SFX_Stats_Close", "SFX_Pot", "SFX_Lockpick", "SFX_Gem", "SFX_Key"})
+        Preload_Sound(name);
+    for (const auto& e : Sound_Cache) EXPECT_TRUE(e->wav) << e->file;
+
+    s.Stop_Sound();
+    Sys.reset();
+    Sound_Cache.clear();
+    plat::Close_Audio();
+    fs::current_path(old_cwd);
 }
 
 #endif  // QV_WORLD_DIR

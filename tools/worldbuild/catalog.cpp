@@ -28,6 +28,8 @@ std::vector<ImageSpec> all_images() {
 std::vector<SoundSpec> all_sounds() {
     std::vector<SoundSpec> out;
     add_sounds(out);
+    add_ambience(out);
+    add_music(out);
     add_creature_sounds(out);
     return out;
 }

@@ -44,7 +44,8 @@ inline ImageSpec single(std::string name, int w, int h, std::function<void(art::
 art::Canvas render(const ImageSpec& spec);
 
 // A sound file, by its path below the program's folder ("sound/x.wav",
-// "music/y.wav"), and the recipe that synthesises it.
+// "music/y.ogg"), and the recipe that synthesises it. A path ending in
+// ".ogg" is written as Ogg Vorbis, any other as PCM WAV.
 struct SoundSpec {
     std::string path;
     std::function<audio::Samples()> make;
@@ -60,6 +61,8 @@ void add_item_images(std::vector<ImageSpec>& out);       // gen_items.cpp
 void add_launcher_images(std::vector<ImageSpec>& out);   // gen_launcher.cpp
 void add_creature_images(std::vector<ImageSpec>& out);   // gen_creatures.cpp
 void add_sounds(std::vector<SoundSpec>& out);            // gen_sounds.cpp
+void add_ambience(std::vector<SoundSpec>& out);          // gen_ambience.cpp
+void add_music(std::vector<SoundSpec>& out);             // gen_music.cpp
 void add_creature_sounds(std::vector<SoundSpec>& out);   // gen_creature_sounds.cpp
 
 std::vector<ImageSpec> all_images();

@@ -1,8 +1,13 @@
-// Sound family: every sound is synthesised here from tones and noise.
-// Paths are below the program's folder: effects in sound/, the combat loop
-// in music/. Loops end where they begin (silence, or whole cycles), so they
+// Sound family: effects synthesised from tones and noise (the heartbeat,
+// footsteps, interface sounds, the launcher loop, item sounds) and the
+// combat loop. Paths are below the program's folder: effects in sound/, the
+// combat loop in music/. Ambience loops: gen_ambience.cpp; tunes:
+// gen_music.cpp. Loops end where they begin (silence, or whole cycles), so they
 // repeat without a click.
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 #include "audio/synth.h"
 #include "catalog.h"
 
@@ -146,6 +151,83 @@ Samples battle_loop() {
     return out;
 }
 
+// A small ringing object: a few partials (multiples of f) dying together.
+Samples ping(double f, std::initializer_list<double> partials, double seconds, double decay) {
+    Samples out;
+    double gain = 1.0;
+    for (double p : partials) {
+        Samples t = tone(Wave::Sine, f * p, seconds);
+        shape(t, 0.001, decay / p);
+        mix(out, t, 0, gain);
+        gain *= 0.55;
+    }
+    return out;
+}
+
+// The sounds of items moved or worn, one recipe per kind of object.
+enum class ItemSound { Pole, Sword, Mail, Leather, Stash, Beaker, Amulet, Ring, Paper, Pot, Lockpick, Gem, Key };
+
+Samples item_sound(ItemSound kind) {
+    art::Rng r("item_sound", static_cast<int>(kind));
+    Samples out;
+    switch (kind) {
+        case ItemSound::Pole:  // wood knocking
+            mix(out, thump(320, 210, 0.15, 0.04), 0);
+            mix(out, burst(r, 0.08, 300, 2500, 0.02), 0, 0.4);
+            break;
+        case ItemSound::Sword: {  // a blade drawn: a rising scrape and a ring
+            Samples scrape = noise(0.25, r);
+            highpass(scrape, 2500);
+            envelope(scrape, [](double t) { return std::min(1.0, t / 0.15) * std::exp(-t / 0.2); });
+            mix(out, scrape, 0, 0.5);
+            mix(out, ping(2300, {1.0, 2.4, 3.9}, 0.5, 0.25), 0.12, 0.5);
+            break;
+        }
+        case ItemSound::Mail:  // rings of mail shaken
+            for (int k = 0; k < 7; ++k) mix(out, ping(r.real(2400, 4200), {1.0, 1.8}, 0.12, 0.04), r.real(0, 0.2), 0.4);
+            mix(out, burst(r, 0.25, 1500, 6000, 0.08), 0, 0.3);
+            break;
+        case ItemSound::Leather:  // a soft creak
+            mix(out, burst(r, 0.2, 150, 1000, 0.06), 0);
+            mix(out, tone(Wave::Saw, 90, 70, 0.12), 0.02, 0.08);
+            break;
+        case ItemSound::Stash:  // a bag rustled twice
+            mix(out, burst(r, 0.12, 500, 3500, 0.04), 0);
+            mix(out, burst(r, 0.12, 400, 3000, 0.04), 0.1, 0.7);
+            break;
+        case ItemSound::Beaker:  // glass clink
+            mix(out, ping(2900, {1.0, 2.7, 4.1}, 0.4, 0.18), 0);
+            mix(out, ping(3150, {1.0, 2.6}, 0.3, 0.12), 0.07, 0.5);
+            break;
+        case ItemSound::Amulet:  // a light chain
+            for (int k = 0; k < 4; ++k) mix(out, ping(r.real(3800, 5200), {1.0}, 0.1, 0.03), k * 0.045, 0.5);
+            break;
+        case ItemSound::Ring:  // a small metal ring set down
+            mix(out, ping(3600, {1.0, 2.3}, 0.3, 0.12), 0);
+            break;
+        case ItemSound::Paper:  // a page or cover closed
+            mix(out, burst(r, 0.1, 800, 5000, 0.025), 0, 0.6);
+            mix(out, thump(180, 120, 0.1, 0.025), 0.05);
+            break;
+        case ItemSound::Pot:  // a dry, hollow knock
+            mix(out, thump(420, 330, 0.12, 0.03), 0);
+            mix(out, ping(880, {1.0, 2.2}, 0.2, 0.05), 0, 0.5);
+            break;
+        case ItemSound::Lockpick:  // two small metal ticks
+            mix(out, ping(5200, {1.0}, 0.05, 0.01), 0);
+            mix(out, ping(4700, {1.0}, 0.05, 0.01), 0.07, 0.8);
+            break;
+        case ItemSound::Gem:  // a bright sparkle, rising
+            for (int k = 0; k < 3; ++k) mix(out, ping(3000 * std::pow(1.26, k), {1.0, 2.0}, 0.3, 0.1), k * 0.06, 0.5);
+            break;
+        case ItemSound::Key:  // keys on a ring
+            for (int k = 0; k < 3; ++k) mix(out, ping(r.real(2100, 3000), {1.0, 2.6}, 0.2, 0.07), k * 0.07, 0.5);
+            break;
+    }
+    normalise(out, 0.6);
+    return out;
+}
+
 }  // namespace
 
 void add_sounds(std::vector<SoundSpec>& out) {
@@ -163,6 +245,17 @@ void add_sounds(std::vector<SoundSpec>& out) {
     out.push_back({"sound/SFX_Mouse_Hover.wav", hover});
     out.push_back({"sound/launch.wav", launch_loop});
     out.push_back({"music/battle_loop.wav", battle_loop});
+    // Items moved or worn (played by name; one file serves every spelling).
+    const std::pair<const char*, ItemSound> items[] = {
+        {"sound/SFX_Weapon_EQP_POL.wav", ItemSound::Pole}, {"sound/SFX_Weapon_EQP_SWD.wav", ItemSound::Sword},
+        {"sound/SFX_EQP_ARMM.wav", ItemSound::Mail},        {"sound/SFX_EQP_ARML.wav", ItemSound::Leather},
+        {"sound/SFX_Stash.wav", ItemSound::Stash},          {"sound/SFX_Beaker.wav", ItemSound::Beaker},
+        {"sound/SFX_Amulet.wav", ItemSound::Amulet},        {"sound/SFX_EQP_Ring.wav", ItemSound::Ring},
+        {"sound/SFX_Stats_Close.wav", ItemSound::Paper},    {"sound/SFX_Pot.wav", ItemSound::Pot},
+        {"sound/SFX_Lockpick.wav", ItemSound::Lockpick},    {"sound/SFX_Gem.wav", ItemSound::Gem},
+        {"sound/SFX_Key.wav", ItemSound::Key},
+    };
+    for (const auto& [path, kind] : items) out.push_back({path, [kind = kind] { return item_sound(kind); }});
 }
 
 }  // namespace world

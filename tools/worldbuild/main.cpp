@@ -5,7 +5,8 @@
 //   qv_worldbuild --manifest -        (only print the manifest)
 //
 // Images go to the --gfx folder (to be packed into gfx.pak); sounds go to
-// <game>/sound/ and <game>/music/. The manifest lists one line per image,
+// <game>/sound/ and <game>/music/, as Ogg Vorbis when the path ends in
+// ".ogg" and as PCM WAV otherwise. The manifest lists one line per image,
 // "image <name> <width> <height> <cell w> <cell h> <frames>", and one per
 // sound, "sound <path>".
 #include <cstdio>
@@ -16,12 +17,16 @@
 #include <sstream>
 #include <string>
 #include "art/png_file.h"
+#include "audio/ogg_file.h"
 #include "audio/wav_file.h"
 #include "catalog.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Vorbis quality of the music: small files, plenty for short synthesised tunes.
+constexpr float kOggQuality = 0.3f;
 
 int usage() {
     std::fprintf(stderr, "usage: qv_worldbuild [--gfx <folder> --game <folder>] [--manifest <file>|-]\n");
@@ -95,7 +100,11 @@ int main(int argc, char** argv) {
         for (const auto& spec : sounds) {
             fs::path out = fs::path(game_dir) / spec.path;
             fs::create_directories(out.parent_path(), ec);
-            if (!audio::write_wav(out.string(), spec.make(), audio::kRate, &error)) {
+            const bool ogg = out.extension() == ".ogg";
+            const audio::Samples samples = spec.make();
+            const bool written = ogg ? audio::write_ogg(out.string(), samples, audio::kRate, kOggQuality, &error)
+                                     : audio::write_wav(out.string(), samples, audio::kRate, &error);
+            if (!written) {
                 std::fprintf(stderr, "qv_worldbuild: %s\n", error.c_str());
                 return 1;
             }

@@ -92,4 +92,18 @@ void normalise(Samples& s, double peak) {
 
 void fit(Samples& s, double seconds) { s.resize(samples_for(seconds), 0.0f); }
 
+void close_loop(Samples& s, double seconds) {
+    const size_t n = samples_for(seconds);
+    if (s.size() <= n) {
+        fit(s, seconds);
+        return;
+    }
+    const size_t fade = std::min(s.size() - n, n);
+    for (size_t i = 0; i < fade; ++i) {
+        double x = (kTau / 4) * static_cast<double>(i) / static_cast<double>(fade);
+        s[i] = static_cast<float>(s[i] * std::sin(x) + s[n + i] * std::cos(x));
+    }
+    s.resize(n);
+}
+
 }  // namespace audio

@@ -37,5 +37,10 @@ void echo(Samples& s, double delay, double feedback, int repeats);
 void normalise(Samples& s, double peak);
 // Pads or cuts to an exact duration.
 void fit(Samples& s, double seconds);
+// Makes a seamless loop of `seconds` from a longer sound: what lies past
+// `seconds` is faded in over the start (equal power) and cut off, so the
+// end runs on into the start. Suits noise beds; tones should rather make
+// whole cycles in the loop.
+void close_loop(Samples& s, double seconds);
 
 }  // namespace audio

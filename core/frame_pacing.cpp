@@ -1,0 +1,53 @@
+// TSystem::Initialize (configuration and screen) and TSystem::Xflip, the
+// end of every presented frame.
+#include "core/config_file.h"
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+
+int TSystem::Initialize() {
+    if (Sys) Sys->Stop_Sound();
+    Sys = std::make_unique<TSystem>();
+    TSystem& s = *Sys;
+
+    ScreenConfig cfg;
+    if (Read_Screen_Config(Save_Dir + Config_File_Name, cfg)) {
+        s.Renderer = cfg.Renderer;
+        s.BitDepth = cfg.BitDepth;
+        s.Screen = cfg.Screen;
+        s.RefreshHz = cfg.RefreshHz;
+    }
+    if (s.Screen == 2) s.BitDepth = 0;
+
+    plat::ScreenMode mode;
+    mode.width = 800;
+    mode.height = 600;
+    mode.renderer = (s.Renderer == 1 || s.Renderer == 2) ? s.Renderer : 0;
+    // Depth 0 is a window; 16 or 32 asks for the full screen (the desktop's
+    // own mode, scaled: the depth itself has no effect).
+    mode.fullscreen = s.BitDepth != 0;
+    // A missing or bad rate paces at 60 Hz rather than not at all.
+    mode.refresh_hz = s.RefreshHz > 0 ? s.RefreshHz : 60;
+    plat::Open_Screen(mode);
+
+    s.RendXmin = 1;
+    s.RendXmax = 14;
+    s.RendYmin = -2;
+    s.RendYmax = 43;
+    s.Set_Option_Defaults();
+    plat::Rules_Random().Seed(static_cast<std::uint32_t>(plat::Millisecs()));
+    return 0;
+}
+
+int TSystem::Xflip() {
+    if (RefreshHz >= 61) {
+        // Above 60 Hz the game caps itself at one frame per 16 ms or more.
+        while (plat::Millisecs() - LastLoop <= 15) plat::Delay(1);
+        LastLoop = static_cast<int>(plat::Millisecs());
+    }
+    plat::Flip();
+    ++TGTicks;
+    return 0;
+}

@@ -1,0 +1,17 @@
+#include "core/pak_var_type.h"
+
+#include <string>
+
+int Pak_Var_Type(std::string_view name) {
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || name.find('/', dot) != std::string_view::npos)
+        return PAK_OTHER;
+    std::string ext(name.substr(dot + 1));
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (ext == "txt") return PAK_TEXT;
+    if (ext == "png" || ext == "jpg" || ext == "tga" || ext == "bmp") return PAK_IMAGE;
+    if (ext == "ttf") return PAK_FONT;
+    if (ext == "wav" || ext == "ogg") return PAK_SOUND;
+    return PAK_OTHER;
+}

@@ -1,0 +1,69 @@
+// Pixmaps: creation, PNG loading and saving, and grabs of the back buffer.
+#include "platform/pixmap.h"
+
+#include <algorithm>
+
+#include "platform/png_codec.h"
+#include "platform/render_context.h"
+#include "platform/stream.h"
+
+namespace plat {
+
+Pixmap::Pixmap(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * height_, 0) {}
+
+Pixmap::Pixmap(int width, int height, std::vector<std::uint32_t> argb)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(std::move(argb)) {
+    pixels_.resize(static_cast<std::size_t>(width_) * height_, 0);
+}
+
+PixmapPtr Create_Pixmap(int width, int height) { return std::make_shared<Pixmap>(width, height); }
+
+PixmapPtr Load_Pixmap(std::span<const std::uint8_t> png) {
+    auto decoded = Decode_Png(png);
+    if (!decoded) return nullptr;
+    return std::make_shared<Pixmap>(decoded->width, decoded->height, std::move(decoded->pixels));
+}
+
+PixmapPtr Load_Pixmap(std::string_view url) {
+    std::vector<std::uint8_t> bytes;
+    if (!Load_Bytes(url, bytes)) return nullptr;
+    return Load_Pixmap(std::span<const std::uint8_t>(bytes));
+}
+
+bool Save_Pixmap(const Pixmap& pixmap, std::string_view path, int compression_level) {
+    const auto bytes = Encode_Png(pixmap.Width(), pixmap.Height(), pixmap.Pixels(), compression_level);
+    if (bytes.empty()) return false;
+    try {
+        StreamPtr out = Write_Stream(path);
+        if (!out) return false;
+        out->Write(bytes.data(), bytes.size());
+        out->Flush();
+    } catch (const StreamError&) {
+        return false;
+    }
+    return true;
+}
+
+PixmapPtr Grab_Pixmap(int x, int y, int width, int height) {
+    auto& screen = detail::Screen();
+    if (!screen.renderer || width <= 0 || height <= 0) return nullptr;
+    auto pixmap = std::make_shared<Pixmap>(width, height);
+    // Only the part on the screen is read; the rest stays transparent black.
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = static_cast<int>(std::min<long>(static_cast<long>(x) + width, screen.width));
+    const int y1 = static_cast<int>(std::min<long>(static_cast<long>(y) + height, screen.height));
+    if (x1 <= x0 || y1 <= y0) return pixmap;
+    const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
+    std::vector<std::uint32_t> read(static_cast<std::size_t>(area.w) * area.h);
+    if (SDL_RenderReadPixels(screen.renderer.get(), &area, SDL_PIXELFORMAT_ARGB8888, read.data(), area.w * 4) != 0)
+        return pixmap;
+    for (int py = 0; py < area.h; ++py)
+        for (int px = 0; px < area.w; ++px)
+            pixmap->Write_Pixel(x0 - x + px, y0 - y + py, read[static_cast<std::size_t>(py) * area.w + px]);
+    return pixmap;
+}
+
+}  // namespace plat

@@ -1,0 +1,26 @@
+#pragma once
+// PNG through libpng, to and from 32-bit ARGB pixels (0xAARRGGBB, one
+// std::uint32_t a pixel, rows top to bottom). The values are the file's own:
+// no gamma or colour correction, so a pick mask reads back exactly.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace plat {
+
+struct ArgbPixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // width * height
+};
+
+// Decodes any PNG (palette, grey, 16-bit, with or without alpha); nothing
+// when the bytes are not a readable PNG.
+std::optional<ArgbPixels> Decode_Png(std::span<const std::uint8_t> bytes);
+
+// Encodes 8-bit RGBA at the zlib compression level given (0..9); empty on failure.
+std::vector<std::uint8_t> Encode_Png(int width, int height, std::span<const std::uint32_t> argb,
+                                     int compression_level);
+
+}  // namespace plat

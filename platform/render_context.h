@@ -1,0 +1,115 @@
+#pragma once
+// Inside the drawing layer only (screen.cpp, draw.cpp, image.cpp, font.cpp,
+// pixmap.cpp): the open screen, the drawing state and textures that follow
+// the renderer. Game code uses screen.h and draw.h instead.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/draw.h"
+#include "platform/sdl_handles.h"
+
+namespace plat::detail {
+
+// Raised each time a renderer is made or destroyed. SDL frees a renderer's
+// textures with it, so a texture made under an older generation is gone.
+std::uint64_t& Renderer_Generation();
+
+// Owns a texture of the renderer that was current when it was made; once
+// that renderer is gone there is nothing left to free.
+struct LiveTextureDeleter {
+    std::uint64_t generation = 0;
+    void operator()(SDL_Texture* t) const {
+        if (t && generation == Renderer_Generation()) SDL_DestroyTexture(t);
+    }
+};
+using LiveTexturePtr = std::unique_ptr<SDL_Texture, LiveTextureDeleter>;
+
+// A static ARGB texture of the current renderer, blank; nullptr without one.
+LiveTexturePtr Make_Texture(int width, int height);
+
+struct ScreenContext {
+    WindowPtr window;
+    RendererPtr renderer;
+    TexturePtr back_buffer;
+    int width = 0;
+    int height = 0;
+    int max_texture_side = 16384;  // the renderer's largest texture
+    bool vsync = false;
+    double frame_ms = 1000.0 / 60.0;
+    double next_due_ms = 0;
+    bool pacing_started = false;
+    bool video_started = false;
+    std::string title;
+    std::function<void()> flip_hook;
+
+    ScreenContext() = default;
+    ScreenContext(const ScreenContext&) = delete;
+    ScreenContext& operator=(const ScreenContext&) = delete;
+    ~ScreenContext();
+};
+ScreenContext& Screen();
+
+// The drawing state, with the values handed to SDL worked out once when
+// it changes, so that a draw call only passes them on.
+struct DrawState {
+    Rgb color;
+    float alpha = 1;
+    Blend blend = Blend::Mask;
+    float scale_x = 1;
+    float scale_y = 1;
+    float rotation = 0;
+    FontPtr font;
+    Rgb cls_color{0, 0, 0};
+
+    bool clipped = false;     // a viewport smaller than the screen
+    bool clip_empty = false;  // a viewport with nothing inside: draw nothing
+    SDL_Rect clip{0, 0, 0, 0};
+
+    // Derived: colour and alpha modulation and SDL's blend mode.
+    Uint8 mod_r = 255, mod_g = 255, mod_b = 255, mod_a = 255;
+    SDL_BlendMode sdl_blend = SDL_BLENDMODE_BLEND;
+};
+DrawState& State();
+// Works out the derived values after colour, alpha or blend changed.
+void Update_Modulation();
+// Hands the viewport to the renderer (it is lost when the target changes).
+void Apply_Clip();
+// Resets the viewport to the whole screen of the given size.
+void Reset_Clip();
+
+// The textures of an image: its frames laid out in pages of at most
+// kPageSide square (a larger frame gets a page of its own, up to the
+// renderer's limit), made on the first draw under each renderer.
+constexpr int kPageSide = 4096;
+struct ImageTextures {
+    std::uint64_t generation = 0;
+    int columns = 1;         // frames across a page
+    int frames_per_page = 1;
+    std::vector<LiveTexturePtr> pages;
+
+    // The texture holding a frame and the frame's place in it; nullptr
+    // without a renderer. The frame must be in range.
+    static SDL_Texture* Frame(const Image& image, int frame, SDL_Rect& src);
+};
+
+// The glyph sheet of a font on the renderer, made on first use.
+struct FontTexture {
+    std::uint64_t generation = 0;
+    LiveTexturePtr texture;
+
+    static SDL_Texture* Get(const ImageFont& font);
+};
+
+// The renderer when drawing can happen (a screen is open and the viewport
+// is not empty), else nullptr.
+inline SDL_Renderer* Drawing_Renderer() {
+    if (State().clip_empty) return nullptr;
+    return Screen().renderer.get();
+}
+
+}  // namespace plat::detail

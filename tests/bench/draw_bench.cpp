@@ -1,0 +1,112 @@
+// Drawing into the back buffer with the software renderer: a screenful of
+// masked sprites, and lines of text, per frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/draw.h"
+#include "platform/pixmap.h"
+#include "platform/screen.h"
+
+namespace {
+
+// 10 frames of 52 x 52: a filled diamond (a tile-like shape) on the mask colour.
+plat::ImagePtr Sprite_Sheet() {
+    constexpr int kSide = 52, kFrames = 10;
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(kSide) * kSide * kFrames, 0xFF000000u);
+    for (int f = 0; f < kFrames; ++f)
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const int dx = x < kSide / 2 ? kSide / 2 - x : x - kSide / 2 + 1;
+                const int dy = y < kSide / 2 ? kSide / 2 - y : y - kSide / 2 + 1;
+                if (dx + dy <= kSide / 2 + 4)
+                    px[(static_cast<std::size_t>(f) * kSide + y) * kSide + x] =
+                        plat::Argb(40 + f * 20, 200 - x * 2, 60 + y * 3);
+            }
+    return std::make_shared<plat::Image>(kSide, kSide, kFrames, std::move(px));
+}
+
+// The headless screen, as the tests have it: SDL's dummy video and the
+// software renderer (set before SDL's video starts).
+bool Open_Headless_Screen() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    return plat::Open_Screen(plat::ScreenMode{});
+}
+
+// Runs every queued drawing command (SDL batches them until read back).
+void Finish_Drawing() { benchmark::DoNotOptimize(plat::Grab_Pixmap(0, 0, 1, 1)); }
+
+void BM_MaskedSprites(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    if (!Open_Headless_Screen()) {
+        state.SkipWithError("no screen");
+        return;
+    }
+    auto sheet = Sprite_Sheet();
+    struct Place {
+        float x, y;
+        int frame;
+    };
+    std::vector<Place> places;
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> across(-26, 774), down(-26, 574);
+    for (int i = 0; i < count; ++i)
+        places.push_back({static_cast<float>(across(rng)), static_cast<float>(down(rng)), i % 10});
+    plat::Set_Blend(plat::Blend::Mask);
+    plat::Set_Color(255, 255, 255);
+    for (auto _ : state) {
+        plat::Cls();
+        for (const auto& p : places) plat::Draw_Image(sheet, p.x, p.y, p.frame);
+        Finish_Drawing();
+    }
+    state.counters["sprites/s"] = benchmark::Counter(static_cast<double>(count) * state.iterations(),
+                                                     benchmark::Counter::kIsRate);
+    plat::Close_Screen();
+}
+BENCHMARK(BM_MaskedSprites)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_TintedAlphaSprites(benchmark::State& state) {
+    if (!Open_Headless_Screen()) {
+        state.SkipWithError("no screen");
+        return;
+    }
+    auto sheet = Sprite_Sheet();
+    plat::Set_Blend(plat::Blend::Alpha);
+    plat::Set_Alpha(0.6f);
+    for (auto _ : state) {
+        plat::Cls();
+        for (int i = 0; i < 2000; ++i) {
+            plat::Set_Color(100 + i % 155, 255, 200);
+            plat::Draw_Image(sheet, static_cast<float>((i * 37) % 780), static_cast<float>((i * 53) % 580), i % 10);
+        }
+        Finish_Drawing();
+    }
+    plat::Set_Alpha(1);
+    plat::Set_Color(255, 255, 255);
+    plat::Set_Blend(plat::Blend::Mask);
+    plat::Close_Screen();
+}
+BENCHMARK(BM_TintedAlphaSprites)->Unit(benchmark::kMillisecond);
+
+void BM_TextLines(benchmark::State& state) {
+    if (!Open_Headless_Screen()) {
+        state.SkipWithError("no screen");
+        return;
+    }
+    plat::Set_Blend(plat::Blend::Alpha);
+    const std::string line = "Vous trouvez une épée rouillée et 12 pièces d'or dans le coffre.";
+    for (auto _ : state) {
+        plat::Cls();
+        for (int i = 0; i < 30; ++i) plat::Draw_Text(line, 10, static_cast<float>(i * 18));
+        Finish_Drawing();
+    }
+    plat::Set_Blend(plat::Blend::Mask);
+    plat::Close_Screen();
+}
+BENCHMARK(BM_TextLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace

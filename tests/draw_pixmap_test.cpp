@@ -1,0 +1,133 @@
+// Pixmaps: pixel access, PNG round trips and decoding, back-buffer grabs.
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/png_codec.h"
+#include "tests/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        char tmpl[] = "/tmp/qv_pixmap_XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+TEST(Pixmap, PixelsReadAndWrittenInside) {
+    plat::Pixmap pm(3, 2);
+    EXPECT_EQ(pm.Read_Pixel(2, 1), 0u);
+    pm.Write_Pixel(2, 1, 0x80112233u);
+    EXPECT_EQ(pm.Read_Pixel(2, 1), 0x80112233u);
+    // Outside: reads 0, writes ignored.
+    for (auto [x, y] : {std::pair{-1, 0}, {3, 0}, {0, -1}, {0, 2}}) {
+        pm.Write_Pixel(x, y, 0xFFFFFFFFu);
+        EXPECT_EQ(pm.Read_Pixel(x, y), 0u);
+    }
+    int set = 0;
+    for (auto p : pm.Pixels()) set += p != 0;
+    EXPECT_EQ(set, 1);
+    EXPECT_EQ(plat::Argb(300, -2, 7, 128), 0x80FF0007u);
+    EXPECT_EQ(plat::Pixmap(-4, 5).Pixels().size(), 0u);
+}
+
+TEST(Pixmap, PngRoundTripKeepsEveryChannel) {
+    TempDir dir;
+    auto pm = plat::Create_Pixmap(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) pm->Write_Pixel(x, y, plat::Argb(x * 50, y * 100, 255 - x * 40, 255 - (x + y) * 30));
+    pm->Write_Pixel(0, 0, 0);  // transparent black stays as it is
+    const std::string file = (dir.path / "a.opq").string();
+    for (int level : {0, 5, 9}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(plat::Save_Pixmap(*pm, file, level));
+        auto back = plat::Load_Pixmap(file);
+        ASSERT_NE(back, nullptr);
+        ASSERT_EQ(back->Width(), 5);
+        ASSERT_EQ(back->Height(), 3);
+        EXPECT_TRUE(std::equal(pm->Pixels().begin(), pm->Pixels().end(), back->Pixels().begin()));
+    }
+    EXPECT_FALSE(plat::Save_Pixmap(*pm, (dir.path / "missing" / "a.png").string()));
+    EXPECT_FALSE(plat::Save_Pixmap(plat::Pixmap(0, 0), (dir.path / "empty.png").string()));
+    EXPECT_EQ(plat::Load_Pixmap((dir.path / "none.png").string()), nullptr);
+}
+
+// Writes a PNG the way other tools do: palette with transparency, or
+// 16-bit grey.
+std::vector<std::uint8_t> Foreign_Png(int color_type, int depth) {
+    std::vector<std::uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep d, png_size_t n) {
+            auto* v = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(p));
+            v->insert(v->end(), d, d + n);
+        },
+        nullptr);
+    png_set_IHDR(png, info, 2, 1, depth, color_type, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::vector<std::uint8_t> row;
+    if (color_type == PNG_COLOR_TYPE_PALETTE) {
+        png_color palette[2] = {{10, 20, 30}, {200, 100, 50}};
+        png_byte alpha[1] = {0};
+        png_set_PLTE(png, info, palette, 2);
+        png_set_tRNS(png, info, alpha, 1, nullptr);
+        row = {0, 1};
+    } else {
+        row = {0x12, 0x34, 0xAB, 0xCD};  // two 16-bit grey samples
+    }
+    png_write_info(png, info);
+    png_write_row(png, row.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+TEST(Pixmap, DecodesPaletteAndSixteenBitFiles) {
+    auto pal = plat::Load_Pixmap(Foreign_Png(PNG_COLOR_TYPE_PALETTE, 8));
+    ASSERT_NE(pal, nullptr);
+    EXPECT_EQ(pal->Read_Pixel(0, 0), 0x000A141Eu);  // palette entry 0, made transparent by tRNS
+    EXPECT_EQ(pal->Read_Pixel(1, 0), 0xFFC86432u);
+    auto grey = plat::Load_Pixmap(Foreign_Png(PNG_COLOR_TYPE_GRAY, 16));
+    ASSERT_NE(grey, nullptr);
+    EXPECT_EQ(grey->Read_Pixel(0, 0), 0xFF121212u);
+    EXPECT_EQ(grey->Read_Pixel(1, 0), 0xFFABABABu);
+    EXPECT_EQ(plat::Load_Pixmap(std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'}), nullptr);
+}
+
+using GrabTest = ScreenFixture;
+
+TEST_F(GrabTest, GrabCopiesTheBackBufferAndBlanksWhatIsOffScreen) {
+    plat::Set_Color(10, 20, 30);
+    plat::Draw_Rect(0, 0, 2, 2);
+    plat::Set_Color(40, 50, 60);
+    plat::Draw_Rect(798, 598, 2, 2);
+    auto corner = plat::Grab_Pixmap(-1, -1, 3, 3);
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->Read_Pixel(0, 0), 0u);
+    EXPECT_EQ(corner->Read_Pixel(1, 1), 0xFF0A141Eu);
+    EXPECT_EQ(corner->Read_Pixel(2, 2), 0xFF0A141Eu);
+    auto far = plat::Grab_Pixmap(799, 599, 2, 2);
+    EXPECT_EQ(far->Read_Pixel(0, 0), 0xFF28323Cu);
+    EXPECT_EQ(far->Read_Pixel(1, 1), 0u);
+    auto off = plat::Grab_Pixmap(900, 900, 4, 4);
+    ASSERT_NE(off, nullptr);
+    EXPECT_EQ(off->Read_Pixel(0, 0), 0u);
+    EXPECT_EQ(plat::Grab_Pixmap(0, 0, 0, 5), nullptr);
+
+    // A grab drawn back as an image gives the same pixels.
+    auto img = plat::Image_From_Pixmap(*plat::Grab_Pixmap(0, 0, 2, 2));
+    plat::Set_Color(255, 255, 255);
+    plat::Draw_Image(img, 400, 300);
+    EXPECT_EQ(Pixel_At(401, 301), 0xFF0A141Eu);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The start-up run headless in a temporary program folder and home.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "core/resources.h"
+#include "core/save_dir.h"
+#include "core/startup.h"
+#include "harness.h"
+#include "platform/files.h"
+#include "platform/input_script.h"
+#include "platform/stream.h"
+#include "platform/system.h"
+#include "temp_folder.h"
+
+namespace {
+
+class Startup : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        program_.Enter();
+        home_.Set_Home();
+        plat::Set_End_Hook([](int) {});
+    }
+    void TearDown() override {
+        plat::Set_End_Hook({});
+        plat::Clear_Input_Script();
+        plat::Clear_Stream_Factories();
+        ScreenFixture::TearDown();
+    }
+
+    // The sample world's graphics pack in the program folder.
+    void Copy_World_Pack() {
+        ASSERT_TRUE(plat::Copy_File(std::string(QV_GAME_DIR) + "/gfx.pak", program_ / "gfx.pak"));
+    }
+
+    // Runs the start-up; a click on the launcher's launch zone (the
+    // launcher's own three frames), then `frames` game frames. Returns the
+    // exit code when the program ended.
+    std::optional<int> Run_Startup(int frames) {
+        plat::Set_Input_Script({{.x = 100, .y = 400}, {.x = 100, .y = 400, .left = true}});
+        std::optional<int> ended;
+        try {
+            Run_Frames(3 + frames, [] { Main_Program(); });
+        } catch (const plat::ProgramEnded& e) {
+            ended = e.code;
+        }
+        return ended;
+    }
+
+    std::string Saves() const { return home_ / "Documents/Quorvane Varn 1 Saved Games/"; }
+
+    TempFolder program_;
+    TempFolder home_;
+};
+
+TEST_F(Startup, WithoutGraphicsPackEndsBeforeAnyFolderOrWindow) {
+    ASSERT_TRUE(plat::Create_Folder(home_ / "Documents"));
+    testing::internal::CaptureStderr();
+    const auto ended = Run_Startup(5);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_NE(err.find("ERROR: gfx.pak missing."), std::string::npos);
+    EXPECT_EQ(plat::File_Type(Saves()), plat::FileType::None);
+}
+
+TEST_F(Startup, WithoutBarColoursSaysNoBarsAndEnds) {
+    // A pack holding only a stand-in image: every other image stays empty.
+    Copy_World_Pack();
+    program_.Write("bar_colors.png", "");  // a loose file replaces the pack's entry with nothing usable
+    testing::internal::CaptureStdout();
+    const auto ended = Run_Startup(5);
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_NE(out.find("no bars"), std::string::npos);
+    EXPECT_EQ(GFX_OL_Cloak, nullptr);  // loading stopped after the reticle
+}
+
+TEST_F(Startup, RunsToTheGameFramesWithFoldersFontsAndImages) {
+    ASSERT_TRUE(plat::Create_Folder(home_ / "Documents"));
+    Copy_World_Pack();
+    EXPECT_FALSE(Run_Startup(3).has_value());
+
+    EXPECT_EQ(Save_Dir, Saves());
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(plat::File_Type(Save_Dir + "slot" + std::to_string(n)), plat::FileType::Folder) << n;
+    EXPECT_EQ(plat::File_Type(Save_Dir + "tmp"), plat::FileType::Folder);
+    EXPECT_EQ(plat::File_Type(Save_Dir + "quorvane.cfg"), plat::FileType::File);
+
+    ASSERT_TRUE(Sys);
+    EXPECT_GE(Sys->TGTicks, 1);
+    for (const auto* font : {&Font, &Font_Small, &Font_HUD, &Font_Title}) EXPECT_TRUE(*font);
+    EXPECT_EQ(Font_Title->Pixel_Size(), 18);
+    ASSERT_TRUE(GFX_Player);
+    EXPECT_EQ(GFX_Player->Frames(), 216);
+    EXPECT_EQ(GFX_Player->Handle_Y(), 26);
+    ASSERT_TRUE(GFX_Items_Mastersheet);
+    EXPECT_EQ(GFX_Items_Mastersheet->Frames(), 240);
+    EXPECT_EQ(GFX_Items_Mastersheet->Handle_X(), 21);
+    ASSERT_TRUE(GFX_Torch_Flame);
+    EXPECT_EQ(GFX_Torch_Flame->Handle_X(), 9);
+    EXPECT_EQ(GFX_Torch_Flame->Handle_Y(), 30);
+    ASSERT_TRUE(FX_Image[5]);
+    EXPECT_EQ(FX_Image[5]->Handle_X(), 26);
+    EXPECT_EQ(FX_Image[5]->Handle_Y(), 52);
+    for (const auto& fx : FX_Image) EXPECT_TRUE(fx);
+    EXPECT_TRUE(GFX_OL_Cloak);
+    EXPECT_GT(Mouse_Map.Width, 0);
+}
+
+TEST_F(Startup, ExistingSavedGamesFolderIsNotRepaired) {
+    ASSERT_TRUE(plat::Create_Folder(home_ / "Documents"));
+    ASSERT_TRUE(plat::Create_Folder(Saves()));
+    Copy_World_Pack();
+    EXPECT_FALSE(Run_Startup(2).has_value());
+    EXPECT_EQ(plat::File_Type(Saves() + "slot1"), plat::FileType::None);
+    EXPECT_EQ(plat::File_Type(Saves() + "tmp"), plat::FileType::Folder);
+}
+
+TEST_F(Startup, UnreadableDocumentsFolderFallsBackToTheProgramFolder) {
+    // No Documents folder under this home.
+    EXPECT_EQ(Choose_Save_Dir(), plat::Program_Folder() + "/Quorvane Varn 1 Saved Games/");
+    ASSERT_TRUE(plat::Create_Folder(home_ / "Documents"));
+    EXPECT_EQ(Choose_Save_Dir(), Saves());
+}
+
+class Pacing : public ScreenFixture {};
+
+TEST_F(Pacing, EveryPresentedFrameCountsOneTick) {
+    Sys = std::make_unique<TSystem>();
+    Sys->RefreshHz = 60;
+    EXPECT_EQ(Run_Frames(7, [] { for (;;) Sys->Xflip(); }), 7);
+    EXPECT_EQ(Sys->TGTicks, 6);  // the seventh frame's hook stopped the loop before its count
+}
+
+TEST_F(Pacing, AboveSixtyHertzNeverTwoFramesWithinFifteenMilliseconds) {
+    for (int hz : {61, 75, 144}) {
+        Sys = std::make_unique<TSystem>();
+        Sys->RefreshHz = hz;
+        std::vector<std::int64_t> at;
+        Run_Frames(6, [] { for (;;) Sys->Xflip(); }, [&](int) { at.push_back(plat::Millisecs()); });
+        for (std::size_t i = 1; i < at.size(); ++i) EXPECT_GT(at[i] - at[i - 1], 15) << hz;
+    }
+}
+
+}  // namespace
