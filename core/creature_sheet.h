@@ -68,3 +68,5 @@ TEntityPtr Entity_From_Row(const std::vector<std::string>& fields);
 // too many fields, or when the sprite sheet cannot be loaded
 // ("Chargement '<GFX>' échoué."), which includes a GFX outside 0 to 99.
 TEntityPtr Spawn_Entity(int id, int tile);
+// The same from a sheet already open, read from its position.
+TEntityPtr Spawn_Entity(plat::Stream& sheet, int id, int tile);

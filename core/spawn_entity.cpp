@@ -1,5 +1,6 @@
 // Spawn_Entity: a creature made from its sheet row and placed on a tile,
 // with its sprite sheet loaded on first use.
+#include <limits>
 #include <string>
 
 #include "core/creature_sheet.h"
@@ -29,24 +30,31 @@ constexpr int kCreatureHere = 4;  // TTile::Flag bit: a creature stands here
 bool Ensure_Entity_Image(const TEntity& e) {
     if (e.GFX < 0 || e.GFX >= Entity_Image_Places) return false;
     if (Entity_Image[e.GFX]) return true;
-    Entity_Image[e.GFX] = plat::Load_Anim_Image(
-        GFX_Path + "MO" + std::to_string(e.GFX) + ".png", e.XoFF + 52, e.YoFF + 52, 0,
-        e.Directions * e.FrameCount);
+    // Sizes from the sheet are summed in 64 bits: a wild value cannot wrap.
+    const long long w = 52LL + e.XoFF, h = 52LL + e.YoFF;
+    const long long cells = static_cast<long long>(e.Directions) * e.FrameCount;
+    constexpr long long kMax = std::numeric_limits<int>::max();
+    if (w <= 0 || h <= 0 || cells <= 0 || w > kMax || h > kMax || cells > kMax) return false;
+    Entity_Image[e.GFX] =
+        plat::Load_Anim_Image(GFX_Path + "MO" + std::to_string(e.GFX) + ".png", static_cast<int>(w),
+                              static_cast<int>(h), 0, static_cast<int>(cells));
     return Entity_Image[e.GFX] != nullptr;
 }
 
 }  // namespace
 
 TEntityPtr Spawn_Entity(int id, int tile) {
+    plat::StreamPtr sheet = plat::Read_Stream(Creature_Sheet_Url);
+    if (!sheet) Fail("Error: No entity file found!", true);
+    return Spawn_Entity(*sheet, id, tile);
+}
+
+TEntityPtr Spawn_Entity(plat::Stream& sheet, int id, int tile) {
     std::optional<std::vector<std::string>> row;
-    {
-        plat::StreamPtr sheet = plat::Read_Stream(Creature_Sheet_Url);
-        if (!sheet) Fail("Error: No entity file found!", true);
-        try {
-            row = Find_Creature_Row(*sheet, id);
-        } catch (const Creature_Sheet_Error& e) {
-            Fail(e.what(), true);
-        }
+    try {
+        row = Find_Creature_Row(sheet, id);
+    } catch (const Creature_Sheet_Error& e) {
+        Fail(e.what(), true);
     }
     if (!row) {
         plat::Print_Error("entities.csv: no creature of number " + std::to_string(id));
