@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/level.h"
+#include "core/creature_sheet.h"
 #include "core/level_pending.h"
 #include "core/sound_engine.h"
 #include "core/message_log.h"
@@ -52,6 +53,7 @@ void Forget_Current_Map() {
     Pending_Forget_Map_Views();
     Overlay_Image = nullptr;
     Fog_Image = nullptr;
+    for (std::size_t gfx = 1; gfx < Entity_Image.size(); ++gfx) Entity_Image[gfx] = nullptr;
     TInfo_List.clear();
     Entity_List.clear();
     Fire_List.clear();
@@ -153,7 +155,7 @@ void Preload(const std::string& name) {
 void Spawn_Creatures(const TMap_Data& data, int save_first) {
     for (const TCreature_Record& r : data.Creatures) {
         const int tile = r.Column + r.Row * Map_Columns;
-        TEntityPtr e = Pending_Spawn_Entity(r.ID, tile);
+        TEntityPtr e = Spawn_Entity(r.ID, tile);
         if (!e) continue;
         e->Facing = r.Facing;
         e->Script = r.Script;

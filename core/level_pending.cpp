@@ -7,17 +7,6 @@
 void Pending_Message_Box(const std::string&, const std::string&) {}   // message box
 void Pending_Forget_Map_Views() {}                                    // objects in use, game screen, effects
 
-TEntityPtr Pending_Spawn_Entity(int id, int tile) {                   // creature sheet
-    auto e = std::make_shared<TEntity>();
-    e->ID = id;
-    e->X = Tile_Column(tile);
-    e->Y = Tile_Row(tile);
-    e->Tile = tile;
-    e->HomeTile = tile;
-    e->Action = ACTION_IDLE;
-    return e;
-}
-
 TItemPtr Pending_Forge_Item(const std::string& name) {               // loot
     for (int i = 1; i <= Master_Item_Count && i < static_cast<int>(Master_Item.size()); ++i)
         if (Master_Item[static_cast<std::size_t>(i)] && Master_Item[static_cast<std::size_t>(i)]->Description == name)

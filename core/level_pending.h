@@ -7,17 +7,12 @@
 #include <string>
 
 #include "core/item.h"
-#include "rules/entity.h"
 
 // Message_Box with one button (message box).
 void Pending_Message_Box(const std::string& text, const std::string& button);
 // Forgets Target_Info and Hover_Entity, empties FX_List and LinePlot_List
-// and drops Entity_Image 1 to 99 (map objects in use, game screen, effects,
-// projectiles, creature sheet).
+// (map objects in use, game screen, effects, projectiles).
 void Pending_Forget_Map_Views();
-// Spawn_Entity (creature sheet). The stand-in makes a bare creature of the
-// kind on the tile: ID, column, row, tile, home tile, idle.
-TEntityPtr Pending_Spawn_Entity(int id, int tile);
 // TItem::Forge_Item by name (loot). The stand-in copies the first master
 // record of that exact name, as forging by name does, without its quantity
 // rules; nullptr when no record has the name.

@@ -2,7 +2,8 @@
 // A game with its folders, for the tests of maps and saved games: a fresh
 // program folder (the current folder, with "data/") and saved-games folder
 // ("saves/" with "tmp" and the ten slots), the game-state object, a player,
-// empty item slots, a virtual clock and a log measured by a fixed width.
+// empty item slots, a virtual clock, a log measured by a fixed width, and
+// the world's pictures read from its staging folder (creature sheets).
 // Everything global is put back afterwards.
 //
 // Write_Map writes a small map's files in either layout; its cells are
@@ -23,6 +24,7 @@
 #include "core/level.h"
 #include "core/map_file.h"
 #include "core/message_log.h"
+#include "core/resources.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/stream.h"
@@ -42,6 +44,8 @@ protected:
         clock_ = std::make_shared<plat::VirtualClock>();
         plat::Use_Clock(clock_);
         Set_Log_Text_Measure([](std::string_view t) { return static_cast<int>(t.size()) * 6; });
+        // Pictures (creature sheets, the automap) from the world's staging folder.
+        GFX_Path = std::string(QV_WORLD_DIR) + "/gfx/";
         Sys = std::make_unique<TSystem>();
         Player = std::make_shared<TEntity>();
         Player->X = 50;
@@ -61,6 +65,8 @@ protected:
         Map_File.clear();
         Entry_Point = 0;
         for (auto& slot : Inventory) slot.reset();
+        for (auto& sheet : Entity_Image) sheet.reset();
+        GFX_Path = "pak::";
         Set_Log_Text_Measure(nullptr);
         plat::Use_Clock(nullptr);
     }

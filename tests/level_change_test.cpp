@@ -198,7 +198,6 @@ TEST_F(Level_Change, WoundedCreaturesHealHalfTheirLossOnlyWhenThePlayerComesBack
         ASSERT_EQ(Entity_List.size(), 2u);
         const TEntityPtr wounded = Entity_List.front();
         const TEntityPtr dead = Entity_List.back();
-        if (wounded->MAX_HP == 0) GTEST_SKIP() << "GAP: the creature sheet (Spawn_Entity) is not in the game yet";
         EXPECT_EQ(wounded->Current_HP, hp);
         EXPECT_EQ(dead->Current_HP, 0);
         EXPECT_EQ(dead->Action, ACTION_NONE);

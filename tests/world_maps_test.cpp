@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "core/creature_sheet.h"
 #include "core/globals.h"
 #include "core/inventory.h"
 #include "core/item.h"
@@ -59,6 +60,11 @@ TEST(World_Maps, ReadWholeAndLeadToEachOther) {
             if (next.empty()) continue;
             ASSERT_TRUE(maps.count(next)) << next;
             EXPECT_EQ(maps.at(next).Header.Neighbour[static_cast<std::size_t>(opposite[side])], id);
+        }
+        for (const TCreature_Record& c : m.Creatures) {
+            plat::StreamPtr sheet = plat::Read_Stream(Creature_Sheet_Url);
+            ASSERT_TRUE(sheet);
+            EXPECT_TRUE(Find_Creature_Row(*sheet, c.ID)) << "creature kind " << c.ID;
         }
         for (const auto& o : m.Objects) {
             if (m.Cells[static_cast<std::size_t>(o->Tile)]->Tile_Code != 6) continue;
