@@ -45,7 +45,9 @@ protected:
         plat::Use_Clock(clock_);
         Set_Log_Text_Measure([](std::string_view t) { return static_cast<int>(t.size()) * 6; });
         // Pictures (creature sheets, the automap) from the world's staging folder.
+#ifdef QV_WORLD_DIR
         GFX_Path = std::string(QV_WORLD_DIR) + "/gfx/";
+#endif
         Sys = std::make_unique<TSystem>();
         Player = std::make_shared<TEntity>();
         Player->X = 50;
