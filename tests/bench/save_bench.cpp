@@ -14,6 +14,7 @@
 #include "core/item.h"
 #include "core/level.h"
 #include "core/message_log.h"
+#include "core/resources.h"
 #include "core/saved_games.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -34,6 +35,9 @@ public:
         plat::Create_Folder(Save_Dir + "tmp");
         plat::Use_Clock(clock_);
         Set_Log_Text_Measure([](std::string_view t) { return static_cast<int>(t.size()) * 6; });
+#ifdef QV_WORLD_DIR
+        GFX_Path = std::string(QV_WORLD_DIR) + "/gfx/";  // the creatures' sprite sheets
+#endif
         Sys = std::make_unique<TSystem>();
         Player = std::make_shared<TEntity>();
         for (auto& slot : Inventory) slot = std::make_shared<TItem>();
@@ -47,6 +51,8 @@ public:
         Message_List.clear();
         Player.reset();
         Sys.reset();
+        for (auto& sheet : Entity_Image) sheet.reset();
+        GFX_Path = "pak::";
         Set_Log_Text_Measure(nullptr);
         plat::Use_Clock(nullptr);
     }
