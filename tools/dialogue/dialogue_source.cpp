@@ -1,5 +1,6 @@
 #include "dialogue_source.h"
 
+#include <climits>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -64,12 +65,13 @@ struct Parser {
         r.branch = *id;
         bool have_in = false, have_child = false;
         for (std::size_t k = 2; k < w.size(); k += 2) {
-            const std::optional<int> n = k + 1 < w.size() ? to_int(w[k + 1]) : std::nullopt;
-            if (w[k] == "in" && !have_in && n && *n >= 0) {
-                r.node = *n;
+            constexpr int kMissing = INT_MIN;
+            const int n = k + 1 < w.size() ? to_int(w[k + 1]).value_or(kMissing) : kMissing;
+            if (w[k] == "in" && !have_in && n >= 0) {
+                r.node = n;
                 have_in = true;
-            } else if (w[k] == "->" && !have_child && n) {
-                r.child = *n;
+            } else if (w[k] == "->" && !have_child && n != kMissing) {
+                r.child = n;
                 have_child = true;
             } else {
                 error("unexpected '" + w[k] + "' in the branch line");
