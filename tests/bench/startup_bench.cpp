@@ -1,18 +1,22 @@
 // Start-up to the first presented game frame, headless, with the sample
 // world's graphics pack in a fresh program folder: packs, fonts, tables,
 // the item sheet, every start-up image and sound, the saved-games folder,
-// the launcher (one click on its launch zone) and the game screen.
+// the launcher (one click on its launch zone), the game screen and the new
+// game up to its first frame after the opening.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "core/game_state.h"
+#include "core/globals.h"
 #include "core/startup.h"
 #include "platform/input_script.h"
 #include "platform/screen.h"
 #include "platform/stream.h"
 #include "platform/system.h"
+#include "rules/globals.h"
 
 namespace fs = std::filesystem;
 
@@ -35,14 +39,14 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         fs::remove_all(root);
         fs::create_directories(root / "home/Documents");
         fs::copy_file(fs::path(QV_GAME_DIR) / "gfx.pak", root / "gfx.pak");
+        fs::copy(fs::path(QV_GAME_DIR) / "data", root / "data", fs::copy_options::recursive);
         fs::current_path(root);
         setenv("HOME", (root / "home").c_str(), 1);
         plat::Clear_Stream_Factories();
         // The launcher takes three frames: pointer, press, launch.
         plat::Set_Input_Script({{.x = 100, .y = 400}, {.x = 100, .y = 400, .left = true}});
-        int flips = 0;
-        plat::Set_Flip_Hook([&] {
-            if (++flips == 4) throw FirstGameFrame{};
+        plat::Set_Flip_Hook([] {
+            if (Sys && Player && Sys->TGTicks > 0) throw FirstGameFrame{};
         });
         state.ResumeTiming();
         try {
