@@ -35,3 +35,7 @@ plat::SoundPtr Click_Sound;
 plat::SoundPtr Notice_Sound;
 plat::SoundPtr Hover_Sound;
 // ---- end of sound engine ------------------------------------------------------
+
+// ---- Creature sheet and sprite sheets -----------------------------------------
+std::array<plat::ImagePtr, Entity_Image_Places> Entity_Image;
+// ---- end of creature sheet and sprite sheets ----------------------------------

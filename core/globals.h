@@ -13,6 +13,7 @@
 #include "core/tile.h"
 #include "core/tinfo.h"
 #include "platform/audio.h"
+#include "platform/image.h"
 #include "platform/sound.h"
 
 class TItem;
@@ -78,3 +79,11 @@ extern plat::SoundPtr Click_Sound;   // "sound/MouseClick.wav"
 extern plat::SoundPtr Notice_Sound;  // "sound/SFX_Notice.wav", the refusal
 extern plat::SoundPtr Hover_Sound;   // "sound/SFX_Mouse_Hover.wav"
 // ---- end of sound engine ------------------------------------------------------
+
+// ---- Creature sheet and sprite sheets -----------------------------------------
+// Spawn_Entity (core/creature_sheet.h) loads a kind's sprite sheet into
+// Entity_Image[GFX] the first time a creature with that GFX is made; the
+// level change drops places 1 to 99. Place 0 stays empty (GFX 0: no sheet).
+constexpr int Entity_Image_Places = 100;
+extern std::array<plat::ImagePtr, Entity_Image_Places> Entity_Image;
+// ---- end of creature sheet and sprite sheets ----------------------------------

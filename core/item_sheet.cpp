@@ -3,14 +3,13 @@
 #include "core/item_sheet.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <vector>
 
 #include "core/globals.h"
 #include "core/item.h"
+#include "core/sheet_fields.h"
 #include "platform/stream.h"
 
 namespace {
@@ -74,52 +73,8 @@ constexpr std::array<Keyword, 50> kKeywords = {{
     {"SKILL_WEAPON_THROWN", 24},
 }};
 
-// A decimal integer: leading blanks skipped, an optional sign, then the
-// digits up to the first other character; no digits gives 0. Saturates at
-// the int range.
-int Field_Int(std::string_view f) {
-    std::size_t i = 0;
-    while (i < f.size() && f[i] == ' ') ++i;
-    bool negative = false;
-    if (i < f.size() && (f[i] == '+' || f[i] == '-')) negative = f[i++] == '-';
-    std::int64_t v = 0;
-    const std::int64_t limit = std::int64_t{std::numeric_limits<int>::max()} + 1;
-    for (; i < f.size() && f[i] >= '0' && f[i] <= '9'; ++i) {
-        v = v * 10 + (f[i] - '0');
-        if (v > limit) v = limit;
-    }
-    if (negative) v = -v;
-    if (v > std::numeric_limits<int>::max()) v = std::numeric_limits<int>::max();
-    return static_cast<int>(v);
-}
-
-// A decimal real in the same manner ("2.5", " 0.25 "); no number gives 0.
-double Field_Real(std::string_view f) {
-    std::size_t i = 0;
-    while (i < f.size() && f[i] == ' ') ++i;
-    if (i < f.size() && f[i] == '+') ++i;
-    double v = 0.0;
-    const auto r = std::from_chars(f.data() + i, f.data() + f.size(), v,
-                                   std::chars_format::general);
-    return r.ec == std::errc() ? v : 0.0;
-}
-
-// Drops every double quote and cuts at every comma; the text after the last
-// comma is the last field.
-std::vector<std::string> Split_Fields(std::string_view line) {
-    std::vector<std::string> fields(1);
-    for (const char c : line) {
-        if (c == '"') continue;
-        if (c == ',')
-            fields.emplace_back();
-        else
-            fields.back() += c;
-    }
-    return fields;
-}
-
 TItemPtr Item_From_Line(const std::string& raw, int line_number) {
-    const std::vector<std::string> f = Split_Fields(Replace_Constants(raw));
+    const std::vector<std::string> f = Split_Sheet_Fields(Replace_Constants(raw));
     if (static_cast<int>(f.size()) > Item_Sheet_Max_Fields)
         throw Item_Sheet_Error("master item sheet, line " + std::to_string(line_number) +
                                ": " + std::to_string(f.size()) + " fields, at most " +
@@ -129,9 +84,9 @@ TItemPtr Item_From_Line(const std::string& raw, int line_number) {
         return n <= static_cast<int>(f.size()) ? std::string_view(f[n - 1]) : std::string_view();
     };
     auto item = std::make_shared<TItem>();
-    item->Item_Category = Field_Int(field(1));
+    item->Item_Category = Sheet_Int(field(1));
     item->Description = std::string(field(2));
-    item->Weight = Field_Real(field(3));
+    item->Weight = Sheet_Real(field(3));
     int* const numbers[] = {&item->Skill_Req,     &item->Rarity,       &item->Icon,
                             &item->Value,         &item->Combinable,   &item->Base_Damage,
                             &item->Base_AR,       &item->Attribute_Effected,
@@ -140,7 +95,7 @@ TItemPtr Item_From_Line(const std::string& raw, int line_number) {
                             &item->ToHit_Mod,     &item->Damage_Mod,   &item->AR_Mod,
                             &item->Resistance,    &item->Effect};
     int n = 4;
-    for (int* number : numbers) *number = Field_Int(field(n++));
+    for (int* number : numbers) *number = Sheet_Int(field(n++));
     item->Script = std::string(field(22));
     return item;
 }

@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include "core/cache_files.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/helpers_draw.h"
@@ -12,13 +13,18 @@
 #include "core/pak_protocol.h"
 #include "core/resources.h"
 #include "core/save_dir.h"
+#include "core/saved_games.h"
 #include "core/sound_engine.h"
 #include "core/tables.h"
+#include "interface/game_screen.h"
+#include "interface/globals.h"
+#include "interface/pointer.h"
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "platform/stream.h"
 #include "platform/system.h"
+#include "rules/entity.h"
 #include "rules/globals.h"
 
 namespace {
@@ -48,6 +54,23 @@ TPakFileManagerPtr Open_Packs() {
         return TPakFileManager::Create("", ".pak");
     } catch (const TPakError& e) {
         plat::Print_Error(e.what());
+        plat::End_Program(1);
+    }
+}
+
+// A new game with a preset character record; a preset that cannot be read
+// leaves no game to play, which ends the program with a message.
+void Start_Preset_Game(const std::string& preset) {
+    auto player = std::make_shared<TEntity>();
+    try {
+        player->Load(preset);
+    } catch (const plat::StreamError& e) {
+        plat::Message_Box("Error", e.what(), true);
+        plat::End_Program(1);
+    }
+    Player = player;
+    if (!New_Game_Setup()) {
+        plat::Message_Box("Error", "Error: unable to start a new game.", true);
         plat::End_Program(1);
     }
 }
@@ -89,9 +112,18 @@ void Main_Program() {
     Make_Empty_Inventory();
     Load_Startup_Sounds();
 
+    // 16: the pointer; the cache of the game in progress starts empty.
+    TPointer::Create();
+    Reset_Cache_Dir();
+
+    // 17: until the main menu and the character editor exist, a new game
+    // starts at once with the soldier's preset character.
+    Start_Preset_Game("data/fighter");
+
     // The game's frames.
     for (;;) {
-        plat::Cls();
+        Pointer->UpdatePointer();
+        Draw_Game_Screen();
         Sys->Xflip();
     }
 }

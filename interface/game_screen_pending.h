@@ -7,25 +7,6 @@
 // duplicate until it does) and points the game screen's includes at its
 // header.
 #include <array>
-#include <memory>
-
-namespace plat {
-class Image;
-}
-
-// Creature sheet: the creatures' sprite sheets by their GFX number (1..99),
-// loaded when a creature of that kind is first made; place 0 stays empty.
-extern std::array<std::shared_ptr<plat::Image>, 100> Entity_Image;
-
-// Walking: the whole view's sub-cell offset in pixels while the player
-// steps, moved by the action timelines and reset when the step ends.
-extern float Scroll_X;
-extern float Scroll_Y;
-
-// Level change: the screen position of the map's overlay for the current
-// view, moved with the view by the walking code.
-extern float Overlay_X;
-extern float Overlay_Y;
 
 // Bashing: the tile of the object being bashed (0 none) and the frame tick
 // at which the blow landed; the object shakes for two ticks.

@@ -22,8 +22,6 @@ int Water_Frame_Even = 10;
 int Fire_Frame = 0;
 float Fog_X = 0;
 float Fog_Y = 0;
-plat::ImagePtr Overlay_Image;
-plat::ImagePtr Fog_Image;
 
 // ---- Open windows ---------------------------------------------------------------
 std::shared_ptr<TInventory> Open_Inventory;

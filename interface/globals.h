@@ -4,7 +4,6 @@
 // windows and the pointer. Each block names the file that keeps it.
 #include <memory>
 
-#include "platform/image.h"
 #include "rules/entity.h"
 
 class TPointer;
@@ -33,10 +32,6 @@ extern int Water_Frame_Even;  // 0..19, water of even tile numbers; starts at 10
 extern int Fire_Frame;        // 0..9, burning tiles
 extern float Fog_X;           // drift of the fog layer (the walking code moves it too)
 extern float Fog_Y;
-// The current map's painted overlay and fog layer (the level change loads
-// and drops them); empty when the map has none.
-extern plat::ImagePtr Overlay_Image;
-extern plat::ImagePtr Fog_Image;
 // ---- end of map view animation and fog --------------------------------------
 
 // ---- Open windows ------------------------------------------------------------

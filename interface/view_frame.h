@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/grid.h"
+#include "core/level.h"
 #include "core/tile.h"
 #include "interface/game_screen_pending.h"
 

@@ -17,6 +17,10 @@ struct InputState {
     int x = 0, y = 0, z = 0;
     std::array<bool, 3> button_down{};
     std::array<int, 3> button_hits{};
+    // A click whose press and release both arrive in one poll still reads
+    // as down for that frame; the release takes effect at the next poll.
+    std::array<bool, 3> pressed_in_poll{};
+    std::array<bool, 3> release_pending{};
     bool close = false;
 };
 
@@ -30,6 +34,12 @@ int Button_Index(MouseButton b) { return static_cast<int>(b); }
 }  // namespace
 
 void Poll_Input() {
+    auto& s = State();
+    for (std::size_t b = 0; b < s.button_down.size(); ++b) {
+        if (s.release_pending[b]) s.button_down[b] = false;
+        s.release_pending[b] = false;
+        s.pressed_in_poll[b] = false;
+    }
     if (!input_events::Poll_Script()) input_events::Poll_Sdl();
 }
 
@@ -115,11 +125,21 @@ void Mouse_Moved(int x, int y) {
 
 void Button_Pressed(MouseButton button) {
     auto& s = State();
-    s.button_down[Button_Index(button)] = true;
-    ++s.button_hits[Button_Index(button)];
+    const int b = Button_Index(button);
+    s.button_down[b] = true;
+    s.pressed_in_poll[b] = true;
+    s.release_pending[b] = false;
+    ++s.button_hits[b];
 }
 
-void Button_Released(MouseButton button) { State().button_down[Button_Index(button)] = false; }
+void Button_Released(MouseButton button) {
+    auto& s = State();
+    const int b = Button_Index(button);
+    if (s.pressed_in_poll[b])
+        s.release_pending[b] = true;
+    else
+        s.button_down[b] = false;
+}
 
 void Wheel_Moved(int steps) { State().z += steps; }
 

@@ -25,6 +25,7 @@
 #include "core/resources.h"
 #include "harness.h"
 #include "interface/game_screen.h"
+#include "core/level.h"
 #include "interface/game_screen_pending.h"
 #include "interface/globals.h"
 #include "interface/pointer.h"

@@ -243,6 +243,23 @@ TEST_F(SdlInputTest, EventsBecomeKeysCharactersButtonsAndClose) {
     EXPECT_TRUE(plat::Close_Requested());
 }
 
+TEST_F(SdlInputTest, AClickWithinOneFrameReadsDownForThatFrame) {
+    // Press and release arrive between two polls (a quick click).
+    Push_Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10);
+    Push_Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 10);
+    plat::Poll_Input();
+    EXPECT_TRUE(plat::Mouse_Down(MouseButton::Left));
+    plat::Poll_Input();
+    EXPECT_FALSE(plat::Mouse_Down(MouseButton::Left));
+
+    // A release in a later poll takes effect at once.
+    Push_Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10);
+    plat::Poll_Input();
+    Push_Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 10);
+    plat::Poll_Input();
+    EXPECT_FALSE(plat::Mouse_Down(MouseButton::Left));
+}
+
 TEST_F(SdlInputTest, ScriptTakesThePlaceOfTheQueue) {
     Push_Text("q");
     plat::Set_Input_Script({{.text = u8"s"}});

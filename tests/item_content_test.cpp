@@ -206,8 +206,11 @@ TEST_F(SheetContent, KindsFollowTheirRules) {
         if (c == IC_REAGENT || c == IC_REACTANT) {
             EXPECT_TRUE(i->Script.empty()) << n << ": a right click must open the mixer";
         }
-        if (i->Group() == 5) {
-            EXPECT_GE(i->Rarity, 5) << n << ": never drawn at random";
+        if (i->Group() == 5 && i->Rarity <= 4) {
+            // Random loot of the fifth group: only curios, never a key,
+            // quest item or gold that a quest counts on.
+            EXPECT_EQ(c, IC_NOTE) << n;
+            EXPECT_TRUE(i->Script.empty()) << n;
         }
         if (i->Script.find("to_flask") != std::string::npos) {
             EXPECT_EQ(i->Combinable, 1) << n << ": to_flask counts down a stack";
@@ -225,7 +228,7 @@ TEST_F(SheetContent, RandomLootFindsEveryTierOfEveryGroup) {
         if (i->Skill_Req == 4 || i->Skill_Req == 5) armour_tiers.insert(i->Rarity);
     }
     for (int tier = 1; tier <= 4; ++tier) {
-        for (int group = 1; group <= 4; ++group)
+        for (int group = 1; group <= 5; ++group)
             EXPECT_TRUE(tier_group.count({tier, group})) << "tier " << tier << " group " << group;
         EXPECT_TRUE(weapon_tiers.count(tier)) << "weapon tier " << tier;
         EXPECT_TRUE(armour_tiers.count(tier)) << "armour tier " << tier;

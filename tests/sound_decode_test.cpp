@@ -23,7 +23,9 @@ void Put32(Bytes& b, std::uint32_t v) {
     Put16(b, v & 0xFFFF);
     Put16(b, v >> 16);
 }
-void Put_Tag(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+void Put_Tag(Bytes& b, const char* tag) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 
 void Put_Chunk(Bytes& b, const char* tag, const Bytes& body) {
     Put_Tag(b, tag);

@@ -1,18 +1,22 @@
 // The start-up run headless in a temporary program folder and home.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/resources.h"
 #include "core/save_dir.h"
+#include "core/level.h"
 #include "core/startup.h"
 #include "harness.h"
 #include "platform/files.h"
 #include "platform/input_script.h"
 #include "platform/stream.h"
 #include "platform/system.h"
+#include "rules/entity.h"
+#include "rules/globals.h"
 #include "temp_folder.h"
 
 namespace {
@@ -32,14 +36,17 @@ protected:
         ScreenFixture::TearDown();
     }
 
-    // The sample world's graphics pack in the program folder.
+    // The sample world's graphics pack, maps and preset characters in the
+    // program folder.
     void Copy_World_Pack() {
         ASSERT_TRUE(plat::Copy_File(std::string(QV_GAME_DIR) + "/gfx.pak", program_ / "gfx.pak"));
+        std::filesystem::copy(std::string(QV_GAME_DIR) + "/data", program_ / "data",
+                              std::filesystem::copy_options::recursive);
     }
 
     // Runs the start-up; a click on the launcher's launch zone (the
-    // launcher's own three frames), then `frames` game frames. Returns the
-    // exit code when the program ended.
+    // launcher's own three frames), then `frames` frames of the new game
+    // (its opening takes some). Returns the exit code when the program ended.
     std::optional<int> Run_Startup(int frames) {
         plat::Set_Input_Script({{.x = 100, .y = 400}, {.x = 100, .y = 400, .left = true}});
         std::optional<int> ended;
@@ -82,7 +89,7 @@ TEST_F(Startup, WithoutBarColoursSaysNoBarsAndEnds) {
 TEST_F(Startup, RunsToTheGameFramesWithFoldersFontsAndImages) {
     ASSERT_TRUE(plat::Create_Folder(home_ / "Documents"));
     Copy_World_Pack();
-    EXPECT_FALSE(Run_Startup(3).has_value());
+    EXPECT_FALSE(Run_Startup(200).has_value());
 
     EXPECT_EQ(Save_Dir, Saves());
     for (int n = 1; n <= 10; ++n)
@@ -109,13 +116,18 @@ TEST_F(Startup, RunsToTheGameFramesWithFoldersFontsAndImages) {
     for (const auto& fx : FX_Image) EXPECT_TRUE(fx);
     EXPECT_TRUE(GFX_OL_Cloak);
     EXPECT_GT(Mouse_Map.Width, 0);
+
+    // The new game: the soldier on the first map.
+    ASSERT_TRUE(Player);
+    EXPECT_EQ(Player->Class, "Soldat");
+    EXPECT_EQ(Map_File, "35");
 }
 
 TEST_F(Startup, ExistingSavedGamesFolderIsNotRepaired) {
     ASSERT_TRUE(plat::Create_Folder(home_ / "Documents"));
     ASSERT_TRUE(plat::Create_Folder(Saves()));
     Copy_World_Pack();
-    EXPECT_FALSE(Run_Startup(2).has_value());
+    EXPECT_FALSE(Run_Startup(200).has_value());
     EXPECT_EQ(plat::File_Type(Saves() + "slot1"), plat::FileType::None);
     EXPECT_EQ(plat::File_Type(Saves() + "tmp"), plat::FileType::Folder);
 }

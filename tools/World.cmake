@@ -4,7 +4,9 @@
 #     and writes the sounds and music straight into ${QV_GAME_DIR}/sound/
 #     and ${QV_GAME_DIR}/music/;
 #   - qv_pakwrite, when the build has it, packs the staging folder into
-#     ${QV_GAME_DIR}/gfx.pak.
+#     ${QV_GAME_DIR}/gfx.pak;
+#   - qv_mapc and qv_presets write the maps and the preset characters into
+#     ${QV_GAME_DIR}/data/ (targets world_maps and world_presets).
 # The tool carries the content, so the world is rebuilt whenever the tool
 # is; the stamp file records the last run.
 set(QV_WORLD_DIR "${CMAKE_BINARY_DIR}/world")
@@ -34,3 +36,10 @@ if(TARGET qv_pakwrite)
 endif()
 
 add_custom_target(world ALL DEPENDS ${QV_WORLD_OUTPUTS})
+# The maps (tools/mapc) and the preset characters (tools/presets) go into
+# ${QV_GAME_DIR}/data/.
+foreach(part IN ITEMS world_maps world_presets)
+  if(TARGET ${part})
+    add_dependencies(world ${part})
+  endif()
+endforeach()

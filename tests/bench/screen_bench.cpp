@@ -15,6 +15,7 @@
 #include "core/item.h"
 #include "core/resources.h"
 #include "interface/game_screen.h"
+#include "core/level.h"
 #include "interface/game_screen_pending.h"
 #include "interface/globals.h"
 #include "interface/pointer.h"

@@ -21,6 +21,8 @@ std::vector<ImageSpec> all_images() {
     add_interface_images(out);
     add_item_images(out);
     add_launcher_images(out);
+    add_creature_images(out);
+    add_level_images(out);
     add_pointer_images(out);
     return out;
 }
@@ -30,6 +32,7 @@ std::vector<SoundSpec> all_sounds() {
     add_sounds(out);
     add_ambience(out);
     add_music(out);
+    add_creature_sounds(out);
     return out;
 }
 

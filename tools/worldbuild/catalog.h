@@ -59,10 +59,13 @@ void add_effect_images(std::vector<ImageSpec>& out);     // gen_effects.cpp
 void add_interface_images(std::vector<ImageSpec>& out);  // gen_interface.cpp
 void add_item_images(std::vector<ImageSpec>& out);       // gen_items.cpp
 void add_launcher_images(std::vector<ImageSpec>& out);   // gen_launcher.cpp
+void add_creature_images(std::vector<ImageSpec>& out);   // gen_creatures.cpp
+void add_level_images(std::vector<ImageSpec>& out);      // gen_level.cpp
 void add_pointer_images(std::vector<ImageSpec>& out);    // gen_pointers.cpp
 void add_sounds(std::vector<SoundSpec>& out);            // gen_sounds.cpp
 void add_ambience(std::vector<SoundSpec>& out);          // gen_ambience.cpp
 void add_music(std::vector<SoundSpec>& out);             // gen_music.cpp
+void add_creature_sounds(std::vector<SoundSpec>& out);   // gen_creature_sounds.cpp
 
 std::vector<ImageSpec> all_images();
 std::vector<SoundSpec> all_sounds();

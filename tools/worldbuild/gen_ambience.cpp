@@ -209,12 +209,35 @@ Samples waterfall() {
     return out;
 }
 
+// Moors: wind rising and falling twice a loop, a lone far call.
+Samples moors() {
+    art::Rng r("atmos_moors", 0);
+    Samples out = bed(r, 60, 700, 2, 0.8);
+    mix(out, chirp(1500, 1100, 0.35), r.real(0.5, kLoop - 1.0), 0.15);
+    normalise(out, 0.5);
+    return out;
+}
+
+// Under the earth: a low hum and water dripping into pools.
+Samples cave() {
+    art::Rng r("atmos_cave", 0);
+    Samples out = bed(r, 30, 160, 1, 0.4);
+    for (auto& v : out) v *= 0.6f;
+    mix(out, drone(55, 1, 0.5), 0, 0.2);
+    for (int d = 0; d < 5; ++d)
+        mix(out, ring(r.real(900, 1600), {1.0, 2.3}, 0.25, 0.04), r.real(0.1, kLoop - 0.4), 0.35);
+    normalise(out, 0.45);
+    return out;
+}
+
 }  // namespace
 
 void add_ambience(std::vector<SoundSpec>& out) {
     // Map ambience: a day loop for the map header, the engine's night loop.
     out.push_back({"sound/atmos_forest.wav", day_ambience});
     out.push_back({"sound/ATMOS_Night.wav", night_ambience});
+    out.push_back({"sound/atmos_moors.wav", moors});
+    out.push_back({"sound/atmos_cave.wav", cave});
     // Local loops, tile codes 30 to 38 in order.
     out.push_back({"sound/local_tavern.wav", tavern});
     out.push_back({"sound/local_temple.wav", temple});

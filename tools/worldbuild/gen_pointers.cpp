@@ -1,6 +1,5 @@
-// Pointer family: the mouse pointers the game draws itself, and the fog
-// layer of foggy maps. Each pointer's tip lies on the hot spot the game
-// gives its image:
+// Pointer family: the mouse pointers the game draws itself. Each pointer's
+// tip lies on the hot spot the game gives its image:
 //   arrow0000.png .. arrow0007.png  ~50 x 25  walking arrows N, NE, E, SE,
 //                                   S, SW, W, NW, flattened like the view;
 //                                   tips (25,3) (37,5) (43,12) (37,18)
@@ -11,8 +10,6 @@
 //   arrow12.png    24 x 24  sword, point at the top-left corner: melee
 //   arrow13.png    24 x 24  arrow, point at the top-left corner: ranged
 //   Pointer_Reticle.png 52 x 26  outline of a tile diamond (top-left handle)
-//   ATMOS_Fog.png  300 x 300 pale dithered mist, seamless when tiled every
-//                  300 pixels (drawn translucent over the map view)
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -120,45 +117,6 @@ void paint_tile_marker(Canvas& c) {
         }
 }
 
-// Value noise whose lattice repeats every `period` cells, so a picture made
-// of whole periods tiles without a seam.
-double periodic_noise(double x, double y, int period, uint64_t seed) {
-    auto lattice = [&](int i, int j) {
-        i = ((i % period) + period) % period;
-        j = ((j % period) + period) % period;
-        Rng r(seed ^ (static_cast<uint64_t>(i) * 73856093ull) ^ (static_cast<uint64_t>(j) * 19349663ull));
-        r.next();
-        return r.real();
-    };
-    const int i = static_cast<int>(std::floor(x)), j = static_cast<int>(std::floor(y));
-    const double fx = x - i, fy = y - j;
-    const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    const double top = lattice(i, j) + (lattice(i + 1, j) - lattice(i, j)) * sx;
-    const double bottom = lattice(i, j + 1) + (lattice(i + 1, j + 1) - lattice(i, j + 1)) * sx;
-    return top + (bottom - top) * sy;
-}
-
-// Wisps of pale mist, seamless when tiled every 300 pixels. The picture has
-// no partial transparency, so the mist is dithered: the thicker it is, the
-// more of its pixels are set; even drawn fully opaque it leaves most of the
-// map showing through.
-void paint_fog(Canvas& c) {
-    static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    const uint64_t seed = hash_name("ATMOS_Fog.png");
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) {
-            double n = 0, weight = 0, strength = 1;
-            for (int octave = 0, period = 3; octave < 4; ++octave, period *= 2, strength *= 0.55) {
-                const double scale = period / 300.0;
-                n += strength * periodic_noise(x * scale, y * scale, period, seed + octave);
-                weight += strength;
-            }
-            const double thickness = std::clamp((n / weight - 0.3) * 1.6, 0.0, 1.0);
-            const double density = 0.55 * thickness;
-            if ((kBayer[y % 4][x % 4] + 0.5) / 16.0 < density) c.set(x, y, grey(0.72 + 0.2 * thickness));
-        }
-}
-
 }  // namespace
 
 void add_pointer_images(std::vector<ImageSpec>& out) {
@@ -172,7 +130,6 @@ void add_pointer_images(std::vector<ImageSpec>& out) {
     out.push_back(single("arrow12.png", 24, 24, paint_sword));
     out.push_back(single("arrow13.png", 24, 24, paint_shot));
     out.push_back(single("Pointer_Reticle.png", kTileW, kTileH, paint_tile_marker));
-    out.push_back(single("ATMOS_Fog.png", 300, 300, paint_fog));
 }
 
 }  // namespace world

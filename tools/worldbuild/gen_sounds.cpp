@@ -228,10 +228,32 @@ Samples item_sound(ItemSound kind) {
     return out;
 }
 
+// The new game's opening: a breath of air sweeping past.
+Samples woosh() {
+    art::Rng r("Woosh", 0);
+    Samples s = noise(1.6, r);
+    lowpass(s, 900);
+    lowpass(s, 900);
+    envelope(s, [](double t) { return t < 0.7 ? t / 0.7 : std::exp(-(t - 0.7) / 0.3); });
+    normalise(s, 0.7);
+    return s;
+}
+
+// Waking: a few bright bells, one after another.
+Samples chimes() {
+    Samples out;
+    const double notes[] = {1318.5, 1568.0, 1975.5, 2637.0};
+    for (int k = 0; k < 4; ++k) mix(out, ping(notes[k], {1.0, 2.0, 3.0}, 1.2, 0.35), 0.12 * k, 0.5);
+    normalise(out, 0.6);
+    return out;
+}
+
 }  // namespace
 
 void add_sounds(std::vector<SoundSpec>& out) {
     out.push_back({"sound/Heart.wav", heartbeat});
+    out.push_back({"sound/Woosh.wav", woosh});
+    out.push_back({"sound/SFX_Chimes.wav", chimes});
     out.push_back({"sound/Step_Hard1.wav", [] { return footstep(Ground::Hard, 1); }});
     out.push_back({"sound/Step_Hard2.wav", [] { return footstep(Ground::Hard, 2); }});
     out.push_back({"sound/Step_Soft1.wav", [] { return footstep(Ground::Soft, 1); }});

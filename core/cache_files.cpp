@@ -1,0 +1,66 @@
+#include "core/cache_files.h"
+
+#include "core/globals.h"
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/stream.h"
+#include "platform/system.h"
+
+std::string Cache_Dir() { return Save_Dir + "tmp/"; }
+
+std::string Slot_Dir(int slot) { return Save_Dir + "slot" + std::to_string(slot) + "/"; }
+
+std::string Cache_Map_Path(std::string_view id, std::string_view extension) {
+    return Cache_Dir() + std::string(id) + std::string(extension);
+}
+
+std::string Pristine_Map_Path(std::string_view id, std::string_view extension) {
+    return "data/" + std::string(id) + std::string(extension);
+}
+
+namespace {
+
+[[noreturn]] void Fatal(std::string_view text) {
+    plat::Print_Error(text);
+    plat::End_Program(1);
+}
+
+}  // namespace
+
+void Reset_Cache_Dir() {
+    const std::string cache = Save_Dir + "tmp";
+    if (!plat::Delete_Path(cache)) Fatal("ERROR 101: couldn't initialize cache directory.");
+    plat::Delay(100);
+    if (!plat::Create_Folder(cache)) Fatal("ERROR 102: couldn't initialize cache directory.");
+    plat::Delay(100);
+}
+
+void Write_File_Whole(const std::string& path, const std::function<void(plat::Stream&)>& write) {
+    const std::string part = path + ".part";
+    try {
+        // Built in memory first: one write for the whole file.
+        plat::BufferStream bytes;
+        write(bytes);
+        plat::StreamPtr out = plat::Write_Stream(part);
+        if (!out) throw plat::StreamError("cannot create " + part);
+        out->Write(bytes.Bytes().data(), bytes.Bytes().size());
+        out->Flush();
+        out.reset();
+        if (!plat::Rename_Path(part, path)) throw plat::StreamError("cannot put " + path + " in place");
+    } catch (...) {
+        plat::Delete_Path(part);
+        throw;
+    }
+}
+
+bool Copy_Folder_Files(const std::string& from, const std::string& to) {
+    if (!plat::Folder_Readable(from)) return false;
+    const std::string src = from.ends_with('/') ? from : from + "/";
+    const std::string dst = to.ends_with('/') ? to : to + "/";
+    for (const std::string& name : plat::List_Folder(from)) {
+        if (plat::File_Type(src + name) != plat::FileType::File) continue;
+        if (!plat::Copy_File(src + name, dst + name)) return false;
+    }
+    return true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// What lies in the saved-games folder Save_Dir (core/save_dir.h):
+//   Save_Dir + "tmp/"        the cache of the game in progress ("savename",
+//                            "char", and per map left ".map", ".ent", ".opq")
+//   Save_Dir + "slot1/" ...  the ten saved games, each a copy of the cache
+//                            ("slot1" is the quick save)
+// and the file steps every writer of these folders shares: a file is
+// written beside its old copy and renamed into place only once it is
+// whole, and a folder is copied file by file with each copy checked.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+class Stream;
+}
+
+inline constexpr int Save_Slot_Count = 10;
+inline constexpr int Quick_Save_Slot = 1;
+
+// Save_Dir + "tmp/".
+std::string Cache_Dir();
+// Save_Dir + "slot" + n + "/".
+std::string Slot_Dir(int slot);
+// The cache file of a map: Cache_Dir() + id + extension (".map" ...).
+std::string Cache_Map_Path(std::string_view id, std::string_view extension);
+// The pristine file of a map in the program's folder: "data/" + id + extension.
+std::string Pristine_Map_Path(std::string_view id, std::string_view extension);
+
+// Empties the cache folder: deletes it with everything inside and makes it
+// again. A folder that cannot be deleted is the fatal error "ERROR 101:
+// couldn't initialize cache directory.", one that cannot be made again
+// "ERROR 102: ..."; both write the text to the standard error output and
+// end the program.
+void Reset_Cache_Dir();
+
+// Writes a whole file through write(stream) into path + ".part", flushes it
+// and renames it to path. Throws plat::StreamError when the file cannot be
+// opened, a write or the flush fails, or the rename fails; path is then as
+// it was and the ".part" file is gone.
+void Write_File_Whole(const std::string& path, const std::function<void(plat::Stream&)>& write);
+
+// Copies every file of the folder from (one level, no subfolders) into the
+// folder to, which must exist. False when the source cannot be listed or a
+// copy fails.
+bool Copy_Folder_Files(const std::string& from, const std::string& to);

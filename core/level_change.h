@@ -1,0 +1,35 @@
+#pragma once
+// The two halves of the level change, for the loaders that must read a map
+// completely before anything of the running game changes (Load_Map, and
+// loading a saved game, which reads from its own staging folder).
+#include <optional>
+#include <string>
+
+#include "core/map_file.h"
+
+// Where one map's files lie and which layout they have.
+struct TMap_Source {
+    std::string Map_Path;   // ".map"
+    std::string Ent_Path;   // ".ent" (may be missing: no creatures)
+    std::string Opq_Path;   // ".opq" (cache only; "" for a pristine map)
+    bool Pristine = false;
+};
+
+// The cached copy of the map in folder (ending in "/") as a source.
+TMap_Source Cached_Map_Source(const std::string& folder, const std::string& id);
+// The map's cached copy in "tmp/" when it has one, else its pristine copy
+// in "data/"; nothing when the id is not a safe file name or neither exists.
+std::optional<TMap_Source> Find_Map_Source(const std::string& id);
+
+// Reads the ".map" and ".ent" files of a source. Throws Map_File_Error when
+// the ".map" cannot be read or its header or cells are damaged.
+TMap_Data Read_Map_Source(const TMap_Source& source);
+
+// Replaces the current map by data, read for the map id: forgets the old map, takes the header,
+// places the player by Entry_Point (then 0), installs cells and objects,
+// spawns the creatures (wounded ones heal half their loss when save_first is
+// 1), loads the automap from opq_path ("" for the start picture), starts the
+// map's sounds and logs the entry, then what was dropped while reading. A
+// header whose own id is not a safe file name takes id instead. Needs
+// Player and Sys.
+void Enter_Map(const std::string& id, TMap_Data data, const std::string& opq_path, int save_first);

@@ -1,0 +1,25 @@
+#pragma once
+// PENDING: what the level change, the saved games and the new game call in
+// topics that are not in the game yet. Each stand-in here does the least
+// that keeps a map change, a save and a load whole (most do nothing); the
+// line names the operation that replaces it. When that topic lands, its
+// call goes in place of the stand-in at every use and the stand-in goes.
+#include <string>
+
+#include "core/item.h"
+
+// Message_Box with one button (message box).
+void Pending_Message_Box(const std::string& text, const std::string& button);
+// Forgets Target_Info and Hover_Entity, empties FX_List and LinePlot_List
+// (map objects in use, game screen, effects, projectiles). The stand-in
+// forgets Hover_Entity, the game screen's part, only.
+void Pending_Forget_Map_Views();
+// TItem::Forge_Item by name (loot). The stand-in copies the first master
+// record of that exact name, as forging by name does, without its quantity
+// rules; nullptr when no record has the name.
+TItemPtr Pending_Forge_Item(const std::string& name);
+// Closes the container, spell-book, alchemy, character-sheet, backpack and
+// equipment windows that are open (windows).
+void Pending_Close_Windows();
+// Clears Held_Item, the item on the pointer (pointer).
+void Pending_Drop_Held_Item();

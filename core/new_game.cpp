@@ -1,0 +1,113 @@
+// New_Game_Setup: the first map, the opening, the welcome and the class's
+// starting items.
+#include <array>
+#include <string_view>
+
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level.h"
+#include "core/level_pending.h"
+#include "core/day_cycle_pending.h"
+#include "core/rounds.h"
+#include "core/sound_engine.h"
+#include "core/message_log.h"
+#include "core/opening.h"
+#include "core/saved_games.h"
+#include "platform/clock.h"
+#include "platform/draw.h"
+#include "rules/globals.h"
+
+namespace {
+
+constexpr const char* First_Map = "35";
+
+// What each class finds in the starting container: place 5, and place 6
+// for the archer's arrows. A quantity or rarity of 0 leaves the forged one.
+struct TStart_Item {
+    int Place;
+    const char* Name;
+    int Quantity;
+    int Rarity;
+};
+struct TClass_Start {
+    std::string_view Class;
+    std::array<TStart_Item, 2> Items;  // an empty name: nothing
+};
+constexpr std::array<TClass_Start, 5> Class_Start = {{
+    {"Soldat", {{{5, "Épée courte", 0, 0}, {6, "", 0, 0}}}},
+    {"Paria", {{{5, "Crochet", 3, 0}, {6, "", 0, 0}}}},
+    {"Prêtre", {{{5, "Parchemin Bouillir", 0, 1}, {6, "", 0, 0}}}},
+    {"Magicien", {{{5, "Parchemin Flammes", 0, 1}, {6, "", 0, 0}}}},
+    {"Archer", {{{5, "Arc court en if", 0, 0}, {6, "Flèch", 40, 0}}}},
+}};
+
+void Fill_Starting_Items() {
+    const auto chest = TTInfo::Get(Start_Items_Tile);
+    if (!chest) return;
+    chest->Item[5] = std::make_shared<TItem>();
+    chest->Item[6] = std::make_shared<TItem>();
+    for (const TClass_Start& start : Class_Start) {
+        if (start.Class != Player->Class) continue;
+        for (const TStart_Item& s : start.Items) {
+            if (*s.Name == '\0') continue;
+            TItemPtr item = Pending_Forge_Item(s.Name);
+            if (!item) continue;
+            if (s.Quantity != 0) item->Quantity = s.Quantity;
+            if (s.Rarity != 0) item->Rarity = s.Rarity;
+            chest->Item[static_cast<std::size_t>(s.Place)] = std::move(item);
+        }
+    }
+}
+
+void Welcome() {
+    for (int i = 0; i < 3; ++i) Add_Message(" ", 4);
+    Add_Message("Bienvenue dans Quorvane: Varn I !", 4);
+    Add_Message("", 4);
+    Add_Message("F1 pour obtenir des conseils sur le jeu. F3 pour les raccourcis du clavier.", 4);
+    Add_Message("", 4);
+    Add_Message("Réveil...  . ", 5);
+}
+
+}  // namespace
+
+bool New_Game_Setup() {
+    if (!Sys || !Player) return false;
+    plat::Set_Cls_Color(0, 0, 0);
+    plat::Cls();
+    Sys->Xflip();
+    for (std::size_t k = 1; k < Sys->Narrative_Exp.size(); ++k) Sys->Narrative_Exp[k] = 0;
+    for (std::size_t k = 1; k < Sys->Quest.size(); ++k) Sys->Quest[k] = 0;
+    for (std::size_t k = 1; k < Sys->NPCHistory.size(); ++k) Sys->NPCHistory[k] = 0;
+
+    Map_File = First_Map;
+    if (!Load_Map(First_Map, 0)) return false;
+
+    Player->Facing = 4;
+    Player->Frame = 11;
+    Player->Action = ACTION_IDLE;
+    Update_Gear_Overlays();
+
+    Sys->TGTicks = 0;
+    Sys->TGTurns = 0;
+    Sys->TGDays = 0;
+    Sys->MilliStart = static_cast<int>(plat::Millisecs());
+    Message_List.clear();
+    Sys->STAGE = 1;
+
+    Sys->Pause_Sound();
+    Play_Opening_Animation();
+    Sys->Resume_Sound();
+    Play_Sound("SFX_Chimes");
+
+    Welcome();
+    Fill_Starting_Items();
+    if (Player->Axiom == "Vertueux") Player->Spell[1] = 1;
+
+    Pending_Close_Windows();
+    Player->Update_Stats();
+    Sys->Update_Map_Color();
+    Advance_Turn(1);
+    Player->AreaCheck();
+    return true;
+}

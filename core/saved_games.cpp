@@ -1,0 +1,274 @@
+// Saving and loading through the slot folders, and Reset_Session.
+#include "core/saved_games.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/inventory.h"
+#include "core/level.h"
+#include "core/level_change.h"
+#include "core/level_pending.h"
+#include "core/day_cycle_pending.h"
+#include "core/rounds.h"
+#include "core/message_log.h"
+#include "core/cache_files.h"
+#include "core/savename.h"
+#include "interface/globals.h"
+#include "interface/pointer.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/pixmap.h"
+#include "platform/stream.h"
+#include "rules/character_record.h"
+#include "rules/globals.h"
+
+namespace {
+
+// Folder paths without the closing "/", for renames.
+std::string Slot_Path(int slot, const char* suffix = "") {
+    return Save_Dir + "slot" + std::to_string(slot) + suffix;
+}
+std::string Cache_Path(const char* suffix = "") { return Save_Dir + "tmp" + suffix; }
+
+bool Exists(const std::string& path) { return plat::File_Type(path) != plat::FileType::None; }
+
+std::string Hours_Played() { return Format_Decimal(static_cast<double>(Sys->TotalSecs) / 3600.0); }
+
+// Adds the play time since MilliStart to TotalSecs, whole seconds.
+void Fold_Play_Time() {
+    const int now = static_cast<int>(plat::Millisecs());
+    Sys->TotalSecs += (now - Sys->MilliStart) / 1000;
+    Sys->MilliStart = now;
+}
+
+void Report_Save_Failure() {
+    Pending_Message_Box(
+        "Désolé. Une erreur s'est produite lors de la sauvegarde de la partie. Veuillez essayer dans un "
+        "autre emplacement.",
+        "Damn it!");
+    Add_Message("ERROR WHEN ATTEMPTING TO SAVE GAME!!", 2);
+}
+
+// The two records and the current map into the cache.
+void Write_Cache(const std::string& name) {
+    const TSave_Record record = Save_Record_Of(*Sys, Map_File, name, Save_Date_Text(), Save_Time_Text());
+    Write_File_Whole(Cache_Dir() + "savename", [&record](plat::Stream& out) { Write_Save_Record(out, record); });
+    Write_File_Whole(Cache_Dir() + "char", [](plat::Stream& out) { Write_Character_Record(out, *Player); });
+    Save_Map_Cache();
+}
+
+// Puts the folder staged beside target in its place; the old folder goes.
+bool Swap_In(const std::string& staged, const std::string& target, const std::string& old) {
+    plat::Delete_Path(old);
+    const bool had_target = Exists(target);
+    if (had_target && !plat::Rename_Path(target, old)) return false;
+    if (!plat::Rename_Path(staged, target)) {
+        if (had_target) plat::Rename_Path(old, target);
+        return false;
+    }
+    plat::Delete_Path(old);
+    return true;
+}
+
+// A player with the custom portrait 7 is told when "mypic.png" is missing
+// or not 60 x 60 (the portrait shown then is the default one).
+void Check_Portrait() {
+    if (plat::File_Type("mypic.png") != plat::FileType::File) {
+        Pending_Message_Box(
+            "Le portrait attribué à ce personnage est introuvable. Le jeu utilisera à la place un portrait par "
+            "défaut.          ",
+            "OK");
+        return;
+    }
+    const plat::PixmapPtr picture = plat::Load_Pixmap("mypic.png");
+    if (!picture || picture->Width() != 60 || picture->Height() != 60)
+        Pending_Message_Box(
+            "Le portrait de ce personnage n'est pas à la bonne taille (60x60 pixels). Le jeu utilisera à la "
+            "place un portrait par défaut. ",
+            "OK");
+}
+
+void Finish_Save_Screen() {
+    Sys->WINDOW_OPTIONS = 0;
+    plat::Flush_Keys();
+    plat::Flush_Mouse();
+}
+
+}  // namespace
+
+void Recover_Slot(int slot) {
+    const std::string target = Slot_Path(slot);
+    const std::string old = Slot_Path(slot, ".old");
+    if (!Exists(target) && Exists(old)) plat::Rename_Path(old, target);
+    if (Exists(target)) plat::Delete_Path(old);
+    plat::Delete_Path(Slot_Path(slot, ".new"));
+}
+
+bool Save_Game_To_Slot(int slot, const std::string& name) {
+    if (!Sys || !Player || slot < 1 || slot > Save_Slot_Count) return false;
+    Fold_Play_Time();
+    Recover_Slot(slot);
+
+    const std::string staged = Slot_Path(slot, ".new");
+    if (!plat::Delete_Path(staged)) {
+        Add_Message("ERROR SAVING GAME! The system encountered an error. Try saving again. Error DELDIR.", 1);
+        Finish_Save_Screen();
+        return false;
+    }
+    if (!plat::Create_Folder(staged)) {
+        Add_Message("ERROR SAVING GAME! The system encountered an error. Try saving again. Error CREDIR", 1);
+        Finish_Save_Screen();
+        return false;
+    }
+
+    bool saved = false;
+    try {
+        Write_Cache(name);
+        saved = Copy_Folder_Files(Cache_Dir(), staged) && Swap_In(staged, Slot_Path(slot), Slot_Path(slot, ".old"));
+    } catch (const plat::StreamError&) {
+        saved = false;
+    }
+    if (saved) {
+        Add_Message("Jeu [" + name + "] a été sauvegardé. La partie avec ce personnage a duré " +
+                                Hours_Played() + " heures",
+                            4);
+    } else {
+        plat::Delete_Path(staged);
+        Report_Save_Failure();
+    }
+    Finish_Save_Screen();
+    return saved;
+}
+
+namespace {
+
+// Everything a slot holds, read back whole from the staging folder.
+struct TStaged_Game {
+    TSave_Record Record;
+    TMap_Data Map;
+};
+
+// Reads the staged slot; throws plat::StreamError or Map_File_Error with
+// what is wrong.
+TStaged_Game Read_Staged_Game(const std::string& folder) {
+    TStaged_Game game;
+    {
+        std::vector<std::uint8_t> bytes;
+        if (!plat::Load_Bytes(folder + "savename", bytes)) throw plat::StreamError("no \"savename\"");
+        plat::MemoryStream in(std::move(bytes));
+        game.Record = Read_Save_Record(in);
+    }
+    const std::string& id = game.Record.Map_File;
+    if (!plat::Is_Safe_Name(id)) throw plat::StreamError("its map id '" + id + "' is not a file name");
+    const TMap_Source source = Cached_Map_Source(folder, id);
+    if (plat::File_Type(source.Ent_Path) != plat::FileType::File)
+        throw plat::StreamError("the map '" + id + "' has no creature file");
+    game.Map = Read_Map_Source(source);
+    if (!game.Map.Problems.empty()) throw Map_File_Error("map '" + id + "': " + game.Map.Problems.front());
+    return game;
+}
+
+bool Refuse_Load(int slot, const std::string& why) {
+    plat::Delete_Path(Cache_Path(".load"));
+    Add_Message("ERROR LOADING GAME! Slot " + std::to_string(slot) + ": " + why + ".", 2);
+    return false;
+}
+
+}  // namespace
+
+bool Load_Game_From_Slot(int slot) {
+    if (!Sys || slot < 1 || slot > Save_Slot_Count) return false;
+    Recover_Slot(slot);
+
+    // Stage the slot and read it back whole before anything changes.
+    const std::string staged = Cache_Path(".load");
+    plat::Delete_Path(staged);
+    if (!plat::Create_Folder(staged)) return Refuse_Load(slot, "no room to read it");
+    if (plat::File_Type(Slot_Path(slot, "/savename")) != plat::FileType::File)
+        return Refuse_Load(slot, "it holds no saved game");
+    if (!Copy_Folder_Files(Slot_Dir(slot), staged)) return Refuse_Load(slot, "it cannot be copied");
+
+    std::optional<TStaged_Game> game;
+    try {
+        game = Read_Staged_Game(staged + "/");
+    } catch (const std::runtime_error& e) {
+        return Refuse_Load(slot, e.what());
+    }
+
+    // The character last: reading it replaces Inventory, which a failure
+    // from here on puts back.
+    const auto old_inventory = Inventory;
+    auto player = std::make_shared<TEntity>();
+    try {
+        player->Load(staged + "/char");
+    } catch (const plat::StreamError& e) {
+        return Refuse_Load(slot, std::string("its character: ") + e.what());
+    }
+    if (!Swap_In(staged, Cache_Path(), Cache_Path(".old"))) {
+        Inventory = old_inventory;
+        return Refuse_Load(slot, "the cache folder cannot be replaced");
+    }
+
+    // From here the slot is the game in progress.
+    Pending_Close_Windows();
+    Sys->WINDOW_OPTIONS = 0;
+    Sys->Level_Notify = 0;
+    Apply_Save_Record(game->Record, *Sys);
+    Map_File = game->Record.Map_File;
+    if (Player) Player->Attk_Entity.reset();
+    Player = std::move(player);
+    Entry_Point = 0;
+    Enter_Map(Map_File, std::move(game->Map), Cache_Map_Path(Map_File, ".opq"), 0);
+    Player->AdjHeartBeat();
+    Message_List.clear();
+    Player->Action = ACTION_IDLE;
+    Sys->STAGE = 1;
+    Sys->MilliStart = static_cast<int>(plat::Millisecs());
+    Advance_Turn(1);
+    if (Player->Portrait == 7) Check_Portrait();
+    Add_Message("", 1);
+    Add_Message("Jeu [" + game->Record.Name + "] a été chargé correctement - Durée du jeu avec ce personnage : " +
+                            Hours_Played() + " heures",
+                        4);
+    Add_Message("", 1);
+    Update_Gear_Overlays();
+    return true;
+}
+
+void Reset_Session() {
+    Pending_Close_Windows();
+    if (Player) Player->Attk_Entity.reset();
+    Player.reset();
+    Pending_Drop_Held_Item();
+    for (const TEntityPtr& e : Entity_List)
+        if (e) e->Attk_Entity.reset();
+    Pending_Forget_Map_Views();
+    Overlay_Image = nullptr;
+    if (Sys) {
+        for (std::size_t k = 1; k < Sys->Narrative_Exp.size(); ++k) Sys->Narrative_Exp[k] = 0;
+        for (std::size_t k = 1; k < Sys->Quest.size(); ++k) Sys->Quest[k] = 0;
+        for (std::size_t k = 1; k < Sys->NPCHistory.size(); ++k) Sys->NPCHistory[k] = 0;
+    }
+    TInfo_List.clear();
+    Entity_List.clear();
+    Fire_List.clear();
+    Message_List.clear();
+    if (Sys) {
+        Sys->TotalSecs = 0;
+        Sys->MilliStart = 0;
+        Sys->Level_Notify = 0;
+        Sys->QTMenu = 0;
+        Sys->QuickTravel = 0;
+    }
+    Map_Name.clear();
+    Map_File.clear();
+    if (Pointer) Pointer->ClearMouse();
+    plat::Flush_Keys();
+    Reset_Cache_Dir();
+}

@@ -1,0 +1,320 @@
+// The level change: pristine and cached maps, where the player enters, what
+// the cache keeps, and damaged or missing maps.
+#include <gtest/gtest.h>
+
+#include "core/helpers.h"
+#include "core/level_change.h"
+#include "game_files_fixture.h"
+#include "platform/pixmap.h"
+#include "platform/png_codec.h"
+
+namespace {
+
+class Level_Change : public GameFolders {};
+
+TItem Sword() {
+    TItem i;
+    i.Item_Category = IC_WEAPON;
+    i.Description = "Épée courte";
+    i.Weight = 4.5;
+    i.Skill_Req = 23;
+    i.Icon = 19;
+    i.Value = 30;
+    i.Base_Damage = 5;
+    i.Script = "sound (x)";
+    i.Spell = "Flammes";
+    i.Charges = 3;
+    return i;
+}
+
+// A map with one container and two creatures (one inside, one on the border).
+GameFolders::TTest_Map Sample_Map() {
+    auto m = GameFolders::New_Map("t1");
+    m.Header.Music = {"a.ogg", "b.ogg"};
+    m.Header.Neighbour = {"n1", "", "s1", ""};
+    m.Header.Ambience = "atmos_forest.wav";
+    TTile& chest = m.Cells[5050];
+    chest.Obj = 11;
+    chest.Barrier = 1;
+    chest.Tile_Code = 4;
+    m.Cells[5051].Obj = 251;  // a tree: an object number above 255 must not wrap
+    m.Cells[5051].Obj = 300;
+    m.Cells[6000].Barrier = 3;  // transient: gone once cached
+    m.Cells[6001].Base_Decal = 52;
+    TTInfo o;
+    o.Tile = 5050;
+    o.Description = "Coffre";
+    o.Condition = 80;
+    o.Resistance = 2.5;
+    o.Lock = 12;
+    o.State = 1;
+    o.Discovered = 1;
+    o.Script = "quest 3 1";
+    o.Item[0]->Description = "Empty";
+    o.Item[3]->Description = "Épée courte";
+    m.Objects.push_back(o);
+    m.Creatures.push_back({4, 60, 120, 3, "narrative 5", 0, 0, 0, 0, 0});
+    m.Creatures.push_back({4, 0, 120, 3, "", 0, 0, 0, 0, 0});
+    return m;
+}
+
+TEST_F(Level_Change, PristineMapIsReadAndCachedMapKeepsWhatChanged) {
+    Write_Map(Sample_Map(), true);
+    ASSERT_TRUE(Load_Map("t1", 0));
+
+    // Pristine: names only in the container; the creature inside is listed.
+    EXPECT_EQ(Map_File, "t1");
+    EXPECT_EQ(Map_North, "n1");
+    EXPECT_EQ(Map_South, "s1");
+    EXPECT_EQ(Get_Tile(5051)->Obj, 300);
+    EXPECT_EQ(Get_Tile(5050)->Tile_Code, 4);
+    EXPECT_EQ(Bit_Test(Get_Tile(5050)->Flag, 2), 1);   // its trap was found
+    EXPECT_EQ(Bit_Test(Get_Tile(6001)->Light, 0), 1);  // a fire pit is a light
+    ASSERT_EQ(TInfo_List.size(), 1u);
+    auto chest = TTInfo::Get(5050);
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->Item[3]->Description, "Épée courte");
+    EXPECT_EQ(chest->Item[3]->Item_Category, 0);
+    ASSERT_EQ(Entity_List.size(), 1u);
+    EXPECT_EQ(Entity_List.front()->Tile, 12060);
+    EXPECT_EQ(Entity_List.front()->Facing, 3);
+    EXPECT_EQ(Entity_List.front()->Script, "narrative 5");
+    EXPECT_EQ(Sys->AtmosSound, "atmos_forest.wav");
+    EXPECT_TRUE(Logged("Entrée à 'Carte t1'"));
+
+    // The game changes things, then the map is cached.
+    *chest->Item[3] = Sword();
+    chest->State = 2;
+    Entity_List.front()->Current_HP = 7;
+    Entity_List.front()->Alignment = 2;
+    Entity_List.front()->HomeTile = 12161;
+    Get_Tile(7000)->Barrier = 4;  // the player's tile
+    Map_Tile[100]->Base = 77;
+    Save_Map_Cache();
+    EXPECT_EQ(Get_Tile(6000)->Barrier, 0);
+    EXPECT_EQ(Get_Tile(7000)->Barrier, 0);
+
+    // The cached file itself holds no transient barrier.
+    plat::MemoryStream file(File_Bytes(Cache_Map_Path("t1", ".map")));
+    const TMap_Data cached = Read_Map_File(file, false);
+    for (const auto& cell : cached.Cells) EXPECT_TRUE(cell->Barrier < 2 || cell->Barrier > 4);
+    EXPECT_EQ(cached.Header.Player_Tile, Player->Tile);
+
+    // Back from the cache: the cells, the object with its item record, the
+    // creature's state.
+    for (auto& cell : Map_Tile) cell.reset();
+    TInfo_List.clear();
+    Entity_List.clear();
+    ASSERT_TRUE(Load_Map("t1", 0));
+    EXPECT_EQ(Get_Tile(100)->Base, 77);
+    EXPECT_EQ(Get_Tile(5051)->Obj, 300);
+    chest = TTInfo::Get(5050);
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->State, 2);
+    EXPECT_EQ(chest->Condition, 80);
+    EXPECT_DOUBLE_EQ(chest->Resistance, 2.5);
+    EXPECT_EQ(chest->Script, "quest 3 1");
+    const TItem sword = Sword();
+    EXPECT_EQ(chest->Item[3]->Description, sword.Description);
+    EXPECT_EQ(chest->Item[3]->Item_Category, sword.Item_Category);
+    EXPECT_DOUBLE_EQ(chest->Item[3]->Weight, sword.Weight);
+    EXPECT_EQ(chest->Item[3]->Spell, sword.Spell);
+    EXPECT_EQ(chest->Item[3]->Charges, sword.Charges);
+    EXPECT_EQ(chest->Item[0]->Description, "Empty");
+    ASSERT_EQ(Entity_List.size(), 1u);
+    EXPECT_EQ(Entity_List.front()->Current_HP, 7);
+    EXPECT_EQ(Entity_List.front()->Alignment, 2);
+    EXPECT_EQ(Entity_List.front()->HomeTile, 12161);
+}
+
+struct Entry_Case {
+    const char* what;
+    int entry;
+    int from_column, from_row;  // where the player stood on the map he left
+    bool cached;                // the map comes from the cache
+    int stored_tile;            // header field 18 of the cached map
+    int column, row;            // where he stands
+};
+
+void PrintTo(const Entry_Case& c, std::ostream* out) { *out << c.what; }
+
+class Entry_Points : public GameFolders, public ::testing::WithParamInterface<Entry_Case> {};
+
+TEST_P(Entry_Points, PlaceThePlayer) {
+    const Entry_Case& c = GetParam();
+    auto m = New_Map("e1");
+    m.Header.Player_Tile = c.stored_tile;
+    m.Header.Overlay_Origin_X = 100;
+    m.Header.Overlay_Origin_Y = 40;
+    Write_Map(m, !c.cached);
+    Player->X = c.from_column;
+    Player->Y = c.from_row;
+    Entry_Point = c.entry;
+
+    ASSERT_TRUE(Load_Map("e1", 0));
+    EXPECT_EQ(Player->X, c.column);
+    EXPECT_EQ(Player->Y, c.row);
+    EXPECT_EQ(Player->Tile, c.row * 100 + c.column);
+    EXPECT_EQ(View_X, c.column - 8);
+    EXPECT_EQ(View_Y, c.row - 18);
+    EXPECT_EQ(Entry_Point, 0);
+    const int odd = View_Y % 2 != 0 ? -13 : 0;
+    EXPECT_EQ(Overlay_X, static_cast<float>(odd - (View_X * 52) / 2 + 100));
+    EXPECT_EQ(Overlay_Y, static_cast<float>(-(View_Y * 26) / 4 + 40));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Entry_Points,
+    ::testing::Values(Entry_Case{"north, even row", Entry_North, 40, 2, false, 666, 40, 194},
+                      Entry_Case{"north, odd row", Entry_North, 40, 3, false, 666, 40, 195},
+                      Entry_Case{"east", Entry_East, 98, 77, false, 666, 2, 77},
+                      Entry_Case{"south, odd row", Entry_South, 33, 197, false, 666, 33, 5},
+                      Entry_Case{"south, even row", Entry_South, 33, 196, false, 666, 33, 6},
+                      Entry_Case{"west", Entry_West, 1, 81, false, 666, 98, 81},
+                      Entry_Case{"stored, pristine map", 0, 10, 10, false, 12345, 40, 100},
+                      Entry_Case{"stored, cached map", 0, 10, 10, true, 12345, 45, 123},
+                      Entry_Case{"stored, cached map without a tile", 0, 10, 10, true, 666, 40, 100},
+                      Entry_Case{"a tile", 5057, 10, 10, false, 666, 57, 50},
+                      Entry_Case{"a tile off the map", 20000, 10, 10, false, 666, 40, 100}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST_F(Level_Change, WoundedCreaturesHealHalfTheirLossOnlyWhenThePlayerComesBack) {
+    // Cached creatures of a kind with 30 hit points: one at 10, one dead.
+    auto m = New_Map("h1");
+    m.Creatures.push_back({11, 60, 120, 3, "", 0, 1, 10, 0, 12060});
+    m.Creatures.push_back({11, 62, 120, 3, "", 0, 1, 0, 0, 12062});
+    Write_Map(New_Map("other"), true);
+
+    for (const auto& [save_first, hp] : {std::pair{0, 10}, std::pair{1, 20}}) {
+        SCOPED_TRACE(save_first);
+        ASSERT_TRUE(Load_Map("other", 0));
+        Write_Map(m, false);
+        ASSERT_TRUE(Load_Map("h1", save_first));
+        ASSERT_EQ(Entity_List.size(), 2u);
+        const TEntityPtr wounded = Entity_List.front();
+        const TEntityPtr dead = Entity_List.back();
+        EXPECT_EQ(wounded->Current_HP, hp);
+        EXPECT_EQ(dead->Current_HP, 0);
+        EXPECT_EQ(dead->Action, ACTION_NONE);
+    }
+}
+
+TEST_F(Level_Change, CreaturesOnTheBorderAreMadeButNotListed) {
+    auto m = New_Map("b1");
+    for (const auto& [column, row] : {std::pair{0, 50}, std::pair{99, 50}, std::pair{50, 0}, std::pair{50, 199},
+                                      std::pair{1, 1}, std::pair{98, 198}})
+        m.Creatures.push_back({4, column, row, 1, "", 0, 0, 0, 0, 0});
+    Write_Map(m, true);
+    ASSERT_TRUE(Load_Map("b1", 0));
+    std::vector<int> listed;
+    for (const auto& e : Entity_List) listed.push_back(e->Tile);
+    EXPECT_EQ(listed, (std::vector<int>{101, 19898}));
+}
+
+TEST_F(Level_Change, LeavingAMapForItselfCachesItBeforeReadingItBack) {
+    Write_Map(Sample_Map(), true);
+    ASSERT_TRUE(Load_Map("t1", 0));
+    Map_Tile[1234]->Base = 99;
+    TTInfo::Get(5050)->State = 2;
+    Entry_Point = 4040;
+    ASSERT_TRUE(Load_Map("t1", 1));
+    EXPECT_EQ(Get_Tile(1234)->Base, 99);
+    EXPECT_EQ(TTInfo::Get(5050)->State, 2);
+    EXPECT_EQ(Player->Tile, 4040);
+}
+
+TEST_F(Level_Change, AMapThatCannotBeEnteredChangesNothing) {
+    Write_Map(Sample_Map(), true);
+    ASSERT_TRUE(Load_Map("t1", 0));
+    const int tile = Player->Tile;
+
+    // A map whose cells end early.
+    auto damaged = New_Map("cut");
+    Write_Map(damaged, true);
+    auto bytes = File_Bytes("data/cut.map");
+    bytes.resize(bytes.size() / 2);
+    Put_File("data/cut.map", bytes);
+    // A map whose header places the player off the map.
+    auto off = New_Map("off");
+    off.Header.Row = 230;
+    Write_Map(off, true);
+
+    for (const char* id : {"nowhere", "../t1", "", "cut", "off"}) {
+        SCOPED_TRACE(id);
+        Entry_Point = Entry_North;
+        EXPECT_FALSE(Load_Map(id, 1));
+        EXPECT_EQ(Entry_Point, 0);
+        EXPECT_EQ(Map_File, "t1");
+        EXPECT_EQ(Player->Tile, tile);
+        EXPECT_EQ(TInfo_List.size(), 1u);
+        EXPECT_TRUE(Logged("Critical error... '" + std::string(id) + ".map'"));
+    }
+    EXPECT_TRUE(Logged("'nowhere.map' was not found!"));
+}
+
+TEST_F(Level_Change, DamagedRecordsAreDroppedAndReported) {
+    auto m = Sample_Map();
+    TTInfo far;
+    far.Tile = 25000;  // off the map
+    m.Objects.insert(m.Objects.begin(), far);
+    m.Creatures.push_back({4, 60, 122, 1, "", 0, 1, 5, 0, 99999});  // home off the map
+    Write_Map(m, false);
+    // The last creature record is cut in the middle.
+    auto ent = File_Bytes(Cache_Map_Path("t1", ".ent"));
+    m.Creatures.push_back({4, 61, 130, 1, "long script text", 0, 1, 5, 0, 13061});
+    Write_Map(m, false);
+    auto longer = File_Bytes(Cache_Map_Path("t1", ".ent"));
+    longer.resize(ent.size() + 6);
+    Put_File(Cache_Map_Path("t1", ".ent"), longer);
+
+    ASSERT_TRUE(Load_Map("t1", 0));
+    EXPECT_EQ(TInfo_List.size(), 1u);
+    ASSERT_EQ(Entity_List.size(), 2u);
+    EXPECT_EQ(Entity_List.back()->HomeTile, 12260);
+    EXPECT_TRUE(Logged("Damaged map 't1'"));
+    EXPECT_TRUE(Logged("tile 25000 is off the map"));
+    EXPECT_TRUE(Logged("cut short"));
+}
+
+TEST_F(Level_Change, AnAutomapOfTheWrongSizeIsRebuilt) {
+    Write_Map(New_Map("a1"), false);
+    const std::vector<std::uint32_t> small(10 * 10, 0xFF112233u);
+    const auto png = plat::Encode_Png(10, 10, small, 5);
+    Put_File(Cache_Map_Path("a1", ".opq"), png);
+    ASSERT_TRUE(Load_Map("a1", 0));
+    ASSERT_TRUE(Automap_Pixmap);
+    EXPECT_EQ(Automap_Pixmap->Width(), Automap_Width);
+    EXPECT_EQ(Automap_Pixmap->Height(), Automap_Height);
+
+    // A good one comes back as it was saved.
+    Automap_Pixmap->Write_Pixel(7, 9, 0xFF0A0B0Cu);
+    Save_Map_Cache();
+    Automap_Pixmap.reset();
+    ASSERT_TRUE(Load_Map("a1", 0));
+    EXPECT_EQ(Automap_Pixmap->Read_Pixel(7, 9), 0xFF0A0B0Cu);
+}
+
+TEST_F(Level_Change, AutomapMarksWhatThePlayerSeesByCartography) {
+    auto m = New_Map("c1");
+    m.Cells[10044].Base = 130;    // water, seen from (40, 100)
+    m.Cells[10044].Barrier = 5;
+    m.Cells[10046].Tile_Code = 1;  // a container's ground
+    Write_Map(m, true);
+    ASSERT_TRUE(Load_Map("c1", 0));
+    Automap_Pixmap->Write_Pixel(88, 100, 0);
+    Automap_Pixmap->Write_Pixel(92, 100, 0);
+    Player->NET_SKILL[7] = 5;
+    Update_Automap();
+    // x = 2 x column (+1 on odd rows), row 100 is even.
+    EXPECT_EQ(Automap_Pixmap->Read_Pixel(88, 100), plat::Argb(65, 122, 194));
+    EXPECT_EQ(Automap_Pixmap->Read_Pixel(89, 100), plat::Argb(65, 122, 194));
+    EXPECT_EQ(Automap_Pixmap->Read_Pixel(92, 100), plat::Argb(200, 0, 255));
+    EXPECT_EQ(Automap_Pixmap->Read_Pixel(80, 100), plat::Argb(65, 169, 60));  // grass
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+// Saving into the slot folders and loading back: the state that comes back,
+// the play time, and failures that must leave the old save and the running
+// game whole.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "core/saved_games.h"
+#include "core/savename.h"
+#include "game_files_fixture.h"
+#include "rules/character_record.h"
+
+namespace {
+
+class Saved_Games : public GameFolders {
+protected:
+    void SetUp() override {
+        GameFolders::SetUp();
+        auto m = New_Map("s1");
+        TTInfo chest;
+        chest.Tile = 5050;
+        chest.Description = "Coffre";
+        chest.Item[0]->Description = "Empty";
+        m.Objects.push_back(chest);
+        m.Creatures.push_back({4, 60, 120, 3, "", 0, 0, 0, 0, 0});
+        Write_Map(m, true);
+        Write_Map(New_Map("s2"), true);
+
+        Player->Name = "Bran";
+        Player->Class = "Soldat";
+        Player->GROSS_HP = 40;
+        Player->Current_HP = 33;
+        Player->Gold = 120;
+        Inventory[75]->Description = "Chemise en tissu";
+        Inventory[75]->Item_Category = IC_TORSO;
+        ASSERT_TRUE(Load_Map("s1", 0));
+        // A second map visited, so the cache holds more than the current one.
+        Entry_Point = 4040;
+        ASSERT_TRUE(Load_Map("s2", 1));
+        Entry_Point = 5555;
+        ASSERT_TRUE(Load_Map("s1", 1));
+
+        Sys->TGTurns = 700;
+        Sys->TGDays = 2;
+        Sys->Map_Coloration = 0x102030;
+        Sys->GameOption[5] = 55;
+        Sys->Narrative_Exp[7] = 1;
+        Sys->Quest[12] = 3;
+        Sys->NPCHistory[4] = 2;
+        Sys->QuickTravel = 5;
+        Map_Tile[1234]->Base = 88;
+    }
+
+    // What the tests compare before and after.
+    struct TState {
+        std::string name, map;
+        int hp, gold, tile, turns, days, option5, narrative7, quest12, meeting4, quick, base1234;
+        std::string torso;
+        bool operator==(const TState&) const = default;
+        friend void PrintTo(const TState& t, std::ostream* out) {
+            *out << t.name << " on " << t.map << " tile " << t.tile << ", hp " << t.hp << ", gold " << t.gold
+                 << ", turn " << t.turns << " day " << t.days << ", option 5 " << t.option5 << ", narrative 7 "
+                 << t.narrative7 << ", quest 12 " << t.quest12 << ", meeting 4 " << t.meeting4 << ", travel "
+                 << t.quick << ", base " << t.base1234 << ", torso '" << t.torso << "'";
+        }
+    };
+    static TState State() {
+        return {Player->Name,         Map_File,           Player->Current_HP,  Player->Gold,
+                Player->Tile,         Sys->TGTurns,       Sys->TGDays,
+                Sys->GameOption[5],   Sys->Narrative_Exp[7], Sys->Quest[12],   Sys->NPCHistory[4],
+                Sys->QuickTravel,     Get_Tile(1234) ? Get_Tile(1234)->Base : -1, Inventory[75]->Description};
+    }
+    static std::string Slot_Name(int slot) {
+        plat::MemoryStream in(File_Bytes(Slot_Dir(slot) + "savename"));
+        return Read_Save_Record(in).Name;
+    }
+    static std::vector<std::string> Cache_Files() { return plat::List_Folder(Cache_Dir()); }
+};
+
+TEST_F(Saved_Games, ASavedGameComesBackAsItWas) {
+    ASSERT_TRUE(Save_Game_To_Slot(3, "Ma partie"));
+    EXPECT_TRUE(Logged("Jeu [Ma partie] a été sauvegardé."));
+    for (const char* f : {"savename", "char", "s1.map", "s1.ent", "s1.opq", "s2.map", "s2.ent"})
+        EXPECT_EQ(plat::File_Type(Slot_Dir(3) + f), plat::FileType::File) << f;
+    EXPECT_EQ(Slot_Name(3), "Ma partie");
+    {
+        plat::MemoryStream in(File_Bytes(Slot_Dir(3) + "savename"));
+        EXPECT_EQ(Read_Save_Record(in).Map_Coloration, 0x102030);
+    }
+    TState saved = State();
+    saved.turns += 1;  // loading a game lets one turn pass
+
+    // The game goes on elsewhere, then the save is loaded.
+    Player->Current_HP = 1;
+    Player->Gold = 0;
+    Sys->Quest[12] = 9;
+    Sys->QuickTravel = 0;
+    Inventory[75] = std::make_shared<TItem>();
+    Entry_Point = 0;
+    ASSERT_TRUE(Load_Map("s2", 1));
+    ASSERT_TRUE(Load_Game_From_Slot(3));
+
+    EXPECT_EQ(State(), saved);
+    EXPECT_EQ(Player->Action, ACTION_IDLE);
+    EXPECT_EQ(Sys->STAGE, 1);
+    EXPECT_TRUE(Logged("Jeu [Ma partie] a été chargé correctement"));
+    // The cache is now the slot's copy: the visited map is there again.
+    EXPECT_EQ(plat::File_Type(Cache_Dir() + "s2.map"), plat::FileType::File);
+    EXPECT_EQ(plat::File_Type(Save_Dir + "tmp.load"), plat::FileType::None);
+    EXPECT_EQ(plat::File_Type(Save_Dir + "tmp.old"), plat::FileType::None);
+}
+
+TEST_F(Saved_Games, EachStretchOfPlayIsCountedOnce) {
+    Sys->TotalSecs = 100;
+    Sys->MilliStart = 1000;
+    clock_->Set(6500);  // 5.5 s of play
+    ASSERT_TRUE(Save_Game_To_Slot(2, "A"));
+    EXPECT_EQ(Sys->TotalSecs, 105);
+    EXPECT_EQ(Sys->MilliStart, 6500);
+    clock_->Set(9000);  // 2.5 s more
+    ASSERT_TRUE(Save_Game_To_Slot(2, "A"));
+    EXPECT_EQ(Sys->TotalSecs, 107);
+
+    clock_->Set(20000);
+    ASSERT_TRUE(Load_Game_From_Slot(2));
+    EXPECT_EQ(Sys->TotalSecs, 107);
+    EXPECT_EQ(Sys->MilliStart, 20000);
+}
+
+TEST_F(Saved_Games, ASavenameWithoutQuickTravelLeavesItUnchanged) {
+    ASSERT_TRUE(Save_Game_To_Slot(4, "Vieux"));
+    auto bytes = File_Bytes(Slot_Dir(4) + "savename");
+    bytes.resize(bytes.size() - 4);
+    Put_File(Slot_Dir(4) + "savename", bytes);
+    Sys->QuickTravel = 77;
+    ASSERT_TRUE(Load_Game_From_Slot(4));
+    EXPECT_EQ(Sys->QuickTravel, 77);
+}
+
+// Damage done to a saved slot by hand or by a crash.
+struct Slot_Damage {
+    const char* what;
+    void (*damage)(int slot);
+};
+
+void Cut_File(const std::string& path, std::size_t keep) {
+    std::vector<std::uint8_t> bytes;
+    plat::Load_Bytes(path, bytes);
+    bytes.resize(std::min(bytes.size(), keep));
+    plat::StreamPtr out = plat::Write_Stream(path);
+    out->Write(bytes.data(), bytes.size());
+    out->Flush();
+}
+
+class Damaged_Slots : public Saved_Games, public ::testing::WithParamInterface<Slot_Damage> {};
+
+void PrintTo(const Slot_Damage& d, std::ostream* out) { *out << d.what; }
+
+TEST_P(Damaged_Slots, LeaveTheRunningGameAsItWas) {
+    ASSERT_TRUE(Save_Game_To_Slot(6, "Partie"));
+    GetParam().damage(6);
+    Player->Gold = 999;
+    Sys->Quest[12] = 8;
+    const TState running = State();
+    const auto cache = Cache_Files();
+    const auto char_before = File_Bytes(Cache_Dir() + "char");
+
+    EXPECT_FALSE(Load_Game_From_Slot(6));
+    EXPECT_EQ(State(), running);
+    EXPECT_EQ(Cache_Files(), cache);
+    EXPECT_EQ(File_Bytes(Cache_Dir() + "char"), char_before);
+    EXPECT_TRUE(Logged("ERROR LOADING GAME! Slot 6"));
+    EXPECT_EQ(plat::File_Type(Save_Dir + "tmp.load"), plat::FileType::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Damaged_Slots,
+    ::testing::Values(
+        Slot_Damage{"truncated char", [](int s) { Cut_File(Slot_Dir(s) + "char", 3000); }},
+        Slot_Damage{"truncated savename", [](int s) { Cut_File(Slot_Dir(s) + "savename", 200); }},
+        Slot_Damage{"truncated map", [](int s) { Cut_File(Slot_Dir(s) + "s1.map", 90000); }},
+        Slot_Damage{"creature file missing", [](int s) { plat::Delete_Path(Slot_Dir(s) + "s1.ent"); }},
+        Slot_Damage{"map id not a file name",
+                    [](int s) {
+                        plat::MemoryStream in(GameFolders::File_Bytes(Slot_Dir(s) + "savename"));
+                        TSave_Record r = Read_Save_Record(in);
+                        r.Map_File = "../s1";
+                        plat::BufferStream out;
+                        Write_Save_Record(out, r);
+                        GameFolders::Put_File(Slot_Dir(s) + "savename", out.Bytes());
+                    }},
+        Slot_Damage{"slot folder removed", [](int s) { plat::Delete_Path(Slot_Dir(s)); }}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST_F(Saved_Games, AFailedFirstLoadReportsFailure) {
+    ASSERT_TRUE(Save_Game_To_Slot(7, "Partie"));
+    Cut_File(Slot_Dir(7) + "char", 100);
+    Player.reset();
+    EXPECT_FALSE(Load_Game_From_Slot(7));
+    EXPECT_FALSE(Player);
+    EXPECT_FALSE(Load_Game_From_Slot(8));  // an empty slot
+}
+
+TEST_F(Saved_Games, ASlotFolderRemovedByHandIsMadeAgain) {
+    plat::Delete_Path(Slot_Dir(5));
+    ASSERT_TRUE(Save_Game_To_Slot(5, "Encore"));
+    EXPECT_EQ(Slot_Name(5), "Encore");
+}
+
+TEST_F(Saved_Games, ASaveCutShortByACrashIsPutBack) {
+    ASSERT_TRUE(Save_Game_To_Slot(9, "Ancienne"));
+    // The crash fell between the two renames of the next save.
+    ASSERT_TRUE(plat::Rename_Path(Save_Dir + "slot9", Save_Dir + "slot9.old"));
+    plat::Create_Folder(Save_Dir + "slot9.new");
+    Recover_Slot(9);
+    EXPECT_EQ(Slot_Name(9), "Ancienne");
+    EXPECT_EQ(plat::File_Type(Save_Dir + "slot9.old"), plat::FileType::None);
+    EXPECT_EQ(plat::File_Type(Save_Dir + "slot9.new"), plat::FileType::None);
+}
+
+// Files may grow only up to a limit, as on a full disk: writes past it fail.
+class File_Size_Limit {
+public:
+    explicit File_Size_Limit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~File_Size_Limit() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+private:
+    rlimit old_{};
+};
+
+TEST_F(Saved_Games, AFailedSaveKeepsTheOldSave) {
+    ASSERT_TRUE(Save_Game_To_Slot(3, "Ancienne"));
+    const auto old_char = File_Bytes(Slot_Dir(3) + "char");
+    // A merchant's stock file in the cache, larger than any map file.
+    Put_File(Cache_Dir() + "big.mer", std::vector<std::uint8_t>(300000, 7));
+    Player->Gold = 5;
+
+    struct Failure {
+        const char* what;
+        rlim_t limit;
+    };
+    for (const Failure& f : {Failure{"a cache file cannot be written", 50000},
+                             Failure{"the copy into the slot fails", 200000}}) {
+        SCOPED_TRACE(f.what);
+        Message_List.clear();
+        {
+            File_Size_Limit limit(f.limit);
+            EXPECT_FALSE(Save_Game_To_Slot(3, "Nouvelle"));
+        }
+        EXPECT_EQ(Slot_Name(3), "Ancienne");
+        EXPECT_EQ(File_Bytes(Slot_Dir(3) + "char"), old_char);
+        EXPECT_TRUE(Logged("ERROR WHEN ATTEMPTING TO SAVE GAME!!"));
+        EXPECT_EQ(plat::File_Type(Save_Dir + "slot3.new"), plat::FileType::None);
+        // No half-written file is left in the cache.
+        for (const std::string& name : Cache_Files()) EXPECT_FALSE(name.ends_with(".part")) << name;
+        // The game goes on: its map is still there.
+        EXPECT_EQ(Map_File, "s1");
+        EXPECT_TRUE(Get_Tile(5050));
+    }
+    // With room again the save goes through.
+    ASSERT_TRUE(Save_Game_To_Slot(3, "Nouvelle"));
+    EXPECT_EQ(Slot_Name(3), "Nouvelle");
+}
+
+TEST_F(Saved_Games, ResetSessionForgetsTheGame) {
+    Sys->TotalSecs = 50;
+    Reset_Session();
+    EXPECT_FALSE(Player);
+    EXPECT_TRUE(Entity_List.empty());
+    EXPECT_TRUE(TInfo_List.empty());
+    EXPECT_TRUE(Map_File.empty());
+    EXPECT_EQ(Sys->TotalSecs, 0);
+    EXPECT_EQ(Sys->Quest[12], 0);
+    EXPECT_EQ(Sys->NPCHistory[4], 0);
+    EXPECT_TRUE(Cache_Files().empty());
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The sample world's maps and preset characters as the game reads them:
+// every map reads whole, its neighbours and exits lead to maps that exist
+// and back, the first map has what a new game and quick travel need, and
+// every preset is a whole character record written byte for byte as the
+// game writes one.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/creature_sheet.h"
+#include "core/globals.h"
+#include "core/inventory.h"
+#include "core/item.h"
+#include "core/item_sheet.h"
+#include "core/map_file.h"
+#include "core/tile.h"
+#include "core/tinfo.h"
+#include "platform/files.h"
+#include "platform/stream.h"
+#include "rules/character_record.h"
+#include "rules/entity.h"
+
+namespace {
+
+const std::string kData = std::string(QV_GAME_DIR) + "/data/";
+
+std::map<std::string, TMap_Data> Read_World_Maps() {
+    std::map<std::string, TMap_Data> maps;
+    for (const std::string& name : plat::List_Folder(kData)) {
+        if (!name.ends_with(".map")) continue;
+        const std::string id = name.substr(0, name.size() - 4);
+        std::vector<std::uint8_t> bytes;
+        EXPECT_TRUE(plat::Load_Bytes(kData + name, bytes));
+        plat::MemoryStream map(std::move(bytes));
+        TMap_Data data = Read_Map_File(map, true);
+        std::vector<std::uint8_t> ent;
+        EXPECT_TRUE(plat::Load_Bytes(kData + id + ".ent", ent)) << id;
+        plat::MemoryStream creatures(std::move(ent));
+        Read_Creature_File(creatures, true, data);
+        maps.emplace(id, std::move(data));
+    }
+    return maps;
+}
+
+bool Walkable(const TTile& t) { return t.Barrier == 0 && t.Obj == 0 && t.Tile_Code == 0; }
+
+TEST(World_Maps, ReadWholeAndLeadToEachOther) {
+    const auto maps = Read_World_Maps();
+    for (const char* id : {"35", "36", "35_cave"}) EXPECT_TRUE(maps.count(id)) << id;
+    const int opposite[4] = {2, 3, 0, 1};
+    for (const auto& [id, m] : maps) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(m.Problems.empty()) << m.Problems.front();
+        EXPECT_EQ(m.Header.Id, id);
+        EXPECT_TRUE(Walkable(*m.Cells[static_cast<std::size_t>(m.Header.Row * 100 + m.Header.Column)]));
+        for (int side = 0; side < 4; ++side) {
+            const std::string& next = m.Header.Neighbour[static_cast<std::size_t>(side)];
+            if (next.empty()) continue;
+            ASSERT_TRUE(maps.count(next)) << next;
+            EXPECT_EQ(maps.at(next).Header.Neighbour[static_cast<std::size_t>(opposite[side])], id);
+        }
+        for (const TCreature_Record& c : m.Creatures) {
+            plat::StreamPtr sheet = plat::Read_Stream(Creature_Sheet_Url);
+            ASSERT_TRUE(sheet);
+            EXPECT_TRUE(Find_Creature_Row(*sheet, c.ID)) << "creature kind " << c.ID;
+        }
+        for (const auto& o : m.Objects) {
+            if (m.Cells[static_cast<std::size_t>(o->Tile)]->Tile_Code != 6) continue;
+            ASSERT_TRUE(maps.count(o->Description)) << "exit to " << o->Description;
+            const int arrival = std::stoi(o->Description2);
+            EXPECT_TRUE(Walkable(*maps.at(o->Description).Cells[static_cast<std::size_t>(arrival)])) << arrival;
+        }
+    }
+}
+
+TEST(World_Maps, TheFirstMapHasTheStartingContainerAndQuickTravelArrivals) {
+    const auto maps = Read_World_Maps();
+    ASSERT_TRUE(maps.count("35"));
+    const TMap_Data& m = maps.at("35");
+    EXPECT_EQ(m.Header.Outdoors, 1);
+    const TTile& chest_cell = *m.Cells[17332];
+    EXPECT_TRUE(chest_cell.Tile_Code == 1 || chest_cell.Tile_Code == 3 || chest_cell.Tile_Code == 4);
+    bool found = false;
+    for (const auto& o : m.Objects)
+        if (o->Tile == 17332) {
+            found = true;
+            EXPECT_NE(o->Item[0]->Description, "Random");
+        }
+    EXPECT_TRUE(found);
+    for (int tile : {4071, 2706}) EXPECT_TRUE(Walkable(*m.Cells[static_cast<std::size_t>(tile)])) << tile;
+    EXPECT_FALSE(m.Creatures.empty());
+    const TMap_Data& cave = maps.at("35_cave");
+    EXPECT_EQ(cave.Header.Outdoors, 0);
+    EXPECT_FALSE(cave.Creatures.empty());
+}
+
+class World_Presets : public ::testing::Test {
+protected:
+    void SetUp() override { Read_Master_Item_Sheet(); }
+    void TearDown() override {
+        Master_Item.clear();
+        Master_Item_Count = 0;
+        for (auto& slot : Inventory) slot.reset();
+    }
+};
+
+TEST_F(World_Presets, AreWholeCharactersOfEachClass) {
+    const std::map<std::string, std::string> classes = {
+        {"fighter", "Soldat"}, {"rogue", "Paria"}, {"magick", "Magicien"}, {"healer", "Prêtre"}, {"ranger", "Archer"}};
+    for (const auto& [file, klass] : classes) {
+        SCOPED_TRACE(file);
+        std::vector<std::uint8_t> bytes;
+        ASSERT_TRUE(plat::Load_Bytes(kData + file, bytes));
+        TEntity who;
+        plat::MemoryStream in(bytes);
+        Read_Character_Record(in, who);
+        EXPECT_TRUE(in.Eof());
+        EXPECT_EQ(who.Class, klass);
+        EXPECT_FALSE(who.Name.empty());
+        EXPECT_EQ(who.GROSS_HP, 2 * who.ATTRIBUTE[ATT_END] + who.ATTRIBUTE[ATT_STR]);
+        EXPECT_EQ(who.GROSS_MP, 2 * who.ATTRIBUTE[ATT_PER] + who.ATTRIBUTE[ATT_INT]);
+        // Each item is the item sheet's record of its name.
+        int items = 0;
+        for (const auto& item : Inventory) {
+            if (!item || item->Description.empty()) continue;
+            ++items;
+            int index = 0;
+            for (int i = 1; i <= Master_Item_Count && index == 0; ++i)
+                if (Master_Item[static_cast<std::size_t>(i)]->Description == item->Description) index = i;
+            ASSERT_NE(index, 0) << item->Description;
+            plat::BufferStream theirs, ours;
+            TItem::Copy_Master(index)->Save_Item(theirs);
+            item->Save_Item(ours);
+            EXPECT_EQ(ours.Bytes(), theirs.Bytes()) << item->Description;
+        }
+        EXPECT_GT(items, 0);
+        // The game writes the same bytes back.
+        plat::BufferStream again;
+        Write_Character_Record(again, who);
+        EXPECT_EQ(again.Bytes(), bytes);
+    }
+}
+
+}  // namespace
