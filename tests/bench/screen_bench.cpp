@@ -106,7 +106,9 @@ void BM_DrawGameScreen(benchmark::State& state) {
     Player->Light_Falloff = 0.8f;
     for (auto& slot : Inventory) slot = std::make_shared<TItem>();
 
-    Entity_Image[1] = Creature_Sheet();
+    // A grey wolf's sheet (8 facings x 15 frames) from the world, else a made-up one.
+    Entity_Image[1] = plat::Load_Anim_Image(GFX_Path + "MO2.png", 52, 52, 0, 120);
+    if (!Entity_Image[1]) Entity_Image[1] = Creature_Sheet();
     std::uniform_int_distribution<int> column(View_X + 1, View_X + 14), row(View_Y + 2, View_Y + 38);
     for (int i = 0; i < 40; ++i) {
         auto who = std::make_shared<TEntity>();
