@@ -8,19 +8,21 @@
 #   - qv_mapc and qv_presets write the maps and the preset characters into
 #     ${QV_GAME_DIR}/data/ (targets world_maps and world_presets).
 # The tool carries the content, so the world is rebuilt whenever the tool
-# is; the stamp file records the last run.
+# is, and whenever the item icon table it reads changes; the stamp file
+# records the last run.
 set(QV_WORLD_DIR "${CMAKE_BINARY_DIR}/world")
 set(QV_WORLD_GFX_DIR "${QV_WORLD_DIR}/gfx")
 set(QV_WORLD_STAMP "${QV_WORLD_DIR}/world.stamp")
+set(QV_ITEM_ICONS "${CMAKE_SOURCE_DIR}/content/items/icons.csv")
 
 add_custom_command(
   OUTPUT "${QV_WORLD_STAMP}"
   # Start from an empty staging folder so no image of an older build is packed.
   COMMAND ${CMAKE_COMMAND} -E rm -rf "${QV_WORLD_GFX_DIR}"
   COMMAND qv_worldbuild --gfx "${QV_WORLD_GFX_DIR}" --game "${QV_GAME_DIR}"
-          --manifest "${QV_WORLD_DIR}/manifest.txt"
+          --icons "${QV_ITEM_ICONS}" --manifest "${QV_WORLD_DIR}/manifest.txt"
   COMMAND ${CMAKE_COMMAND} -E touch "${QV_WORLD_STAMP}"
-  DEPENDS qv_worldbuild
+  DEPENDS qv_worldbuild "${QV_ITEM_ICONS}"
   COMMENT "Painting the sample world's images and sounds"
   VERBATIM)
 set(QV_WORLD_OUTPUTS "${QV_WORLD_STAMP}")

@@ -12,14 +12,14 @@ art::Canvas render(const ImageSpec& spec) {
     return out;
 }
 
-std::vector<ImageSpec> all_images() {
+std::vector<ImageSpec> all_images(const std::vector<items::IconRow>& icons) {
     std::vector<ImageSpec> out;
     add_ground_images(out);
     add_object_images(out);
     add_figure_images(out);
     add_effect_images(out);
     add_interface_images(out);
-    add_item_images(out);
+    add_item_images(out, icons);
     add_launcher_images(out);
     add_creature_images(out);
     add_level_images(out);

@@ -13,6 +13,7 @@
 #include <vector>
 #include "art/canvas.h"
 #include "audio/synth.h"
+#include "items/icon_table.h"
 
 namespace world {
 
@@ -57,7 +58,8 @@ void add_object_images(std::vector<ImageSpec>& out);     // gen_objects.cpp
 void add_figure_images(std::vector<ImageSpec>& out);     // gen_figures.cpp
 void add_effect_images(std::vector<ImageSpec>& out);     // gen_effects.cpp
 void add_interface_images(std::vector<ImageSpec>& out);  // gen_interface.cpp
-void add_item_images(std::vector<ImageSpec>& out);       // gen_items.cpp
+void add_item_images(std::vector<ImageSpec>& out,        // gen_items.cpp
+                     const std::vector<items::IconRow>& icons);
 void add_launcher_images(std::vector<ImageSpec>& out);   // gen_launcher.cpp
 void add_creature_images(std::vector<ImageSpec>& out);   // gen_creatures.cpp
 void add_level_images(std::vector<ImageSpec>& out);      // gen_level.cpp
@@ -67,7 +69,13 @@ void add_ambience(std::vector<SoundSpec>& out);          // gen_ambience.cpp
 void add_music(std::vector<SoundSpec>& out);             // gen_music.cpp
 void add_creature_sounds(std::vector<SoundSpec>& out);   // gen_creature_sounds.cpp
 
-std::vector<ImageSpec> all_images();
+// The item icon sheet's cells, and the number of frames its table may name.
+constexpr int kItemIconSize = 42;
+constexpr int kItemIconFrames = 240;
+
+// Every image; the item icons are painted from the icon table's rows
+// (an empty table leaves the sheet empty: enough for the manifest).
+std::vector<ImageSpec> all_images(const std::vector<items::IconRow>& icons);
 std::vector<SoundSpec> all_sounds();
 
 }  // namespace world

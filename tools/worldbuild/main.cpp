@@ -1,12 +1,14 @@
 // qv_worldbuild: paints the sample world's images and synthesises its
 // sounds.
 //
-//   qv_worldbuild --gfx <folder> --game <folder> [--manifest <file>|-]
+//   qv_worldbuild --gfx <folder> --game <folder> --icons <icons.csv> [--manifest <file>|-]
 //   qv_worldbuild --manifest -        (only print the manifest)
 //
-// Images go to the --gfx folder (to be packed into gfx.pak); sounds go to
-// <game>/sound/ and <game>/music/, as Ogg Vorbis when the path ends in
-// ".ogg" and as PCM WAV otherwise. The manifest lists one line per image,
+// Images go to the --gfx folder (to be packed into gfx.pak), the item
+// icons painted from the icon table given by --icons
+// (content/items/icons.csv); sounds go to <game>/sound/ and
+// <game>/music/, as Ogg Vorbis when the path ends in ".ogg" and as PCM
+// WAV otherwise. The manifest lists one line per image,
 // "image <name> <width> <height> <cell w> <cell h> <frames>", and one per
 // sound, "sound <path>".
 #include <cstdio>
@@ -29,7 +31,8 @@ namespace {
 constexpr float kOggQuality = 0.3f;
 
 int usage() {
-    std::fprintf(stderr, "usage: qv_worldbuild [--gfx <folder> --game <folder>] [--manifest <file>|-]\n");
+    std::fprintf(stderr,
+                 "usage: qv_worldbuild [--gfx <folder> --game <folder> --icons <icons.csv>] [--manifest <file>|-]\n");
     return 2;
 }
 
@@ -68,19 +71,28 @@ bool check_names(const std::vector<world::ImageSpec>& images, const std::vector<
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string gfx_dir, game_dir, manifest;
+    std::string gfx_dir, game_dir, icons_file, manifest;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (i + 1 >= argc) return usage();
         if (a == "--gfx") gfx_dir = argv[++i];
         else if (a == "--game") game_dir = argv[++i];
+        else if (a == "--icons") icons_file = argv[++i];
         else if (a == "--manifest") manifest = argv[++i];
         else return usage();
     }
-    if (gfx_dir.empty() != game_dir.empty()) return usage();
+    if (gfx_dir.empty() != game_dir.empty() || gfx_dir.empty() != icons_file.empty()) return usage();
     if (gfx_dir.empty() && manifest.empty()) return usage();
 
-    const auto images = world::all_images();
+    std::vector<items::IconRow> icons;
+    if (!icons_file.empty()) {
+        std::string error;
+        if (!items::read_icon_table(icons_file, world::kItemIconFrames, &icons, &error)) {
+            std::fprintf(stderr, "qv_worldbuild: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    const auto images = world::all_images(icons);
     const auto sounds = world::all_sounds();
     if (!check_names(images, sounds)) return 1;
     const std::string listing = manifest_text(images, sounds);
