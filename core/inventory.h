@@ -32,3 +32,8 @@ constexpr int SLOT_BELT_FIRST = 85;
 constexpr int SLOT_BELT_LAST = 92;
 
 extern std::array<std::shared_ptr<TItem>, Inventory_Size> Inventory;
+
+// The item carried on the pointer, empty (nullptr) when none. It stays there
+// across frames until it is put into a slot, swapped, thrown away or taken
+// by a window; the end of a game clears it.
+extern std::shared_ptr<TItem> Held_Item;

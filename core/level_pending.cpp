@@ -16,4 +16,3 @@ TItemPtr Pending_Forge_Item(const std::string& name) {               // loot
 }
 
 void Pending_Close_Windows() {}                                       // windows
-void Pending_Drop_Held_Item() {}                                      // pointer

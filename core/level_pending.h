@@ -21,5 +21,3 @@ TItemPtr Pending_Forge_Item(const std::string& name);
 // Closes the container, spell-book, alchemy, character-sheet, backpack and
 // equipment windows that are open (windows).
 void Pending_Close_Windows();
-// Clears Held_Item, the item on the pointer (pointer).
-void Pending_Drop_Held_Item();

@@ -245,7 +245,7 @@ void Reset_Session() {
     Pending_Close_Windows();
     if (Player) Player->Attk_Entity.reset();
     Player.reset();
-    Pending_Drop_Held_Item();
+    Held_Item.reset();
     for (const TEntityPtr& e : Entity_List)
         if (e) e->Attk_Entity.reset();
     Pending_Forget_Map_Views();

@@ -8,6 +8,7 @@
 #include "core/inventory.h"
 #include "core/item_sheet.h"
 #include "core/launcher.h"
+#include "core/main_loop.h"
 #include "core/pak_error.h"
 #include "core/pak_manager.h"
 #include "core/pak_protocol.h"
@@ -16,8 +17,6 @@
 #include "core/saved_games.h"
 #include "core/sound_engine.h"
 #include "core/tables.h"
-#include "interface/game_screen.h"
-#include "interface/globals.h"
 #include "interface/pointer.h"
 #include "platform/draw.h"
 #include "platform/files.h"
@@ -120,12 +119,8 @@ void Main_Program() {
     // starts at once with the soldier's preset character.
     Start_Preset_Game("data/fighter");
 
-    // The game's frames.
-    for (;;) {
-        Pointer->UpdatePointer();
-        Draw_Game_Screen();
-        Sys->Xflip();
-    }
+    // 18: the game's frames.
+    Main_Loop();
 }
 
 int Game_Entry(int, char**) {

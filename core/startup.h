@@ -7,6 +7,6 @@
 // program ends normally.
 int Game_Entry(int argc, char** argv);
 
-// The start-up in its order, then the game's frames; ends only by ending
-// the program (plat::End_Program).
+// The start-up in its order, then the main loop (core/main_loop.h); ends
+// only by ending the program (plat::End_Program).
 void Main_Program();

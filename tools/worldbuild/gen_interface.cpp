@@ -208,6 +208,35 @@ void paint_qt_row(Canvas& c, int frame, bool hovered) {
     c.diamond(190, 11, 4, 4, hovered ? kGold : shade(kGold, 0.6));
 }
 
+// keyboard_shortcuts.png, 440 x 400, shown centred on the screen by F3.
+void paint_keyboard_shortcuts(Canvas& c) {
+    struct Row {
+        const char* key;
+        const char* action;
+    };
+    static constexpr Row kRows[] = {
+        {"W", "MARCHE CONTINUE"},        {"X", "FENETRES DU PERSONNAGE"},
+        {"I", "SAC A DOS"},              {"S", "FEUILLE DU PERSONNAGE"},
+        {"E", "EQUIPEMENT"},             {"M", "LIVRE DES SORTS"},
+        {"J", "JOURNAL"},                {"C", "CAMPER"},
+        {"T", "TORCHE"},                 {"1-9 0", "SORT RAPIDE"},
+        {"ESPACE", "ATTENDRE UN TOUR"},  {"ECHAP", "OPTIONS"},
+        {"ENTREE", "ARME SECONDAIRE"},   {"TAB", "GRILLE TACTIQUE"},
+        {"MAJ", "ATTAQUE FORCEE"},       {"F1", "CONSEILS"},
+        {"F2", "SAUVEGARDE RAPIDE"},     {"F3", "RACCOURCIS"},
+    };
+    textured_rect(c, 0, 0, 440, 400, kPanelStone, hash_name("keyboard_shortcuts.png"));
+    bevel(c, 0, 0, 440, 400, kPanelStone, 3);
+    recess(c, 12, 40, 416, 348, kRecess);
+    draw_text_outlined(c, "RACCOURCIS DU CLAVIER", 220, 14, 2, kGold, {30, 24, 20});
+    int y = 50;
+    for (const Row& row : kRows) {
+        draw_text(c, row.key, 24, y, 2, kGold);
+        draw_text(c, row.action, 140, y, 2, {220, 214, 200});
+        y += 18;
+    }
+}
+
 }  // namespace
 
 void add_interface_images(std::vector<ImageSpec>& out) {
@@ -226,6 +255,7 @@ void add_interface_images(std::vector<ImageSpec>& out) {
     out.push_back(single("QT1.png", 200, 200, paint_qt1));
     out.push_back(sheet("QT2.png", 200, 22, 8, 1, [](Canvas& c, int f) { paint_qt_row(c, f, false); }));
     out.push_back(sheet("QT3.png", 200, 22, 8, 1, [](Canvas& c, int f) { paint_qt_row(c, f, true); }));
+    out.push_back(single("keyboard_shortcuts.png", 440, 400, paint_keyboard_shortcuts));
 }
 
 }  // namespace world

@@ -1,0 +1,84 @@
+#pragma once
+// PENDING: what the main loop calls in topics that are not in the game yet.
+// Each is declared here with the interface its topic gives it and defined in
+// main_loop_pending.cpp as a stand-in that does nothing (or the least that
+// keeps a pass whole, as its line says). The topic that builds one declares
+// it in its own header, deletes its lines here and in main_loop_pending.cpp
+// (the link fails on the duplicate until it does) and points the includes
+// of the main loop's files at its header.
+#include <memory>
+#include <string>
+
+class TItem;
+
+// Death screen: ends the game of a dead player and returns once the main
+// menu has started another. Returns 0.
+int Death_Screen();
+
+// Action timelines: the player's and the creatures' actions of this frame
+// (walking, attacks landing, deaths). Returns 0.
+int Update_Actors();
+
+// Creature turn: the world phase, every creature's move or attack for the
+// turn, ended by End_Round. The stand-in opens the phase (the player silent
+// and untargeted, no creature near) and ends it with End_Round: no creature
+// acts yet. Returns 0.
+int Update_NPCs_Turn();
+
+// Options menu: one call per frame while Sys->WINDOW_OPTIONS is set.
+void Options_Menu();
+
+// Clicks on the map and on the player's item slots, with the item slot under
+// the pointer (0 none). The main loop calls it only in the player phase
+// while the player is not paralysed.
+void Do_Map_And_Slot_Clicks(int hovered_slot);
+
+// Player step: walks the player one step toward the pointer when he may.
+// Returns 0.
+int Player_Step();
+
+// Journal, camping and tips: modal screens of their own.
+void Show_Journal();
+int Camp();
+void Show_Tips();
+
+// Head-up display buttons: acts on a click of this frame on a button.
+void Do_Hud_Button();
+
+// Item information panel for an item (none: nothing), price mode 1 in trade.
+void Draw_Item_Info(const std::shared_ptr<TItem>& item, int price_mode);
+
+// Message box: 1 for the first button, 2 for the second, 0 for Esc; a second
+// label "XXX" gives one button. The stand-in answers 0.
+int Message_Box(const std::string& text, const std::string& first, const std::string& second);
+
+// Script interpreter: runs a script for a tile, an item slot and the
+// narrative flag. Returns 0.
+int Run_Script(const std::string& script, int tile, int slot, int narrative);
+
+// Save screen: quick 1 saves at once into slot 1 as "QuickSave" (refused,
+// with a log line, the refusal sound and the keys and clicks cleared, while
+// an item is on the pointer); quick 0 shows the save screen. The stand-in
+// makes the quick save only.
+void Save_Game(int quick);
+
+// The character, spell book, alchemy and container windows: each operation
+// of the window's class (Create, Close, Do_Functions) in place of the class
+// that does not have it yet.
+void Pending_Backpack_Create();                   // TInventory::Create
+void Pending_Backpack_Close();                    // TInventory::Close
+void Pending_Stats_Create();                      // TStats::Create
+void Pending_Stats_Close();                       // TStats::Close
+void Pending_Paperdoll_Create(float x, float y);  // TPaperdoll::Create
+void Pending_Paperdoll_Close();                   // TPaperdoll::Close
+void Pending_Spell_Selector_Create();             // TSpell_Selector::Create
+void Pending_Spell_Selector_Close();              // TSpell_Selector::Close
+void Pending_Spell_Selector_Do_Functions();       // TSpell_Selector::Do_Functions
+void Pending_Mixer_Close();                       // TMixer::Close
+void Pending_Mixer_Do_Functions();                // TMixer::Do_Functions
+void Pending_Container_Close();                   // TContainer::Close
+void Pending_Container_Do_Functions();            // TContainer::Do_Functions
+
+// Spell table: the number of spells read at start-up (0 until the table is
+// read).
+extern int Spell_Count;
