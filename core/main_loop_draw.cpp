@@ -27,7 +27,7 @@ constexpr int Throwing_Skill = 24;
 constexpr int Effect_Charmed = 14;
 constexpr int Cntl_Tab = 9;
 constexpr int Reticle_Image = 14;
-constexpr float Feet_Per_Pixel = 1.67f;  // grid pixels to inches, as the Tab overlay counts
+constexpr float Inches_Per_Pixel = 1.67f;  // the Tab overlay's scale of the grid
 
 int Weapon_Skill() {
     const TItemPtr& weapon = Inventory[SLOT_WEAPON];
@@ -101,10 +101,7 @@ void Draw_Tab_Overlay() {
     plat::Set_Font(Font);
     const int tile = Pointer->Tile;
     Shadowed_Text("Coordonnée Zone: X=" + std::to_string(tile % 100) + "  Y=" + std::to_string(tile / 100), 4, 429);
-    const float d = Feet_Per_Pixel * static_cast<float>(Tile_Distance(tile, Player->Tile));
-    const int feet = static_cast<int>(d / 12);
-    const int inches = static_cast<int>(std::fmod(d, 12.0f));
-    Shadowed_Text("Distance: " + std::to_string(feet) + "ft  " + std::to_string(inches) + "in", 4, 443);
+    Shadowed_Text(Tab_Distance_Text(Tile_Distance(tile, Player->Tile)), 4, 443);
     const std::string place = "Vous êtes à " + Map_Name;
     Shadowed_Text(place, 564 - plat::Text_Width(place), 443);
 
@@ -166,6 +163,13 @@ void Draw_Ammunition() {
 }
 
 }  // namespace
+
+std::string Tab_Distance_Text(int distance) {
+    const float d = Inches_Per_Pixel * static_cast<float>(distance);
+    const int feet = static_cast<int>(d / 12);
+    const int inches = static_cast<int>(std::fmod(d, 12.0f));
+    return "Distance: " + std::to_string(feet) + "ft  " + std::to_string(inches) + "in";
+}
 
 THover_Highlight Hover_Highlight(int layer, const TTile& cell) {
     THover_Highlight h;

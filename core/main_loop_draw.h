@@ -45,6 +45,11 @@ int Choose_Pointer_Kind();
 // any other weapon.
 std::string Ammunition_Text();
 
+// The Tab overlay's distance line for a grid distance in pixels: 1.67
+// inches a pixel (single precision), in whole feet and the inches left,
+// both truncated: "Distance: 7ft  2in" for 52.
+std::string Tab_Distance_Text(int distance);
+
 // The picture that highlights a tile's picked layer (2 ground decal, 3
 // object, 4 object decal): the image, its frame and how far up it is drawn.
 // No image for objects above 250 (the trees) or below 1 and for other

@@ -443,6 +443,28 @@ TEST_F(MainLoop, TargetBarShowsTheHoveredCreaturesHitPointsUnlessItIsTalkedTo) {
     }
 }
 
+TEST_F(MainLoop, TabOverlayDrawsOverTheCreaturesAndCountsFeetAndInches) {
+    const struct {
+        int distance;
+        const char* text;
+    } cases[] = {
+        {0, "Distance: 0ft  0in"},     {36, "Distance: 5ft  0in"},     // 60.12 inches
+        {52, "Distance: 7ft  2in"},    {104, "Distance: 14ft  5in"},   // 86.84, 173.68
+        {1000, "Distance: 139ft  2in"},                                // 1670
+    };
+    for (const auto& c : cases) EXPECT_EQ(Tab_Distance_Text(c.distance), c.text) << c.distance;
+
+    // A pass with Tab held and a creature on the map: the plain pointer over the map view.
+    auto creature = std::make_shared<TEntity>();
+    creature->Pixel_X = 100;
+    creature->Pixel_Y = 100;
+    Entity_List.push_back(creature);
+    int kind = -1;
+    Run_Passes(2, {InputFrame{.x = 10, .y = 10, .keys = {Key::Tab}}}, [&](int) { kind = Choose_Pointer_Kind(); });
+    EXPECT_EQ(Sys->CntlKey, 9);
+    EXPECT_EQ(kind, POINTER_PLAIN);
+}
+
 TEST_F(MainLoop, HighlightTakesThePickedLayersOwnPicture) {
     GFX_Tileset_Base_Decals = Filled_Image(52, 26, 0xFFFFFFFF);
     GFX_Tileset_Obj_A = Filled_Image(52, 52, 0xFFFFFFFF);
