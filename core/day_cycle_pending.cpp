@@ -6,4 +6,3 @@
 
 int Damage_Object(const std::shared_ptr<TTInfo>&, float, int) { return 0; }  // damage to objects
 int Map_Object_Action(int, int, const std::shared_ptr<TTInfo>&) { return 0; } // map-object states
-int Update_Gear_Overlays() { return 0; }                                      // gear overlays

@@ -19,5 +19,3 @@ int Damage_Object(const std::shared_ptr<TTInfo>& object, float amount, int kind)
 // a wall torch on the tile).
 int Map_Object_Action(int action, int tile, const std::shared_ptr<TTInfo>& info);
 
-// Player sprite: chooses again the images of the worn gear and the light.
-int Update_Gear_Overlays();

@@ -8,7 +8,7 @@
 #include "core/item.h"
 #include "core/level.h"
 #include "core/level_pending.h"
-#include "core/day_cycle_pending.h"
+#include "interface/gear_overlays.h"
 #include "core/rounds.h"
 #include "core/sound_engine.h"
 #include "core/message_log.h"

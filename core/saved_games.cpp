@@ -13,7 +13,7 @@
 #include "core/level.h"
 #include "core/level_change.h"
 #include "core/level_pending.h"
-#include "core/day_cycle_pending.h"
+#include "interface/gear_overlays.h"
 #include "core/rounds.h"
 #include "core/message_log.h"
 #include "core/cache_files.h"

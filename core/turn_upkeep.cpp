@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/day_cycle_pending.h"
+#include "interface/gear_overlays.h"
 #include "core/sound_engine.h"
 #include "core/game_state.h"
 #include "core/globals.h"

@@ -39,10 +39,10 @@ TEST_F(GameScreen, PlayerStandsInViewCellEightEighteenAtHisScreenPlace) {
     // The cell east of him is plain ground.
     EXPECT_TRUE(Same(Rgb_At(338, 247), {255, 255, 255})) << Show(Rgb_At(338, 247));
 
-    // Resting: no shadow.
+    // Resting: no shadow (beside the bedroll that stands there instead).
     Player->Action = ACTION_REST;
     Draw_Game_Screen();
-    EXPECT_TRUE(Same(Rgb_At(286, 246), {0, 255, 0})) << Show(Rgb_At(286, 246));
+    EXPECT_TRUE(Same(Rgb_At(270, 247), {0, 255, 0})) << Show(Rgb_At(270, 247));
 }
 
 TEST_F(GameScreen, LightSourcesBrightenTheNightByTheirHighestBit) {
