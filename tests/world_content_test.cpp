@@ -1,5 +1,6 @@
 // The sample world as the start-up reads it: the images of the start-up
 // table lie in the staging folder with room for all their cells, the
+// player's body and gear layers show on every frame, the
 // manifest of the world builder describes exactly the files it wrote, the
 // mouse map picks the very ground diamond that covers each pixel, and the
 // start-up sounds are 16-bit PCM WAV files in the program's folder, and the
@@ -18,6 +19,7 @@
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/sound_engine.h"
+#include "interface/gear_overlays.h"
 #include "platform/audio.h"
 
 #ifdef QV_WORLD_DIR
@@ -181,6 +183,32 @@ TEST(WorldContent, ManifestMatchesTheFiles) {
     for (const auto& e : fs::directory_iterator(kGfx)) staged.insert(e.path().filename().string());
     EXPECT_EQ(staged, listed);
     for (const auto& img : kStartupImages) EXPECT_TRUE(listed.count(img.name)) << img.name;
+}
+
+// The player's body, cloak and every gear layer the game may load: each
+// sheet holds the cells the game cuts from it, and no frame is left empty
+// (a layer that shows nothing on some frame would flicker out of sight).
+TEST(WorldContent, PlayerLayersShowOnEveryFrame) {
+    std::vector<TGear_Image> sheets = {{"player.png", 52, 52, 216, 0, 26}, {"OL_Cloak.png", 52, 52, 216, 0, 26}};
+    for (Gear_Layer layer : {Gear_Layer::Head, Gear_Layer::Torso, Gear_Layer::Legs, Gear_Layer::Boots,
+                             Gear_Layer::Weapon, Gear_Layer::Offhand})
+        for (const TGear_Image& image : Gear_Images(layer)) sheets.push_back(image);
+    for (const TGear_Image& image : sheets) {
+        SCOPED_TRACE(image.File);
+        Picture p;
+        ASSERT_TRUE(load_png(kGfx / image.File, &p)) << "missing or not a PNG";
+        ASSERT_EQ(p.w % image.Cell_W, 0);
+        ASSERT_EQ(p.h % image.Cell_H, 0);
+        const int per_row = p.w / image.Cell_W;
+        ASSERT_GE(per_row * (p.h / image.Cell_H), image.Frames);
+        for (int frame = 0; frame < image.Frames; ++frame) {
+            const int x0 = (frame % per_row) * image.Cell_W, y0 = (frame / per_row) * image.Cell_H;
+            bool seen = false;
+            for (int y = y0; y < y0 + image.Cell_H && !seen; ++y)
+                for (int x = x0; x < x0 + image.Cell_W && !seen; ++x) seen = p.opaque(x, y);
+            EXPECT_TRUE(seen) << "frame " << frame;
+        }
+    }
 }
 
 // A pointer is drawn with its hot spot on the pointer's position: the tip

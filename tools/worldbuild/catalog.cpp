@@ -17,6 +17,8 @@ std::vector<ImageSpec> all_images(const std::vector<items::IconRow>& icons) {
     add_ground_images(out);
     add_object_images(out);
     add_figure_images(out);
+    add_gear_armour_images(out);
+    add_gear_hand_images(out);
     add_effect_images(out);
     add_interface_images(out);
     add_item_images(out, icons);

@@ -56,6 +56,8 @@ struct SoundSpec {
 void add_ground_images(std::vector<ImageSpec>& out);     // gen_ground.cpp
 void add_object_images(std::vector<ImageSpec>& out);     // gen_objects.cpp
 void add_figure_images(std::vector<ImageSpec>& out);     // gen_figures.cpp
+void add_gear_armour_images(std::vector<ImageSpec>& out); // gen_gear_armour.cpp
+void add_gear_hand_images(std::vector<ImageSpec>& out);   // gen_gear_hands.cpp
 void add_effect_images(std::vector<ImageSpec>& out);     // gen_effects.cpp
 void add_interface_images(std::vector<ImageSpec>& out);  // gen_interface.cpp
 void add_item_images(std::vector<ImageSpec>& out,        // gen_items.cpp
