@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 
+#include "core/decimal_prefix.h"
 #include "platform/stream.h"
 
 namespace {
@@ -17,22 +18,10 @@ constexpr std::array<const char*, 4> kComments = {
 }  // namespace
 
 int Parse_Config_Value(const std::string& line) {
-    std::size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < line.size() && (line[i] == '+' || line[i] == '-')) {
-        negative = line[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    bool digits = false;
-    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
-        digits = true;
-        value = value * 10 + (line[i] - '0');
-        if (value > INT_MAX) return 0;  // not a number this file can hold
-    }
-    if (!digits) return 0;
-    return static_cast<int>(negative ? -value : value);
+    const TDecimal_Prefix number = Read_Decimal_Prefix(line, " \t");
+    // No number, or one this file cannot hold: 0.
+    if (!number.Digits || number.Magnitude > INT_MAX) return 0;
+    return static_cast<int>(number.Negative ? -number.Magnitude : number.Magnitude);
 }
 
 bool Read_Screen_Config(const std::string& path, ScreenConfig& out) {

@@ -4,6 +4,7 @@
 #include "core/sound_engine.h"
 #include "core/game_state.h"
 #include "core/globals.h"
+#include "core/rgb.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ int Fade(int from, int to, int t) {
     return static_cast<int>(from + t * static_cast<double>(to - from) / Fade_Minutes);
 }
 
-int Pack(int r, int g, int b) { return (r << 16) | (g << 8) | b; }
-
 void Light_Wall_Torches() {
     for (const auto& object : TInfo_List) {
         const TTile* cell = Get_Tile(object->Tile);
@@ -41,20 +40,20 @@ void TSystem::Update_Map_Color() {
         Map_Coloration = Map_Color;
         return;
     }
-    const int r = (Map_Color >> 16) & 0xFF;
-    const int g = (Map_Color >> 8) & 0xFF;
-    const int b = Map_Color & 0xFF;
+    const int r = Red_Of(Map_Color);
+    const int g = Green_Of(Map_Color);
+    const int b = Blue_Of(Map_Color);
     if (Cycle < Dusk) {
-        Map_Coloration = Pack(r, g, b);
+        Map_Coloration = Rgb_Of(r, g, b);
     } else if (Cycle < Night) {
         const int t = Cycle - Dusk;
-        Map_Coloration = Pack(Fade(r, Night_R, t), Fade(g, Night_G, t), Fade(b, Night_B, t));
+        Map_Coloration = Rgb_Of(Fade(r, Night_R, t), Fade(g, Night_G, t), Fade(b, Night_B, t));
         if (Cycle == Dusk_Ambience) Load_Atmosphere();
     } else if (Cycle < Dawn) {
-        Map_Coloration = Pack(Night_R, Night_G, Night_B);
+        Map_Coloration = Rgb_Of(Night_R, Night_G, Night_B);
     } else {
         const int t = Cycle - Dawn;
-        Map_Coloration = Pack(Fade(Night_R, r, t), Fade(Night_G, g, t), Fade(Night_B, b, t));
+        Map_Coloration = Rgb_Of(Fade(Night_R, r, t), Fade(Night_G, g, t), Fade(Night_B, b, t));
         if (Cycle == Dawn_Ambience) Load_Atmosphere();
     }
     if (Cycle == Torches_Lit) Light_Wall_Torches();

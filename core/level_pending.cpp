@@ -5,7 +5,6 @@
 #include "core/globals.h"
 #include "interface/globals.h"
 
-void Pending_Message_Box(const std::string&, const std::string&) {}   // message box
 void Pending_Forget_Map_Views() { Hover_Entity.reset(); }              // objects in use, effects, projectiles
 
 TItemPtr Pending_Forge_Item(const std::string& name) {               // loot
@@ -14,5 +13,3 @@ TItemPtr Pending_Forge_Item(const std::string& name) {               // loot
             return TItem::Copy_Master(i);
     return nullptr;
 }
-
-void Pending_Close_Windows() {}                                       // windows

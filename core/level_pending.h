@@ -8,8 +8,6 @@
 
 #include "core/item.h"
 
-// Message_Box with one button (message box).
-void Pending_Message_Box(const std::string& text, const std::string& button);
 // Forgets Target_Info and Hover_Entity, empties FX_List and LinePlot_List
 // (map objects in use, game screen, effects, projectiles). The stand-in
 // forgets Hover_Entity, the game screen's part, only.
@@ -18,6 +16,3 @@ void Pending_Forget_Map_Views();
 // record of that exact name, as forging by name does, without its quantity
 // rules; nullptr when no record has the name.
 TItemPtr Pending_Forge_Item(const std::string& name);
-// Closes the container, spell-book, alchemy, character-sheet, backpack and
-// equipment windows that are open (windows).
-void Pending_Close_Windows();

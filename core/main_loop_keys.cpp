@@ -10,6 +10,7 @@
 #include "core/item.h"
 #include "core/main_loop_pending.h"
 #include "core/message_log.h"
+#include "core/open_windows.h"
 #include "core/resources.h"
 #include "core/rounds.h"
 #include "interface/game_screen.h"
@@ -118,17 +119,7 @@ void Do_Escape_Key() {
         sys.ConstWalk = 0;
         stopped = true;
     }
-    const auto close_if_open = [&stopped](bool open, void (*close)()) {
-        if (!open) return;
-        close();
-        stopped = true;
-    };
-    close_if_open(Open_Inventory != nullptr, Pending_Backpack_Close);
-    close_if_open(Open_Paperdoll != nullptr, Pending_Paperdoll_Close);
-    close_if_open(Open_Stats != nullptr, Pending_Stats_Close);
-    close_if_open(Open_Spell_Selector != nullptr, Pending_Spell_Selector_Close);
-    close_if_open(Open_Mixer != nullptr, Pending_Mixer_Close);
-    close_if_open(Open_Container != nullptr, Pending_Container_Close);
+    if (Close_Open_Windows()) stopped = true;
     if (sys.WINDOW_OPTIONS != 0) {
         sys.WINDOW_OPTIONS = 0;
         stopped = true;

@@ -1,5 +1,7 @@
 #pragma once
-// PENDING: what the main loop calls in topics that are not in the game yet.
+// PENDING: what the main loop calls in topics that are not in the game yet
+// (the saved games show their messages through the same Message_Box, and
+// core/open_windows.cpp closes the windows through the same Close).
 // Each is declared here with the interface its topic gives it and defined in
 // main_loop_pending.cpp as a stand-in that does nothing (or the least that
 // keeps a pass whole, as its line says). The topic that builds one declares

@@ -13,6 +13,7 @@
 #include "core/sound_engine.h"
 #include "core/message_log.h"
 #include "core/opening.h"
+#include "core/open_windows.h"
 #include "core/saved_games.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
@@ -104,7 +105,7 @@ bool New_Game_Setup() {
     Fill_Starting_Items();
     if (Player->Axiom == "Vertueux") Player->Spell[1] = 1;
 
-    Pending_Close_Windows();
+    Close_Open_Windows();
     Player->Update_Stats();
     Sys->Update_Map_Color();
     Advance_Turn(1);

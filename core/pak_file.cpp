@@ -178,12 +178,7 @@ std::shared_ptr<TPakFile> TPakFile::Create(std::string_view path) {
 }
 
 void TPakFile::ReadFromStream(plat::Stream& s) {
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = s.ReadAll();
-    } catch (const plat::StreamError&) {
-        Fail("Truncated pak file");
-    }
+    const std::vector<std::uint8_t> bytes = s.ReadAll();
     ReadFromBytes(bytes);
 }
 

@@ -88,12 +88,7 @@ private:
 
 }  // namespace
 
-std::string Pak_Key(std::string_view name) {
-    std::string key(name);
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return key;
-}
+std::string Pak_Key(std::string_view name) { return plat::Lower_Ascii(name); }
 
 std::shared_ptr<TPakFileManager> TPakFileManager::Create(std::string_view path,
                                                          std::string_view ext) {
@@ -144,10 +139,9 @@ const std::vector<std::uint8_t>& TPakFileManager::GetBinary(std::string_view nam
     return item ? item->GetBinary() : empty;
 }
 
-std::string TPakFileManager::GetString(std::string_view name) const {
-    const auto item = GetItem(name);
-    return item ? item->GetText() : std::string();
-}
+// Unlike TPakItem::GetString (the raw bytes), the manager's GetString
+// decodes the text as GetText does.
+std::string TPakFileManager::GetString(std::string_view name) const { return GetText(name); }
 
 std::optional<std::span<const std::uint8_t>> TPakFileManager::GetBank(std::string_view name) const {
     const auto item = GetItem(name);

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "platform/text.h"
+
 int Pak_Var_Type(std::string_view name) {
     const auto dot = name.rfind('.');
     if (dot == std::string_view::npos || name.find('/', dot) != std::string_view::npos)
         return PAK_OTHER;
-    std::string ext(name.substr(dot + 1));
-    for (char& c : ext)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string ext = plat::Lower_Ascii(name.substr(dot + 1));
     if (ext == "txt") return PAK_TEXT;
     if (ext == "png" || ext == "jpg" || ext == "tga" || ext == "bmp") return PAK_IMAGE;
     if (ext == "ttf") return PAK_FONT;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/cache_files.h"
 #include "core/globals.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -22,8 +23,8 @@ void Prepare_Save_Dir() {
             plat::End_Program(1);
         }
         // Slot folders come only with a new saved-games folder.
-        for (int n = 1; n <= 10; ++n) {
-            if (!plat::Create_Folder(Save_Dir + "slot" + std::to_string(n))) {
+        for (int n = 1; n <= Save_Slot_Count; ++n) {
+            if (!plat::Create_Folder(Slot_Dir(n))) {
                 plat::Message_Box("Error",
                                   "Error: Unable to create Saved Games SLOT" + std::to_string(n) + " directory.",
                                   true);

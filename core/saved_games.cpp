@@ -13,6 +13,8 @@
 #include "core/level.h"
 #include "core/level_change.h"
 #include "core/level_pending.h"
+#include "core/main_loop_pending.h"
+#include "core/open_windows.h"
 #include "interface/gear_overlays.h"
 #include "core/rounds.h"
 #include "core/message_log.h"
@@ -32,7 +34,9 @@ namespace {
 
 // Folder paths without the closing "/", for renames.
 std::string Slot_Path(int slot, const char* suffix = "") {
-    return Save_Dir + "slot" + std::to_string(slot) + suffix;
+    std::string path = Slot_Dir(slot);
+    path.pop_back();
+    return path + suffix;
 }
 std::string Cache_Path(const char* suffix = "") { return Save_Dir + "tmp" + suffix; }
 
@@ -48,10 +52,10 @@ void Fold_Play_Time() {
 }
 
 void Report_Save_Failure() {
-    Pending_Message_Box(
+    Message_Box(
         "Désolé. Une erreur s'est produite lors de la sauvegarde de la partie. Veuillez essayer dans un "
         "autre emplacement.",
-        "Damn it!");
+        "Damn it!", "XXX");
     Add_Message("ERROR WHEN ATTEMPTING TO SAVE GAME!!", 2);
 }
 
@@ -80,18 +84,18 @@ bool Swap_In(const std::string& staged, const std::string& target, const std::st
 // or not 60 x 60 (the portrait shown then is the default one).
 void Check_Portrait() {
     if (plat::File_Type("mypic.png") != plat::FileType::File) {
-        Pending_Message_Box(
+        Message_Box(
             "Le portrait attribué à ce personnage est introuvable. Le jeu utilisera à la place un portrait par "
             "défaut.          ",
-            "OK");
+            "OK", "XXX");
         return;
     }
     const plat::PixmapPtr picture = plat::Load_Pixmap("mypic.png");
     if (!picture || picture->Width() != 60 || picture->Height() != 60)
-        Pending_Message_Box(
+        Message_Box(
             "Le portrait de ce personnage n'est pas à la bonne taille (60x60 pixels). Le jeu utilisera à la "
             "place un portrait par défaut. ",
-            "OK");
+            "OK", "XXX");
 }
 
 void Finish_Save_Screen() {
@@ -216,7 +220,7 @@ bool Load_Game_From_Slot(int slot) {
     }
 
     // From here the slot is the game in progress.
-    Pending_Close_Windows();
+    Close_Open_Windows();
     Sys->WINDOW_OPTIONS = 0;
     Sys->Level_Notify = 0;
     Apply_Save_Record(game->Record, *Sys);
@@ -242,7 +246,7 @@ bool Load_Game_From_Slot(int slot) {
 }
 
 void Reset_Session() {
-    Pending_Close_Windows();
+    Close_Open_Windows();
     if (Player) Player->Attk_Entity.reset();
     Player.reset();
     Held_Item.reset();

@@ -1,9 +1,8 @@
 #include "core/savename.h"
 
-#include <ctime>
-
 #include "core/game_state.h"
 #include "platform/stream.h"
+#include "platform/system.h"
 
 TSave_Record Save_Record_Of(const TSystem& sys, const std::string& map_file, const std::string& name,
                             const std::string& date, const std::string& time) {
@@ -66,18 +65,5 @@ TSave_Record Read_Save_Record(plat::Stream& in) {
     return r;
 }
 
-namespace {
-
-std::string Now_Text(const char* format) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[64];
-    const std::size_t n = std::strftime(text, sizeof text, format, &local);
-    return std::string(text, n);
-}
-
-}  // namespace
-
-std::string Save_Date_Text() { return Now_Text("%d %b %Y"); }
-std::string Save_Time_Text() { return Now_Text("%H:%M:%S"); }
+std::string Save_Date_Text() { return plat::Format_Now("%d %b %Y"); }
+std::string Save_Time_Text() { return plat::Current_Time(); }

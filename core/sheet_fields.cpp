@@ -1,9 +1,12 @@
 // Cutting and reading the fields of the embedded sheets.
 #include "core/sheet_fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
+
+#include "core/decimal_prefix.h"
 
 std::vector<std::string> Split_Sheet_Fields(std::string_view line) {
     std::vector<std::string> fields(1);
@@ -18,19 +21,9 @@ std::vector<std::string> Split_Sheet_Fields(std::string_view line) {
 }
 
 int Sheet_Int(std::string_view f) {
-    std::size_t i = 0;
-    while (i < f.size() && f[i] == ' ') ++i;
-    bool negative = false;
-    if (i < f.size() && (f[i] == '+' || f[i] == '-')) negative = f[i++] == '-';
-    std::int64_t v = 0;
-    const std::int64_t limit = std::int64_t{std::numeric_limits<int>::max()} + 1;
-    for (; i < f.size() && f[i] >= '0' && f[i] <= '9'; ++i) {
-        v = v * 10 + (f[i] - '0');
-        if (v > limit) v = limit;
-    }
-    if (negative) v = -v;
-    if (v > std::numeric_limits<int>::max()) v = std::numeric_limits<int>::max();
-    return static_cast<int>(v);
+    const TDecimal_Prefix number = Read_Decimal_Prefix(f, " ");
+    const std::int64_t v = number.Negative ? -number.Magnitude : number.Magnitude;
+    return static_cast<int>(std::min<std::int64_t>(v, std::numeric_limits<int>::max()));
 }
 
 double Sheet_Real(std::string_view f) {

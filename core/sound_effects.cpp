@@ -1,5 +1,6 @@
 // Sound effects: the cache of effects loaded by name, playing them plain or
 // placed at a tile, the sounds of items, and the sounds the start-up loads.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -11,20 +12,27 @@
 #include "core/sound_engine.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/text.h"
 #include "rules/globals.h"
 
 namespace {
 
 // The cached sound of an effect, loaded (not looping) on its first use. A
 // file that cannot be loaded keeps its empty entry and is not tried again;
-// a refused name never reaches the cache.
+// a refused name never reaches the cache. Entries are found by their exact
+// name, but files resolve ignoring letter case, so a new spelling of a
+// cached name shares the sound already decoded from that file.
 plat::SoundPtr Cached_Sound(const std::string& name) {
     for (const auto& element : Sound_Cache)
         if (element->file == name) return element->wav;
     if (!plat::Is_Safe_Name(name)) return nullptr;
     auto element = std::make_shared<TSoundElement>();
     element->file = name;
-    element->wav = plat::Load_Sound("sound/" + name + ".wav", false);
+    const std::string key = plat::Lower_Ascii(name);
+    const auto same_file = std::find_if(Sound_Cache.begin(), Sound_Cache.end(),
+                                        [&key](const auto& e) { return plat::Lower_Ascii(e->file) == key; });
+    element->wav = same_file != Sound_Cache.end() ? (*same_file)->wav
+                                                  : plat::Load_Sound("sound/" + name + ".wav", false);
     Sound_Cache.push_back(element);
     return element->wav;
 }

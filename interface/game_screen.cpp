@@ -138,8 +138,7 @@ int Draw_Game_Screen() {
     if (Sys->GameOption[2] != 0) plat::Set_Viewport(52, 52, 446, 353);
 
     if (Overlay_Image) {
-        if (Sys->Map_Outdoors != 0)
-            plat::Set_Color(Red_Of(Sys->Map_Coloration), Green_Of(Sys->Map_Coloration), Blue_Of(Sys->Map_Coloration));
+        if (Sys->Map_Outdoors != 0) Set_Colour(Sys->Map_Coloration);
         plat::Set_Scale(2, 2);
         plat::Draw_Image(Overlay_Image, Overlay_X, Overlay_Y, 0);
         plat::Set_Scale(1, 1);

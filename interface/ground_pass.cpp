@@ -14,8 +14,6 @@ namespace {
 constexpr int kTrapDecal = 54;
 constexpr int kRemainsCode = 2;
 
-void Set_Colour(int rgb) { plat::Set_Color(Red_Of(rgb), Green_Of(rgb), Blue_Of(rgb)); }
-
 bool In_Throw_Area(const TView_Frame& f, int tile) {
     const auto end = f.Throw_Area.begin() + f.Throw_Count;
     return std::find(f.Throw_Area.begin(), end, tile) != end;

@@ -31,8 +31,6 @@ constexpr int kEtherealId = 20;   // drawn unlit, casts no shadow
 constexpr int kHeldEffect = 5;
 constexpr int kDarkSightEffect = 23;
 
-void Set_Colour(int rgb) { plat::Set_Color(Red_Of(rgb), Green_Of(rgb), Blue_Of(rgb)); }
-
 // A flame (or glow) in white, added to what lies under it.
 void Draw_Flame(const plat::ImagePtr& image, float x, float y, int frame) {
     plat::Set_Color(255, 255, 255);

@@ -1,8 +1,6 @@
 // The focus code of a screen point: every region that holds the point
 // overwrites the code, in this order, so of overlapping regions the later
 // one wins. Bounds are strict on both sides.
-#include <array>
-
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "interface/container_window.h"
@@ -22,6 +20,11 @@ bool Between(T low, T value, T high) {
     return low < value && value < high;
 }
 
+// Whether (x, y) lies inside the slot box whose top-left corner is (left, top).
+bool In_Box(int left, int top, int x, int y) {
+    return Between(left, x, left + Slot_Box_Size) && Between(top, y, top + Slot_Box_Size);
+}
+
 }  // namespace
 
 int Pointer_Focus_At(int x, int y) {
@@ -30,13 +33,8 @@ int Pointer_Focus_At(int x, int y) {
     if (x < 570 && y < 440) focus = FOCUS_MAP;
 
     // Belt boxes, in screen positions whether or not the equipment window is open.
-    constexpr std::array<int, 4> kBeltLeft{587, 639, 692, 744};
-    for (int column = 0; column < 4; ++column) {
-        const int left = kBeltLeft[static_cast<std::size_t>(column)];
-        if (!Between(left, x, left + 42)) continue;
-        if (Between(482, y, 524)) focus = 85 + column;
-        if (Between(537, y, 579)) focus = 89 + column;
-    }
+    for (const TSlot_Box& box : Slot_Layout)
+        if (Slot_Box_Is_Belt(box) && In_Box(box.X, box.Y, x, y)) focus = box.Slot;
 
     if (x < 16 && Between(468, y, 489)) focus = FOCUS_LOG_UP;
     if (x < 16 && Between(569, y, 590)) focus = FOCUS_LOG_DOWN;
@@ -65,7 +63,7 @@ int Pointer_Focus_At(int x, int y) {
                 bx = static_cast<int>(w->x + static_cast<float>(box.X));
                 by = static_cast<int>(w->y + static_cast<float>(box.Y));
             }
-            if (Between(bx, x, bx + Slot_Box_Size) && Between(by, y, by + Slot_Box_Size)) focus = box.Slot;
+            if (In_Box(bx, by, x, y)) focus = box.Slot;
         }
     }
 

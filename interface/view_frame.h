@@ -7,8 +7,10 @@
 #include "core/globals.h"
 #include "core/grid.h"
 #include "core/level.h"
+#include "core/rgb.h"
 #include "core/tile.h"
 #include "interface/game_screen_pending.h"
+#include "platform/draw.h"
 
 // A light source of this frame: a screen point and its colour.
 struct TView_Light {
@@ -65,11 +67,8 @@ inline int Cell_Tile(int c, int r) {
     return Tile_At(static_cast<long long>(View_X) + c, static_cast<long long>(View_Y) + r);
 }
 
-// 0xRRGGBB channels.
-inline int Red_Of(int rgb) { return (rgb >> 16) & 0xFF; }
-inline int Green_Of(int rgb) { return (rgb >> 8) & 0xFF; }
-inline int Blue_Of(int rgb) { return rgb & 0xFF; }
-inline int Rgb_Of(int r, int g, int b) { return (r << 16) | (g << 8) | b; }
+// Makes a packed 0xRRGGBB colour (a cell's shader) the drawing colour.
+inline void Set_Colour(int rgb) { plat::Set_Color(Red_Of(rgb), Green_Of(rgb), Blue_Of(rgb)); }
 
 // The passes, in the frame's order (game_screen.cpp calls them).
 void Gather_Lights(TView_Frame& f);                    // view_lighting.cpp

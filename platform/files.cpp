@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/text.h"
+
 namespace plat {
 
 namespace fs = std::filesystem;
@@ -13,8 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path To_Path(std::string_view p) { return fs::path(std::string(p)); }
-
-char Lower_Ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool Equal_Ignoring_Case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

@@ -3,6 +3,7 @@
 // (particles, pitch jitter) from Visual_Random(), so that tests that seed the
 // rules' generator get exact results whatever is drawn on screen.
 #include <cstdint>
+#include <limits>
 #include <random>
 
 namespace plat {
@@ -30,6 +31,14 @@ Random& Visual_Random();
 // 10 * 0.7f gives 6 and 10 * 0.9f gives 8 as the rules expect.
 inline int Mul_Trunc(int value, float factor) {
     return static_cast<int>(static_cast<double>(value) * static_cast<double>(factor));
+}
+// A real truncated toward zero into an int, saturating at the int range (NaN
+// gives the lowest int), so that an absurd value read from a damaged file
+// gives a number, not undefined behaviour.
+inline int Trunc_To_Int(double x) {
+    if (!(x > std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (!(x < std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(x);
 }
 // The same product done in single precision, where a rule says so.
 inline int Mul_Trunc_Single(int value, float factor) {

@@ -139,18 +139,14 @@ void Enter_Program_Folder() {
     fs::current_path(Program_Folder(), ec);
 }
 
-namespace {
-
 std::string Format_Now(const char* format) {
-    std::time_t now = std::time(nullptr);
+    const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char buf[32];
-    std::size_t n = std::strftime(buf, sizeof buf, format, &local);
+    char buf[64];
+    const std::size_t n = std::strftime(buf, sizeof buf, format, &local);
     return std::string(buf, n);
 }
-
-}  // namespace
 
 std::string Current_Date() { return Format_Now("%d/%m/%Y"); }
 std::string Current_Time() { return Format_Now("%H:%M:%S"); }

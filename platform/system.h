@@ -19,6 +19,8 @@ std::string Program_Folder();
 // Makes the program's folder the current folder.
 void Enter_Program_Folder();
 
+// The local time now through strftime's format (at most 63 bytes).
+std::string Format_Now(const char* format);
 std::string Current_Date();  // "DD/MM/YYYY"
 std::string Current_Time();  // "HH:MM:SS"
 

@@ -16,4 +16,15 @@ std::string Cp1252_To_Utf8(std::string_view text);
 // Invalid UTF-8 bytes and characters outside CP1252 become '?'.
 std::string Utf8_To_Cp1252(std::string_view text);
 
+// ASCII letters A-Z lowered; every other byte, accented letters included,
+// kept as it is. File and resource names compare this way.
+inline char Lower_Ascii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+inline std::string Lower_Ascii(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) c = Lower_Ascii(c);
+    return lowered;
+}
+
 }  // namespace plat

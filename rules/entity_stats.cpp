@@ -3,7 +3,6 @@
 // Products with a fraction use the single-precision constants of the rules
 // and truncate toward zero (plat::Mul_Trunc), so 10 * 0.7 gives 6.
 #include <cmath>
-#include <limits>
 #include <string_view>
 
 #include "core/game_state_access.h"
@@ -76,17 +75,11 @@ int Value_At(const std::array<int, N>& table, int index) {
     return table[static_cast<std::size_t>(index)];
 }
 
-// A real truncated toward zero, held within the range of int.
-int Trunc(double v) {
-    if (!(v > std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    if (!(v < std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    return static_cast<int>(v);
-}
-
 // Natural resistance from two attributes: 100 - e^((160 - (a + b) / 2) * 0.029).
 int Natural_Resistance(int a, int b) {
     const int half = (a + b) / 2;
-    return Trunc(100.0 - std::exp(static_cast<double>(160 - half) * static_cast<double>(0.029f)));
+    return plat::Trunc_To_Int(100.0 -
+                              std::exp(static_cast<double>(160 - half) * static_cast<double>(0.029f)));
 }
 
 }  // namespace
@@ -293,7 +286,7 @@ int TEntity::Update_Stats() {
     Current_Weight = static_cast<float>(weight + Torches * static_cast<double>(0.2f));
 
     // 18. Capacity, encumbrance, overburden.
-    Maximum_Weight = Trunc((con * 0.5 + str) * 4);
+    Maximum_Weight = plat::Trunc_To_Int((con * 0.5 + str) * 4);
     if (Maximum_Weight > 0 &&
         static_cast<double>(Current_Weight) / Maximum_Weight > static_cast<double>(0.89f))
         FLAG_ENCUMB = 1;
@@ -314,9 +307,11 @@ int TEntity::Update_Stats() {
     for (const Piece& p : pieces) {
         const int req = Slot(p.slot).Skill_Req;
         if (req == SKILL_ARMOR_LIGHT && skill[SKILL_ARMOR_LIGHT] > 0)
-            DamageRed = Trunc(static_cast<double>(p.light) * skill[SKILL_ARMOR_LIGHT] + DamageRed);
+            DamageRed =
+                plat::Trunc_To_Int(static_cast<double>(p.light) * skill[SKILL_ARMOR_LIGHT] + DamageRed);
         else if (req == SKILL_ARMOR_HEAVY && skill[SKILL_ARMOR_HEAVY] > 0)
-            DamageRed = Trunc(static_cast<double>(p.heavy) * skill[SKILL_ARMOR_HEAVY] + DamageRed);
+            DamageRed =
+                plat::Trunc_To_Int(static_cast<double>(p.heavy) * skill[SKILL_ARMOR_HEAVY] + DamageRed);
     }
 
     // 20. Effects on combat values.

@@ -2,24 +2,13 @@
 #include <png.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "platform/png_codec.h"
+#include "temp_folder.h"
 #include "tests/harness.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char tmpl[] = "/tmp/qv_pixmap_XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
 
 TEST(Pixmap, PixelsReadAndWrittenInside) {
     plat::Pixmap pm(3, 2);
@@ -39,12 +28,12 @@ TEST(Pixmap, PixelsReadAndWrittenInside) {
 }
 
 TEST(Pixmap, PngRoundTripKeepsEveryChannel) {
-    TempDir dir;
+    TempFolder dir;
     auto pm = plat::Create_Pixmap(5, 3);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x) pm->Write_Pixel(x, y, plat::Argb(x * 50, y * 100, 255 - x * 40, 255 - (x + y) * 30));
     pm->Write_Pixel(0, 0, 0);  // transparent black stays as it is
-    const std::string file = (dir.path / "a.opq").string();
+    const std::string file = dir / "a.opq";
     for (int level : {0, 5, 9}) {
         SCOPED_TRACE(level);
         ASSERT_TRUE(plat::Save_Pixmap(*pm, file, level));
@@ -54,9 +43,9 @@ TEST(Pixmap, PngRoundTripKeepsEveryChannel) {
         ASSERT_EQ(back->Height(), 3);
         EXPECT_TRUE(std::equal(pm->Pixels().begin(), pm->Pixels().end(), back->Pixels().begin()));
     }
-    EXPECT_FALSE(plat::Save_Pixmap(*pm, (dir.path / "missing" / "a.png").string()));
-    EXPECT_FALSE(plat::Save_Pixmap(plat::Pixmap(0, 0), (dir.path / "empty.png").string()));
-    EXPECT_EQ(plat::Load_Pixmap((dir.path / "none.png").string()), nullptr);
+    EXPECT_FALSE(plat::Save_Pixmap(*pm, dir / "missing/a.png"));
+    EXPECT_FALSE(plat::Save_Pixmap(plat::Pixmap(0, 0), dir / "empty.png"));
+    EXPECT_EQ(plat::Load_Pixmap(dir / "none.png"), nullptr);
 }
 
 // Writes a PNG the way other tools do: palette with transparency, or

@@ -40,7 +40,7 @@ protected:
         Save_Dir = root_ / "saves/";
         plat::Create_Folder(Save_Dir);
         plat::Create_Folder(Save_Dir + "tmp");
-        for (int n = 1; n <= Save_Slot_Count; ++n) plat::Create_Folder(Save_Dir + "slot" + std::to_string(n));
+        for (int n = 1; n <= Save_Slot_Count; ++n) plat::Create_Folder(Slot_Dir(n));
         clock_ = std::make_shared<plat::VirtualClock>();
         plat::Use_Clock(clock_);
         Set_Log_Text_Measure([](std::string_view t) { return static_cast<int>(t.size()) * 6; });

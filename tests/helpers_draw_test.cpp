@@ -40,7 +40,14 @@ TEST_F(ScreenFixture, ShadowFrameRingsFadeOutwardAndTouchNothingElse) {
 }
 
 TEST_F(ScreenFixture, WindowIconIsHarmlessWithOrWithoutAWindow) {
+    // With a window the icon goes on it and the window stays (under the
+    // sanitizers this also checks the icon's pixels are read only while
+    // they live); without one, no window is opened for it.
+    const auto* window = plat::Screen_Window();
+    ASSERT_NE(window, nullptr);
     Set_Window_Icon();
+    EXPECT_EQ(plat::Screen_Window(), window);
     plat::Close_Screen();
     Set_Window_Icon();
+    EXPECT_EQ(plat::Screen_Window(), nullptr);
 }

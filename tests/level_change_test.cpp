@@ -37,8 +37,7 @@ GameFolders::TTest_Map Sample_Map() {
     chest.Obj = 11;
     chest.Barrier = 1;
     chest.Tile_Code = 4;
-    m.Cells[5051].Obj = 251;  // a tree: an object number above 255 must not wrap
-    m.Cells[5051].Obj = 300;
+    m.Cells[5051].Obj = 300;  // a tree: an object number above 255 must not wrap
     m.Cells[6000].Barrier = 3;  // transient: gone once cached
     m.Cells[6001].Base_Decal = 52;
     TTInfo o;

@@ -135,11 +135,12 @@ TEST_F(SoundEngine, EffectsAreLoadedOncePerNameAndMayOverlap) {
     folder.Write("sound/Late.wav", Wav(1000));
     EXPECT_FALSE(Play_Sound("Late"));
     // Names are compared exactly: another spelling is another entry, whose
-    // file resolves ignoring letter case.
+    // file resolves ignoring letter case, so it shares the decoded sound.
     EXPECT_TRUE(Play_Sound("hit"));
     EXPECT_EQ(Cached_Names(), (std::vector<std::string>{"Hit", "Late", "hit"}));
     EXPECT_EQ(Sound_Cache.front()->wav, loaded);
     EXPECT_FALSE(Sound_Cache.back()->wav == nullptr);
+    EXPECT_EQ(Sound_Cache.back()->wav, loaded) << "the same file is decoded once";
     EXPECT_EQ((*std::next(Sound_Cache.begin()))->wav, nullptr);
 }
 

@@ -1,8 +1,8 @@
 # The sample world, built by the `world` target:
 #   - qv_worldbuild paints the images into the staging folder
 #     ${CMAKE_BINARY_DIR}/world/gfx/ (with world/manifest.txt listing them)
-#     and writes the sounds and music straight into ${QV_GAME_DIR}/sound/
-#     and ${QV_GAME_DIR}/music/;
+#     and writes the sounds and music into ${QV_GAME_DIR}/sound/ and
+#     ${QV_GAME_DIR}/music/ (both emptied first);
 #   - qv_pakwrite, when the build has it, packs the staging folder into
 #     ${QV_GAME_DIR}/gfx.pak;
 #   - qv_mapc and qv_presets write the maps and the preset characters into
@@ -17,8 +17,10 @@ set(QV_ITEM_ICONS "${CMAKE_SOURCE_DIR}/content/items/icons.csv")
 
 add_custom_command(
   OUTPUT "${QV_WORLD_STAMP}"
-  # Start from an empty staging folder so no image of an older build is packed.
-  COMMAND ${CMAKE_COMMAND} -E rm -rf "${QV_WORLD_GFX_DIR}"
+  # Start from an empty staging folder so no image of an older build is
+  # packed, and from empty sound/ and music/ folders so no sound of an older
+  # build stays in the program's folder.
+  COMMAND ${CMAKE_COMMAND} -E rm -rf "${QV_WORLD_GFX_DIR}" "${QV_GAME_DIR}/sound" "${QV_GAME_DIR}/music"
   COMMAND qv_worldbuild --gfx "${QV_WORLD_GFX_DIR}" --game "${QV_GAME_DIR}"
           --icons "${QV_ITEM_ICONS}" --manifest "${QV_WORLD_DIR}/manifest.txt"
   COMMAND ${CMAKE_COMMAND} -E touch "${QV_WORLD_STAMP}"

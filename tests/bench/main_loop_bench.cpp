@@ -5,10 +5,7 @@
 // no time is spent waiting for the next frame).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 
 #include "core/main_loop.h"
 #include "core/startup.h"
@@ -17,26 +14,14 @@
 #include "platform/screen.h"
 #include "platform/stream.h"
 #include "platform/system.h"
-
-namespace fs = std::filesystem;
+#include "program_folder.h"
 
 namespace {
 
 struct GameReady {};
 
 void BM_MainLoopPass(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    const fs::path root = fs::temp_directory_path() / "qv_bench_main_loop";
-    const fs::path old_cwd = fs::current_path();
-    fs::remove_all(root);
-    fs::create_directories(root / "home/Documents");
-    fs::copy_file(fs::path(QV_GAME_DIR) / "gfx.pak", root / "gfx.pak");
-    fs::copy(fs::path(QV_GAME_DIR) / "data", root / "data", fs::copy_options::recursive);
-    fs::current_path(root);
-    setenv("HOME", (root / "home").c_str(), 1);
+    Bench_Program_Folder folder;
     plat::Use_Clock(std::make_shared<plat::VirtualClock>());
     plat::Set_End_Hook([](int) {});
 
@@ -54,9 +39,6 @@ void BM_MainLoopPass(benchmark::State& state) {
     plat::Set_Flip_Hook({});
 
     for (auto _ : state) Main_Loop_Pass();
-
-    fs::current_path(old_cwd);
-    fs::remove_all(root);
 }
 BENCHMARK(BM_MainLoopPass)->Unit(benchmark::kMillisecond);
 

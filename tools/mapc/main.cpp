@@ -11,17 +11,8 @@
 #include <iterator>
 #include <string>
 
+#include "common/byte_writer.h"
 #include "map_source.h"
-
-namespace {
-
-bool write_file(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out.flush());
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -39,8 +30,8 @@ int main(int argc, char** argv) {
         const mapc::Map map = mapc::Parse_Map_Source(text);
         if (map.header.id != source.stem().string())
             throw mapc::Source_Error("the header's id '" + map.header.id + "' is not the file's name");
-        if (!write_file(folder / (map.header.id + ".map"), mapc::Map_File_Bytes(map)) ||
-            !write_file(folder / (map.header.id + ".ent"), mapc::Ent_File_Bytes(map))) {
+        if (!common::write_file((folder / (map.header.id + ".map")).string(), mapc::Map_File_Bytes(map)) ||
+            !common::write_file((folder / (map.header.id + ".ent")).string(), mapc::Ent_File_Bytes(map))) {
             std::fprintf(stderr, "qv_mapc: cannot write into %s\n", argv[2]);
             return 1;
         }

@@ -1,43 +1,18 @@
 // The pristine files' layouts, little-endian, "line" texts ended by CR LF
 // (the game reads them in core/map_file.cpp).
-#include <cstdint>
-#include <cstring>
-
+#include "common/byte_writer.h"
 #include "map_source.h"
 
 namespace mapc {
 
 namespace {
 
-struct Out {
-    std::vector<unsigned char> bytes;
-    void byte(int v) { bytes.push_back(static_cast<unsigned char>(v)); }
-    void u16(int v) {
-        byte(v & 0xFF);
-        byte((v >> 8) & 0xFF);
-    }
-    void i32(std::int32_t v) {
-        const auto u = static_cast<std::uint32_t>(v);
-        for (int k = 0; k < 4; ++k) byte(static_cast<int>((u >> (8 * k)) & 0xFF));
-    }
-    void f64(double v) {
-        std::uint64_t u;
-        std::memcpy(&u, &v, sizeof u);
-        for (int k = 0; k < 8; ++k) byte(static_cast<int>((u >> (8 * k)) & 0xFF));
-    }
-    void line(const std::string& s) {
-        bytes.insert(bytes.end(), s.begin(), s.end());
-        byte('\r');
-        byte('\n');
-    }
-};
-
 constexpr int kUnset = 666;
 
 }  // namespace
 
 std::vector<unsigned char> Map_File_Bytes(const Map& map) {
-    Out o;
+    common::Byte_Writer o;
     const Header& h = map.header;
     o.line(h.id);
     o.line(h.name);
@@ -66,16 +41,16 @@ std::vector<unsigned char> Map_File_Bytes(const Map& map) {
         o.line(ob.script);
         for (const auto& item : ob.items) o.line(item);
     }
-    return o.bytes;
+    return o.bytes();
 }
 
 std::vector<unsigned char> Ent_File_Bytes(const Map& map) {
-    Out o;
+    common::Byte_Writer o;
     for (const Creature& c : map.creatures) {
         for (int v : {c.id, c.column, c.row, c.facing}) o.byte(v);
         o.line(c.script);
     }
-    return o.bytes;
+    return o.bytes();
 }
 
 }  // namespace mapc

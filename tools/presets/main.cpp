@@ -9,7 +9,6 @@
 // sheet's row of that name. Writes <output folder>/<source name>. A faulty
 // source fails (exit code 1) naming its line.
 #include <array>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/byte_writer.h"
 #include "platform/text.h"
 
 namespace {
@@ -210,28 +210,7 @@ Character parse_character(const std::string& utf8, const std::map<std::string, I
     return ch;
 }
 
-struct Out {
-    std::vector<unsigned char> bytes;
-    void byte(int v) { bytes.push_back(static_cast<unsigned char>(v)); }
-    void i32(std::int32_t v) {
-        const auto u = static_cast<std::uint32_t>(v);
-        for (int k = 0; k < 4; ++k) byte(static_cast<int>((u >> (8 * k)) & 0xFF));
-    }
-    void f32(float v) {
-        std::uint32_t u;
-        std::memcpy(&u, &v, sizeof u);
-        i32(static_cast<std::int32_t>(u));
-    }
-    void f64(double v) {
-        std::uint64_t u;
-        std::memcpy(&u, &v, sizeof u);
-        for (int k = 0; k < 8; ++k) byte(static_cast<int>((u >> (8 * k)) & 0xFF));
-    }
-    void line(const std::string& s) {
-        bytes.insert(bytes.end(), s.begin(), s.end());
-        byte('\r');
-        byte('\n');
-    }
+struct Out : common::Byte_Writer {
     void item(const Item* it) {
         static const Item empty;
         const Item& i = it ? *it : empty;
@@ -278,7 +257,7 @@ std::vector<unsigned char> record_bytes(const Character& c) {
     o.byte(0);                                        // FLAG_AILMENT
     for (int s = 0; s < kSlots; ++s) o.item(c.slot[static_cast<std::size_t>(s)]);
     for (int i = 36; i < 40; ++i) o.i32(c.spell[static_cast<std::size_t>(i)]);
-    return o.bytes;
+    return o.bytes();
 }
 
 }  // namespace
@@ -298,10 +277,9 @@ int main(int argc, char** argv) {
             } catch (const Fault& f) {
                 throw Fault(source.string() + ": " + f.what());
             }
-            const auto bytes = record_bytes(ch);
-            std::ofstream out(std::filesystem::path(argv[2]) / source.stem(), std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            if (!out.flush()) throw Fault("cannot write " + source.stem().string());
+            const auto path = std::filesystem::path(argv[2]) / source.stem();
+            if (!common::write_file(path.string(), record_bytes(ch)))
+                throw Fault("cannot write " + source.stem().string());
         }
     } catch (const Fault& f) {
         std::fprintf(stderr, "qv_presets: %s\n", f.what());

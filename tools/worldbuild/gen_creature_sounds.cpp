@@ -35,14 +35,6 @@ Samples call(Wave w, double f0, double f1, double seconds, double cutoff, double
     return s;
 }
 
-Samples burst(art::Rng& r, double seconds, double low, double high, double decay) {
-    Samples s = noise(seconds, r);
-    highpass(s, low);
-    lowpass(s, high);
-    shape(s, 0.002, decay);
-    return s;
-}
-
 Samples thump(double f0, double f1, double seconds, double decay) {
     Samples s = tone(Wave::Sine, f0, f1, seconds);
     shape(s, 0.003, decay);

@@ -24,15 +24,6 @@ Samples thump(double f0, double f1, double seconds, double decay) {
     return s;
 }
 
-// A burst of filtered noise.
-Samples burst(art::Rng& r, double seconds, double low, double high, double decay) {
-    Samples s = noise(seconds, r);
-    highpass(s, low);
-    lowpass(s, high);
-    shape(s, 0.002, decay);
-    return s;
-}
-
 Samples heartbeat() {
     Samples out;
     mix(out, thump(70, 45, 0.16, 0.045), 0.02);

@@ -1,7 +1,7 @@
 #include "audio/ogg_file.h"
 #include <vorbis/vorbisenc.h>
 #include <algorithm>
-#include <fstream>
+#include "common/byte_writer.h"
 
 namespace audio {
 
@@ -91,10 +91,7 @@ bool write_ogg(const std::string& path, const std::vector<float>& samples, int r
     drain(e, out);
     while (ogg_stream_flush(&e.stream, &page)) put_page(out, page);
 
-    std::ofstream f(path, std::ios::binary);
-    f.write(out.data(), static_cast<std::streamsize>(out.size()));
-    f.close();
-    if (!f) {
+    if (!common::write_file(path, out)) {
         *error = "cannot write " + path;
         return false;
     }

@@ -106,4 +106,12 @@ void close_loop(Samples& s, double seconds) {
     s.resize(n);
 }
 
+Samples burst(art::Rng& rng, double seconds, double low, double high, double decay) {
+    Samples s = noise(seconds, rng);
+    highpass(s, low);
+    lowpass(s, high);
+    shape(s, 0.002, decay);
+    return s;
+}
+
 }  // namespace audio

@@ -21,6 +21,9 @@ Samples tone(Wave wave, double f0, double f1, double seconds);
 inline Samples tone(Wave wave, double f, double seconds) { return tone(wave, f, f, seconds); }
 // White noise.
 Samples noise(double seconds, art::Rng& rng);
+// A burst of noise kept between `low` and `high` hertz, with a quick attack
+// and an exponential decay.
+Samples burst(art::Rng& rng, double seconds, double low, double high, double decay);
 
 // Multiplies every sample by env(t), t in seconds from the start.
 void envelope(Samples& s, const std::function<double(double)>& env);

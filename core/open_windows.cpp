@@ -1,0 +1,20 @@
+#include "core/open_windows.h"
+
+#include "core/main_loop_pending.h"
+#include "interface/globals.h"
+
+bool Close_Open_Windows() {
+    bool closed = false;
+    const auto close_if_open = [&closed](bool open, void (*close)()) {
+        if (!open) return;
+        close();
+        closed = true;
+    };
+    close_if_open(Open_Inventory != nullptr, Pending_Backpack_Close);
+    close_if_open(Open_Paperdoll != nullptr, Pending_Paperdoll_Close);
+    close_if_open(Open_Stats != nullptr, Pending_Stats_Close);
+    close_if_open(Open_Spell_Selector != nullptr, Pending_Spell_Selector_Close);
+    close_if_open(Open_Mixer != nullptr, Pending_Mixer_Close);
+    close_if_open(Open_Container != nullptr, Pending_Container_Close);
+    return closed;
+}

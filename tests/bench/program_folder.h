@@ -1,0 +1,37 @@
+#pragma once
+// The set-up of the benchmarks that run the real start-up: headless drivers
+// and a fresh program folder in a temporary folder, holding a copy of the
+// built world's gfx.pak and data/, made the current folder and $HOME (with
+// its own Documents folder for the saved games). The current folder and
+// $HOME are restored, and the folder removed, when the object goes.
+#include <cstdlib>
+#include <filesystem>
+
+#include "../temp_folder.h"
+
+class Bench_Program_Folder {
+public:
+    Bench_Program_Folder() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        root_.Enter();
+        root_.Set_Home();
+        Refill();
+    }
+
+    // Empties the folder and copies the world in again, for a run that
+    // must start from nothing (no saved-games folder, no cache).
+    void Refill() {
+        namespace fs = std::filesystem;
+        const fs::path root = root_.Path();
+        for (const auto& entry : fs::directory_iterator(root)) fs::remove_all(entry.path());
+        fs::create_directories(root / "Documents");
+        fs::copy_file(fs::path(QV_GAME_DIR) / "gfx.pak", root / "gfx.pak");
+        fs::copy(fs::path(QV_GAME_DIR) / "data", root / "data", fs::copy_options::recursive);
+    }
+
+private:
+    TempFolder root_;
+};
