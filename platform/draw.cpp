@@ -1,8 +1,12 @@
 // The drawing state and the drawing calls: primitives, images and text.
+// Pictures drawn pixel for pixel on a software screen go straight into the
+// back buffer (blit_fast.h); everything else goes through the renderer.
 #include "platform/draw.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -57,7 +61,7 @@ void Update_Modulation() {
 
 void Apply_Clip() {
     auto& s = State();
-    SDL_Renderer* r = Screen().renderer.get();
+    SDL_Renderer* r = Screen().Drawing();
     if (!r) return;
     SDL_RenderSetClipRect(r, s.clipped && !s.clip_empty ? &s.clip : nullptr);
 }
@@ -71,7 +75,7 @@ void Reset_Clip() {
 }
 
 LiveTexturePtr Make_Texture(int width, int height) {
-    SDL_Renderer* r = Screen().renderer.get();
+    SDL_Renderer* r = Screen().Drawing();
     if (!r || width <= 0 || height <= 0) return LiveTexturePtr(nullptr, {Renderer_Generation()});
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
@@ -99,6 +103,27 @@ void Apply_To_Renderer(SDL_Renderer* r) {
     SDL_SetRenderDrawBlendMode(r, s.sdl_blend);
 }
 
+// The pixel a position falls in; far-off (or not-a-number) positions are
+// held well off the screen rather than overflowing.
+int Pixel_Of(float v) {
+    constexpr float kFar = 1e9f;
+    if (!(v > -kFar)) return -static_cast<int>(kFar);
+    if (v > kFar) return static_cast<int>(kFar);
+    return static_cast<int>(std::floor(v));
+}
+
+// Whether a picture is drawn pixel for pixel: no scaling and, for images
+// (`rotate`), no turning.
+bool Unscaled(bool rotate) {
+    const auto& s = State();
+    return s.scale_x == 1 && s.scale_y == 1 && !(rotate && s.rotation != 0);
+}
+
+// Whether a picture goes straight into the back buffer (blit_fast.h)
+// rather than through the renderer: drawn pixel for pixel on a software
+// screen in a mode the straight copies know.
+bool Straight_Copy(bool rotate) { return Unscaled(rotate) && detail::Can_Blit_Pixels(); }
+
 // Copies `src` of a texture so that the picture point (ox, oy), counted
 // from src's top-left corner, lands on (x, y); scaled (mirrored about that
 // point for a negative factor) and, when `rotate`, turned about it.
@@ -106,9 +131,8 @@ void Copy_Placed(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect& src, float x, 
                  float oy, bool rotate) {
     const auto& s = State();
     const bool turned = rotate && s.rotation != 0;
-    if (s.scale_x == 1 && s.scale_y == 1 && !turned) {
-        const SDL_Rect dst{static_cast<int>(std::floor(x - ox)), static_cast<int>(std::floor(y - oy)),
-                           src.w, src.h};
+    if (Unscaled(rotate)) {
+        const SDL_Rect dst{Pixel_Of(x - ox), Pixel_Of(y - oy), src.w, src.h};
         SDL_RenderCopy(r, t, &src, &dst);
         return;
     }
@@ -124,6 +148,23 @@ void Copy_Placed(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect& src, float x, 
     if (s.scale_y < 0) flip |= SDL_FLIP_VERTICAL;
     SDL_RenderCopyExF(r, t, &src, &dst, turned ? s.rotation : 0.0, &centre,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+// Text copied glyph by glyph straight into the back buffer, each glyph's
+// corner placed as Copy_Placed places it.
+void Blit_Text(const ImageFont& font, std::string_view text, float x, float y) {
+    const detail::PixelRect sheet = detail::FontTexture::Sheet(font);
+    int pen = 0;
+    for (unsigned char c : text) {
+        const auto& g = font.Glyph_Of(c);
+        if (g.w > 0) {
+            const detail::PixelRect glyph{sheet.pixels + static_cast<std::ptrdiff_t>(g.y) * sheet.pitch + g.x,
+                                          sheet.pitch, g.w, g.h};
+            const float ox = -static_cast<float>(pen + g.left), oy = -static_cast<float>(g.top);
+            detail::Blit_Pixels(glyph, Pixel_Of(x - ox), Pixel_Of(y - oy));
+        }
+        pen += g.advance;
+    }
 }
 
 void Fill(SDL_Renderer* r, int x, int y, int w, int h) {
@@ -192,9 +233,12 @@ const FontPtr& Get_Font() {
 void Set_Cls_Color(int r, int g, int b) { State().cls_color = Rgb{Clamp255(r), Clamp255(g), Clamp255(b)}; }
 
 void Cls() {
-    SDL_Renderer* r = detail::Screen().renderer.get();
+    SDL_Renderer* r = detail::Screen().Drawing();
     if (!r) return;
     const auto& c = State().cls_color;
+    if (detail::Fill_Back_Buffer(0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 |
+                                 static_cast<std::uint32_t>(c.g) << 8 | static_cast<std::uint32_t>(c.b)))
+        return;
     SDL_SetRenderDrawColor(r, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), 255);
     SDL_RenderClear(r);
 }
@@ -266,6 +310,11 @@ void Draw_Image(const Image* image, float x, float y, int frame) {
     if (!image || frame < 0 || frame >= image->Frames()) return;
     SDL_Renderer* r = detail::Drawing_Renderer();
     if (!r) return;
+    if (Straight_Copy(true)) {
+        detail::Blit_Pixels(detail::ImageTextures::Pixels(*image, frame), Pixel_Of(x - image->Handle_X()),
+                            Pixel_Of(y - image->Handle_Y()));
+        return;
+    }
     SDL_Rect src;
     SDL_Texture* t = detail::ImageTextures::Frame(*image, frame, src);
     if (!t) return;
@@ -283,6 +332,18 @@ void Draw_Image_Rect(const Image* image, float x, float y, int rx, int ry, int r
     const int cx1 = static_cast<int>(std::min<long>(static_cast<long>(rx) + rw, image->Width()));
     const int cy1 = static_cast<int>(std::min<long>(static_cast<long>(ry) + rh, image->Height()));
     if (cx1 <= cx0 || cy1 <= cy0) return;
+    const float ox = image->Handle_X() - static_cast<float>(cx0 - rx);
+    const float oy = image->Handle_Y() - static_cast<float>(cy0 - ry);
+    if (Straight_Copy(true)) {
+        detail::PixelRect part = detail::ImageTextures::Pixels(*image, frame);
+        part.pixels += static_cast<std::ptrdiff_t>(cy0) * part.pitch + cx0;
+        if (part.spans) part.spans += cy0;
+        part.spans_x = cx0;
+        part.w = cx1 - cx0;
+        part.h = cy1 - cy0;
+        detail::Blit_Pixels(part, Pixel_Of(x - ox), Pixel_Of(y - oy));
+        return;
+    }
     SDL_Rect src;
     SDL_Texture* t = detail::ImageTextures::Frame(*image, frame, src);
     if (!t) return;
@@ -291,8 +352,7 @@ void Draw_Image_Rect(const Image* image, float x, float y, int rx, int ry, int r
     src.w = cx1 - cx0;
     src.h = cy1 - cy0;
     Apply_To_Texture(t);
-    Copy_Placed(r, t, src, x, y, image->Handle_X() - static_cast<float>(cx0 - rx),
-                image->Handle_Y() - static_cast<float>(cy0 - ry), true);
+    Copy_Placed(r, t, src, x, y, ox, oy, true);
 }
 
 void Draw_Text(std::string_view text, float x, float y) {
@@ -301,6 +361,7 @@ void Draw_Text(std::string_view text, float x, float y) {
     if (!r) return;
     const FontPtr& font = Get_Font();
     if (!font) return;
+    if (Straight_Copy(false)) return Blit_Text(*font, text, x, y);
     SDL_Texture* t = detail::FontTexture::Get(*font);
     if (!t) return;
     Apply_To_Texture(t);

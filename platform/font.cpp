@@ -84,6 +84,10 @@ SDL_Texture* FontTexture::Get(const ImageFont& font) {
     return ft.texture.get();
 }
 
+PixelRect FontTexture::Sheet(const ImageFont& font) {
+    return PixelRect{font.sheet_.data(), font.sheet_w_, font.sheet_w_, font.sheet_h_};
+}
+
 }  // namespace detail
 
 FontPtr Load_Font(std::span<const std::uint8_t> ttf, int pixel_size, bool smooth) {

@@ -1,5 +1,5 @@
-// Images: loading and cutting into frames, the mask colour, and their
-// textures on the renderer.
+// Images: loading and cutting into frames, the mask colour, their
+// textures on the renderer and the spans of their rows.
 #include "platform/image.h"
 
 #include <algorithm>
@@ -68,6 +68,24 @@ SDL_Texture* ImageTextures::Frame(const Image& image, int frame, SDL_Rect& src) 
     const int index = frame % tx.frames_per_page;
     src = SDL_Rect{(index % tx.columns) * w, (index / tx.columns) * h, w, h};
     return tx.pages[static_cast<std::size_t>(page)].get();
+}
+
+PixelRect ImageTextures::Pixels(const Image& image, int frame) {
+    ImageTextures& tx = *image.textures_;
+    const int w = image.width_, h = image.height_;
+    if (tx.spans.empty() && !image.pixels_.empty()) {
+        tx.spans.resize(static_cast<std::size_t>(h) * image.frames_);
+        const std::uint32_t* row = image.pixels_.data();
+        for (auto& span : tx.spans) {
+            int begin = 0, end = w;
+            while (begin < end && row[begin] == 0) ++begin;
+            while (end > begin && row[end - 1] == 0) --end;
+            span = RowSpan{begin, end};
+            row += w;
+        }
+    }
+    const RowSpan* spans = tx.spans.empty() ? nullptr : tx.spans.data() + static_cast<std::size_t>(frame) * h;
+    return PixelRect{image.Frame_Pixels(frame), w, w, h, spans, 0};
 }
 
 }  // namespace detail

@@ -58,7 +58,7 @@ PixmapPtr Grab_Pixmap(int x, int y, int width, int height) {
     if (x1 <= x0 || y1 <= y0) return pixmap;
     const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
     std::vector<std::uint32_t> read(static_cast<std::size_t>(area.w) * area.h);
-    if (SDL_RenderReadPixels(screen.renderer.get(), &area, SDL_PIXELFORMAT_ARGB8888, read.data(), area.w * 4) != 0)
+    if (SDL_RenderReadPixels(screen.Drawing(), &area, SDL_PIXELFORMAT_ARGB8888, read.data(), area.w * 4) != 0)
         return pixmap;
     for (int py = 0; py < area.h; ++py)
         for (int px = 0; px < area.w; ++px)

@@ -1,7 +1,8 @@
 #pragma once
 // Inside the drawing layer only (screen.cpp, draw.cpp, image.cpp, font.cpp,
-// pixmap.cpp): the open screen, the drawing state and textures that follow
-// the renderer. Game code uses screen.h and draw.h instead.
+// pixmap.cpp, blit_fast.cpp): the open screen, the drawing state, and the
+// textures and pixels that images and fonts hand to it. Game code uses
+// screen.h and draw.h instead.
 #include <SDL.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/blit_fast.h"
 #include "platform/draw.h"
 #include "platform/sdl_handles.h"
 
@@ -29,13 +31,20 @@ struct LiveTextureDeleter {
 };
 using LiveTexturePtr = std::unique_ptr<SDL_Texture, LiveTextureDeleter>;
 
-// A static ARGB texture of the current renderer, blank; nullptr without one.
+// A static ARGB texture of the drawing renderer, blank; nullptr without one.
 LiveTexturePtr Make_Texture(int width, int height);
 
+// The screen. On a hardware renderer the back buffer is a target texture
+// of the window's renderer, which draws into it. On the software renderer
+// it is a surface of our own, drawn into by a software renderer of its own
+// and by the straight copies of blit_fast.h, and uploaded to a streaming
+// texture of the window's renderer to be shown.
 struct ScreenContext {
     WindowPtr window;
-    RendererPtr renderer;
-    TexturePtr back_buffer;
+    RendererPtr renderer;          // the window's: shows the back buffer
+    TexturePtr back_buffer;        // target texture, or the surface's upload
+    SurfacePtr back_surface;       // software only: the back buffer's pixels
+    RendererPtr surface_renderer;  // software only: draws into back_surface
     int width = 0;
     int height = 0;
     int max_texture_side = 16384;  // the renderer's largest texture
@@ -51,6 +60,9 @@ struct ScreenContext {
     ScreenContext(const ScreenContext&) = delete;
     ScreenContext& operator=(const ScreenContext&) = delete;
     ~ScreenContext();
+
+    // The renderer that draws into the back buffer; nullptr when closed.
+    SDL_Renderer* Drawing() const { return surface_renderer ? surface_renderer.get() : renderer.get(); }
 };
 ScreenContext& Screen();
 
@@ -92,9 +104,15 @@ struct ImageTextures {
     int frames_per_page = 1;
     std::vector<LiveTexturePtr> pages;
 
+    // The spans of every row of every frame (blit_fast.h), frame after
+    // frame, worked out on the first straight copy.
+    std::vector<RowSpan> spans;
+
     // The texture holding a frame and the frame's place in it; nullptr
     // without a renderer. The frame must be in range.
     static SDL_Texture* Frame(const Image& image, int frame, SDL_Rect& src);
+    // The frame's pixels with the spans of its rows. The frame must be in range.
+    static PixelRect Pixels(const Image& image, int frame);
 };
 
 // The glyph sheet of a font on the renderer, made on first use.
@@ -103,13 +121,15 @@ struct FontTexture {
     LiveTexturePtr texture;
 
     static SDL_Texture* Get(const ImageFont& font);
+    // The whole sheet's pixels in memory.
+    static PixelRect Sheet(const ImageFont& font);
 };
 
 // The renderer when drawing can happen (a screen is open and the viewport
 // is not empty), else nullptr.
 inline SDL_Renderer* Drawing_Renderer() {
     if (State().clip_empty) return nullptr;
-    return Screen().renderer.get();
+    return Screen().Drawing();
 }
 
 }  // namespace plat::detail

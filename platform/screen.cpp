@@ -22,6 +22,8 @@ ScreenContext::~ScreenContext() {
     // At program end SDL may already be shut down: the window and renderer
     // go with the process instead of being destroyed here.
     ++Renderer_Generation();
+    (void)surface_renderer.release();
+    (void)back_surface.release();
     (void)back_buffer.release();
     (void)renderer.release();
     (void)window.release();
@@ -75,11 +77,33 @@ void Destroy_Screen() {
     auto& s = Screen();
     // The renderer takes its textures with it: mark them gone first.
     ++detail::Renderer_Generation();
+    s.surface_renderer.reset();
+    s.back_surface.reset();
     s.back_buffer.reset();
     s.renderer.reset();
     s.window.reset();
     s.width = 0;
     s.height = 0;
+}
+
+// A hardware renderer draws into a target texture of its own.
+bool Make_Target_Back_Buffer(const ScreenMode& mode) {
+    auto& s = Screen();
+    s.back_buffer.reset(SDL_CreateTexture(s.renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          mode.width, mode.height));
+    return s.back_buffer && SDL_SetRenderTarget(s.renderer.get(), s.back_buffer.get()) == 0;
+}
+
+// The software renderer draws into a surface of ours, which the straight
+// copies can reach too; Flip uploads it to a streaming texture.
+bool Make_Software_Back_Buffer(const ScreenMode& mode) {
+    auto& s = Screen();
+    s.back_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, mode.width, mode.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s.back_surface) return false;
+    s.surface_renderer.reset(SDL_CreateSoftwareRenderer(s.back_surface.get()));
+    s.back_buffer.reset(SDL_CreateTexture(s.renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                          mode.width, mode.height));
+    return s.surface_renderer && s.back_buffer;
 }
 
 // Waits for the next frame's turn on the clock. The turn moves on by one
@@ -145,9 +169,13 @@ bool Open_Screen(const ScreenMode& mode) {
     // The back buffer is drawn to the window scaled to fit, with bars
     // keeping its shape; SDL also scales mouse events back by the same rule.
     SDL_RenderSetLogicalSize(s.renderer.get(), mode.width, mode.height);
-    s.back_buffer.reset(SDL_CreateTexture(s.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, mode.width, mode.height));
-    if (!s.back_buffer || SDL_SetRenderTarget(s.renderer.get(), s.back_buffer.get()) != 0) {
+    bool made = (info.flags & SDL_RENDERER_SOFTWARE) != 0 && Make_Software_Back_Buffer(mode);
+    if (!made) {
+        s.surface_renderer.reset();
+        s.back_surface.reset();
+        made = Make_Target_Back_Buffer(mode);
+    }
+    if (!made) {
         Destroy_Screen();
         return false;
     }
@@ -158,9 +186,10 @@ bool Open_Screen(const ScreenMode& mode) {
     s.pacing_started = false;
 
     detail::Reset_Clip();
-    SDL_SetRenderDrawBlendMode(s.renderer.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(s.renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer.get());
+    SDL_Renderer* drawing = s.Drawing();
+    SDL_SetRenderDrawBlendMode(drawing, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(drawing, 0, 0, 0, 255);
+    SDL_RenderClear(drawing);
     return true;
 }
 
@@ -200,15 +229,22 @@ void Flip() {
     auto& s = Screen();
     if (s.renderer) {
         SDL_Renderer* r = s.renderer.get();
-        SDL_SetRenderTarget(r, nullptr);
+        if (s.back_surface) {
+            SDL_RenderFlush(s.surface_renderer.get());
+            SDL_UpdateTexture(s.back_buffer.get(), nullptr, s.back_surface->pixels, s.back_surface->pitch);
+        } else {
+            SDL_SetRenderTarget(r, nullptr);
+        }
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         SDL_RenderCopy(r, s.back_buffer.get(), nullptr, nullptr);
         if (!s.vsync) Pace();
         SDL_RenderPresent(r);
-        SDL_SetRenderTarget(r, s.back_buffer.get());
-        detail::Apply_Clip();
+        if (!s.back_surface) {
+            SDL_SetRenderTarget(r, s.back_buffer.get());
+            detail::Apply_Clip();
+        }
     }
     Poll_Input();
     if (s.flip_hook) s.flip_hook();

@@ -2,6 +2,7 @@
 // parts, and what draws nothing.
 #include <string>
 
+#include "platform/blit_fast.h"
 #include "platform/png_codec.h"
 #include "tests/harness.h"
 
@@ -204,28 +205,36 @@ TEST_F(ImageTest, MissingImageOrFrameOutOfRangeDrawsNothing) {
 }
 
 TEST_F(ImageTest, ImagesOutliveAChangeOfScreen) {
-    plat::Close_Screen();
-    // Loaded before any screen, first drawn in a small window, then on the
-    // 800 x 600 screen that replaces it.
-    auto img = plat::Load_Anim_Image(Cell_Sheet(2, 2, 2, 1, {kRed, kGreen}), 2, 2, 0, 2);
-    ASSERT_NE(img, nullptr);
-    ASSERT_TRUE(plat::Open_Screen({330, 460, false, 0, 60}));
-    EXPECT_EQ(plat::Screen_Width(), 330);
-    plat::Draw_Image(img, 5, 5, 1);
-    EXPECT_EQ(Pixel_At(5, 5), kGreen);
-    ASSERT_TRUE(plat::Open_Screen(plat::ScreenMode{}));
-    EXPECT_EQ(plat::Screen_Width(), 800);
-    EXPECT_EQ(plat::Screen_Height(), 600);
-    plat::Draw_Image(img, 700, 500, 0);
-    EXPECT_EQ(Pixel_At(701, 501), kRed);
-    // Without a screen drawing is a no-op, not a failure.
-    plat::Close_Screen();
-    plat::Draw_Image(img, 0, 0);
-    plat::Draw_Rect(0, 0, 5, 5);
-    EXPECT_EQ(plat::Grab_Pixmap(0, 0, 1, 1), nullptr);
+    // Straight into the back buffer and, as with scaling or on a hardware
+    // renderer, through textures that must be made again on each renderer.
+    for (bool straight : {true, false}) {
+        SCOPED_TRACE(straight ? "straight" : "through the renderer");
+        plat::detail::Allow_Straight_Copies(straight);
+        plat::Close_Screen();
+        // Loaded before any screen, first drawn in a small window, then on the
+        // 800 x 600 screen that replaces it.
+        auto img = plat::Load_Anim_Image(Cell_Sheet(2, 2, 2, 1, {kRed, kGreen}), 2, 2, 0, 2);
+        ASSERT_NE(img, nullptr);
+        ASSERT_TRUE(plat::Open_Screen({330, 460, false, 0, 60}));
+        EXPECT_EQ(plat::Screen_Width(), 330);
+        plat::Draw_Image(img, 5, 5, 1);
+        EXPECT_EQ(Pixel_At(5, 5), kGreen);
+        ASSERT_TRUE(plat::Open_Screen(plat::ScreenMode{}));
+        EXPECT_EQ(plat::Screen_Width(), 800);
+        EXPECT_EQ(plat::Screen_Height(), 600);
+        plat::Draw_Image(img, 700, 500, 0);
+        EXPECT_EQ(Pixel_At(701, 501), kRed);
+        // Without a screen drawing is a no-op, not a failure.
+        plat::Close_Screen();
+        plat::Draw_Image(img, 0, 0);
+        plat::Draw_Rect(0, 0, 5, 5);
+        EXPECT_EQ(plat::Grab_Pixmap(0, 0, 1, 1), nullptr);
+    }
 }
 
 TEST_F(ImageTest, LargeSheetsAreSplitAcrossTextures) {
+    // The textures serve scaled and turned drawing, and hardware renderers.
+    plat::detail::Allow_Straight_Copies(false);
     // 7000 frames of 52 x 52 need two 4096 x 4096 pages of 78 x 78 frames:
     // frames at the ends of a row and of a page must still draw their own pixels.
     constexpr int kFrames = 7000;

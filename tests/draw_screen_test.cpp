@@ -2,6 +2,7 @@
 // coordinates.
 #include <SDL.h>
 
+#include <cstring>
 #include <string>
 #include "tests/harness.h"
 
@@ -43,6 +44,36 @@ TEST_F(ScreenTest, BackBufferKeepsItsPixelsUntilCleared) {
     EXPECT_EQ(Pixel_At(5, 5), 0xFF00C800u);
     plat::Cls();
     EXPECT_EQ(Pixel_At(5, 5), 0xFF000000u);
+}
+
+// The window's pixel under a back-buffer pixel (the window is the back
+// buffer's size), 0xRRGGBB.
+std::uint32_t Window_Rgb_At(int x, int y) {
+    SDL_Surface* window = SDL_GetWindowSurface(plat::Screen_Window());
+    if (!window) return 0xDEADBEEFu;
+    const auto* row = static_cast<const std::uint8_t*>(window->pixels) + static_cast<std::ptrdiff_t>(y) * window->pitch;
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, row + x * window->format->BytesPerPixel, window->format->BytesPerPixel);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(pixel, window->format, &r, &g, &b);
+    return static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | b;
+}
+
+TEST_F(ScreenTest, FlipShowsTheBackBufferAsItIsNow) {
+    // Pictures that went straight into the back buffer and the renderer's
+    // own drawing, each frame anew.
+    auto picture = Filled_Image(4, 4, 0xFF1020F0u);
+    for (std::uint32_t colour : {0x00C800u, 0xC80000u}) {
+        plat::Cls();
+        plat::Set_Color(static_cast<int>(colour >> 16), static_cast<int>((colour >> 8) & 0xFF), 0);
+        plat::Draw_Rect(5, 5, 1, 1);
+        plat::Set_Color(255, 255, 255);
+        plat::Draw_Image(picture, 100, 50);
+        plat::Flip();
+        EXPECT_EQ(Window_Rgb_At(5, 5), colour);
+        EXPECT_EQ(Window_Rgb_At(102, 52), 0x1020F0u);
+        EXPECT_EQ(Window_Rgb_At(99, 52), 0u);
+    }
 }
 
 TEST_F(ScreenTest, FlipPacesOnTheClockWithoutSleepingAndCallsTheHook) {

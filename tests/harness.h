@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/blit_fast.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/image.h"
@@ -40,6 +41,7 @@ protected:
 
     // The drawing state as a new program has it.
     static void Reset_Draw_State() {
+        plat::detail::Allow_Straight_Copies(true);
         plat::Set_Color(255, 255, 255);
         plat::Set_Alpha(1);
         plat::Set_Blend(plat::Blend::Mask);

@@ -1,0 +1,162 @@
+// On the software screen, pictures drawn pixel for pixel go straight into
+// the back buffer instead of through SDL's blitter, and Cls fills it
+// itself. Either way must give the same pixels: every blend with and
+// without tint and alpha, over a back buffer of mixed colours and alphas,
+// at the viewport's and the screen's edges, for parts of frames and for
+// text, between things the renderer draws.
+#include <string>
+#include <vector>
+
+#include "platform/blit_fast.h"
+#include "tests/harness.h"
+
+namespace {
+
+using plat::Blend;
+
+constexpr int kScreenW = 320, kScreenH = 240;
+
+// 23 x 9 (not a whole number of four-pixel groups), two frames: ragged
+// transparent margins and holes, every level of alpha, opaque runs, the
+// mask colour, and pixels of alpha 0 that still carry a colour.
+plat::ImagePtr Busy_Sprite() {
+    constexpr int w = 23, h = 9, frames = 2;
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h * frames);
+    for (int f = 0; f < frames; ++f)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                std::uint32_t& p = px[(static_cast<std::size_t>(f) * h + y) * w + x];
+                const int alpha = y % 3 == 0 ? 255 : (x * 29 + y * 53 + f * 101) % 256;
+                p = plat::Argb(x * 11 + f * 40, y * 29, 255 - x * 9, alpha);
+                if (x < 2 + y % 2 || x > 19 - y % 3 || x % 7 == 3) p = 0;
+                if (x == 5 && y == 4) p = plat::Argb(0, 0, 0);
+                if (x == 9) p = 0x00F0C080u;
+            }
+    return std::make_shared<plat::Image>(w, h, frames, std::move(px));
+}
+
+// 64 x 12, opaque but for its corners: long opaque runs.
+plat::ImagePtr Wide_Sprite() {
+    constexpr int w = 64, h = 12;
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x + y >= 4 && (w - 1 - x) + y >= 4) px[static_cast<std::size_t>(y) * w + x] = plat::Argb(x * 4, 90 + y * 10, 40);
+    return std::make_shared<plat::Image>(w, h, 1, std::move(px));
+}
+
+// The top three quarters of the screen in mixed colours, every fifth pixel
+// translucent (or transparent black): copied as it is, alpha included, in
+// the Solid mode.
+constexpr int kBackgroundH = kScreenH * 3 / 4;
+plat::ImagePtr Background() {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(kScreenW) * kBackgroundH);
+    for (int y = 0; y < kBackgroundH; ++y)
+        for (int x = 0; x < kScreenW; ++x)
+            px[static_cast<std::size_t>(y) * kScreenW + x] =
+                plat::Argb(x * 7, y * 13, x * y, (x + y) % 5 == 0 ? (x * 3) % 256 : 255);
+    return std::make_shared<plat::Image>(kScreenW, kBackgroundH, 1, std::move(px));
+}
+
+struct Scene {
+    Blend blend;
+    plat::Rgb color;
+    float alpha;
+    bool viewport;  // a viewport inside the screen, else the whole screen
+};
+
+std::string Name_Of(const Scene& s) {
+    return "blend " + std::to_string(static_cast<int>(s.blend)) + " colour " + std::to_string(s.color.r) + "," +
+           std::to_string(s.color.g) + "," + std::to_string(s.color.b) + " alpha " + std::to_string(s.alpha) +
+           (s.viewport ? " in a viewport" : " on the whole screen");
+}
+
+class StraightCopyTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        ASSERT_TRUE(plat::Open_Screen({kScreenW, kScreenH, false, 0, 60}));
+    }
+
+    void Draw(const Scene& s) {
+        plat::Set_Viewport(10, 10, 20, 20);
+        plat::Set_Cls_Color(90, 150, 210);
+        plat::Cls();
+        plat::Set_Viewport(0, 0, kScreenW, kScreenH);
+        plat::Set_Color(255, 255, 255);
+        plat::Set_Alpha(1);
+        plat::Set_Blend(Blend::Solid);
+        plat::Draw_Image(background_, 0, 0);
+
+        if (s.viewport) plat::Set_Viewport(40, 30, 201, 121);
+        plat::Set_Color(s.color.r, s.color.g, s.color.b);
+        plat::Set_Alpha(s.alpha);
+        plat::Set_Blend(s.blend);
+        // Across every edge of the viewport and of the screen, at fractions.
+        const float places[][2] = {{30.5f, 50.2f}, {230.7f, 60},   {100, 25.9f},  {120.3f, 145},
+                                   {80, 80},       {-10.5f, 100},  {310.2f, 90},  {150, -4.5f},
+                                   {160, 236.1f},  {-20, -7},      {37.9f, 27.4f}};
+        int frame = 0;
+        for (const auto& p : places) {
+            plat::Draw_Image(busy_, p[0], p[1], frame);
+            frame = 1 - frame;
+        }
+        // The renderer's own drawing between pictures keeps its place.
+        plat::Draw_Rect(60, 70, 50, 30);
+        plat::Draw_Image(wide_, 70.6f, 75.2f);
+        plat::Draw_Line(50, 100, 230, 130);
+        plat::Draw_Image(wide_, 200, 140);
+        plat::Draw_Image(wide_, 280, 200);
+        // Parts of frames, one cut to the frame.
+        plat::Draw_Image_Rect(busy_, 90.5f, 120, 3, 2, 15, 6, 1);
+        plat::Draw_Image_Rect(busy_, 235, 100, -2, -1, 10, 30, 0);
+        plat::Draw_Text("Épée rouillée, 12 pièces", 170.2f, 110.7f);
+        plat::Draw_Text("Quorvane", -6, 120);
+    }
+
+    std::shared_ptr<plat::Pixmap> Drawn(const Scene& s, bool straight) {
+        plat::detail::Allow_Straight_Copies(straight);
+        Draw(s);
+        auto grab = plat::Grab_Pixmap(0, 0, kScreenW, kScreenH);
+        plat::detail::Allow_Straight_Copies(true);
+        return grab;
+    }
+
+    plat::ImagePtr busy_ = Busy_Sprite();
+    plat::ImagePtr wide_ = Wide_Sprite();
+    plat::ImagePtr background_ = Background();
+};
+
+TEST_F(StraightCopyTest, AreTakenOnTheSoftwareScreenButNotForSolid) {
+    for (Blend b : {Blend::Mask, Blend::Alpha, Blend::Light, Blend::Shade}) {
+        plat::Set_Blend(b);
+        EXPECT_TRUE(plat::detail::Can_Blit_Pixels()) << static_cast<int>(b);
+    }
+    plat::Set_Blend(Blend::Solid);
+    EXPECT_FALSE(plat::detail::Can_Blit_Pixels());
+}
+
+TEST_F(StraightCopyTest, GiveTheRenderersPixels) {
+    std::vector<Scene> scenes;
+    for (Blend b : {Blend::Mask, Blend::Alpha, Blend::Light, Blend::Shade})
+        for (plat::Rgb c : {plat::Rgb{255, 255, 255}, plat::Rgb{200, 77, 13}})
+            for (float a : {1.0f, 0.6f, 0.0f})
+                for (bool viewport : {false, true}) scenes.push_back({b, c, a, viewport});
+
+    for (const auto& s : scenes) {
+        SCOPED_TRACE(Name_Of(s));
+        const auto through_renderer = Drawn(s, false);
+        const auto straight = Drawn(s, true);
+        ASSERT_TRUE(through_renderer && straight);
+        int differ = 0;
+        for (int y = 0; y < kScreenH; ++y)
+            for (int x = 0; x < kScreenW; ++x) {
+                const std::uint32_t want = through_renderer->Read_Pixel(x, y), got = straight->Read_Pixel(x, y);
+                if (want != got && ++differ <= 3)
+                    ADD_FAILURE() << "(" << x << ", " << y << ") " << std::hex << got << " want " << want;
+            }
+        EXPECT_EQ(differ, 0);
+    }
+}
+
+}  // namespace
