@@ -7,7 +7,6 @@
 #include "core/level.h"
 #include "core/line_of_sight.h"
 #include "core/resources.h"
-#include "core/cache_files.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/png_codec.h"
@@ -93,11 +92,11 @@ void Load_Automap(const std::string& cached_path) {
     Remake_Image();
 }
 
-void Save_Automap(const std::string& path) {
+void Write_Automap(plat::Stream& out) {
     if (!Automap_Pixmap) Automap_Pixmap = plat::Create_Pixmap(Automap_Width, Automap_Height);
     const auto png = plat::Encode_Png(Automap_Pixmap->Width(), Automap_Pixmap->Height(), Automap_Pixmap->Pixels(), 5);
     if (png.empty()) throw plat::StreamError("the automap cannot be encoded");
-    Write_File_Whole(path, [&png](plat::Stream& out) { out.Write(png.data(), png.size()); });
+    out.Write(png.data(), png.size());
 }
 
 void Update_Automap() {

@@ -10,6 +10,7 @@
 namespace plat {
 class Pixmap;
 class Image;
+class Stream;
 }  // namespace plat
 
 inline constexpr int Automap_Width = 200;
@@ -24,9 +25,9 @@ extern std::shared_ptr<plat::Image> Automap_Image;
 // is not 200 x 200 is not used. Then remakes Automap_Image.
 void Load_Automap(const std::string& cached_path);
 
-// Writes Automap_Pixmap as PNG to path (beside the old file, then renamed
-// into place). Throws plat::StreamError when it cannot be written.
-void Save_Automap(const std::string& path);
+// Writes Automap_Pixmap (made blank when there is none) as PNG into out.
+// Throws plat::StreamError when it cannot be encoded or written.
+void Write_Automap(plat::Stream& out);
 
 // Marks on the automap what the player sees from his tile (by his
 // Cartography skill), remakes Automap_Image and places the overlay again.

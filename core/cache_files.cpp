@@ -37,19 +37,25 @@ void Reset_Cache_Dir() {
 }
 
 void Write_File_Whole(const std::string& path, const std::function<void(plat::Stream&)>& write) {
-    const std::string part = path + ".part";
+    Write_Files_Whole({{path, write}});
+}
+
+void Write_Files_Whole(const std::vector<TFile_Write>& files) {
+    const auto part = [](const TFile_Write& f) { return f.Path + ".part"; };
     try {
-        // Built in memory first: one write for the whole file.
-        plat::BufferStream bytes;
-        write(bytes);
-        plat::StreamPtr out = plat::Write_Stream(part);
-        if (!out) throw plat::StreamError("cannot create " + part);
-        out->Write(bytes.Bytes().data(), bytes.Bytes().size());
-        out->Flush();
-        out.reset();
-        if (!plat::Rename_Path(part, path)) throw plat::StreamError("cannot put " + path + " in place");
+        for (const TFile_Write& f : files) {
+            // Built in memory first: one write for the whole file.
+            plat::BufferStream bytes;
+            f.Write(bytes);
+            plat::StreamPtr out = plat::Write_Stream(part(f));
+            if (!out) throw plat::StreamError("cannot create " + part(f));
+            out->Write(bytes.Bytes().data(), bytes.Bytes().size());
+            out->Flush();
+        }
+        for (const TFile_Write& f : files)
+            if (!plat::Rename_Path(part(f), f.Path)) throw plat::StreamError("cannot put " + f.Path + " in place");
     } catch (...) {
-        plat::Delete_Path(part);
+        for (const TFile_Write& f : files) plat::Delete_Path(part(f));
         throw;
     }
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 class Stream;
@@ -39,6 +40,18 @@ void Reset_Cache_Dir();
 // opened, a write or the flush fails, or the rename fails; path is then as
 // it was and the ".part" file is gone.
 void Write_File_Whole(const std::string& path, const std::function<void(plat::Stream&)>& write);
+
+// One file of Write_Files_Whole: where it goes and what writes it.
+struct TFile_Write {
+    std::string Path;
+    std::function<void(plat::Stream&)> Write;
+};
+// Files that belong together (a map's three files): each is written whole
+// into its Path + ".part" in order, and only once all of them are written
+// are they renamed into place. When one cannot be written, plat::StreamError
+// is thrown, no Path has changed and every ".part" file is gone. (A rename
+// that fails also throws, after the renames before it.)
+void Write_Files_Whole(const std::vector<TFile_Write>& files);
 
 // Copies every file of the folder from (one level, no subfolders) into the
 // folder to, which must exist. False when the source cannot be listed or a

@@ -65,10 +65,7 @@ void Reset_Current_Map() {
     for (const char* extension : {".map", ".ent", ".opq"}) plat::Delete_Path(Cache_Map_Path(id, extension));
     Entry_Point = Player->Tile;
     Load_Map(id, 0);
-    TSystem& sys = *Sys;
-    for (std::size_t n = 1; n < sys.Narrative_Exp.size(); ++n) sys.Narrative_Exp[n] = 0;
-    for (std::size_t n = 1; n < sys.Quest.size(); ++n) sys.Quest[n] = 0;
-    for (std::size_t n = 1; n < sys.NPCHistory.size(); ++n) sys.NPCHistory[n] = 0;
+    Sys->Clear_Story_Records();
     Advance_Turn(1);
 }
 

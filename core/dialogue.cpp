@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game_state_access.h"
 #include "platform/stream.h"
 
 namespace {
@@ -37,6 +38,16 @@ std::string Read_Ended_Line(plat::Stream& s, const char* field) {
     return line;
 }
 
+// A quest a response needs or is denied by: 1 to Quest_Count, or none (0
+// or below).
+int Read_Quest_Number(plat::Stream& s, const char* field) {
+    const std::int32_t n = s.ReadInt();
+    if (n > Quest_Count)
+        throw plat::StreamError(std::string("dialogue record: ") + field + " quest " + std::to_string(n) +
+                                " does not exist");
+    return n;
+}
+
 }  // namespace
 
 void TBranch::LoadBranch(plat::Stream& s) {
@@ -45,9 +56,9 @@ void TBranch::LoadBranch(plat::Stream& s) {
     b.NODE_ID = s.ReadInt();
     b.Response = Read_Counted_Text(s, "response");
     b.Statement = Read_Counted_Text(s, "statement");
-    b.QuestNum_Req = s.ReadInt();
+    b.QuestNum_Req = Read_Quest_Number(s, "required");
     b.QuestLev_Req = s.ReadInt();
-    b.QuestNum_Deny = s.ReadInt();
+    b.QuestNum_Deny = Read_Quest_Number(s, "denying");
     b.QuestLev_Deny = s.ReadInt();
     s.ReadInt();  // two numbers the game does not use
     s.ReadInt();

@@ -37,7 +37,8 @@ public:
 
     // Reads one record from the stream's position. A record that does not
     // fit in the bytes left (the stream ends inside it, a text length is
-    // negative or runs past the end, a line has no end) throws
+    // negative or runs past the end, a line has no end) or names a quest
+    // above Quest_Count (a number of 0 or below means none) throws
     // plat::StreamError and leaves this branch unchanged; the stream's
     // position is then unspecified.
     void LoadBranch(plat::Stream& stream);

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/screen.h"
+#include "platform/system.h"
 
 int TSystem::Initialize() {
     if (Sys) Sys->Stop_Sound();
@@ -30,7 +31,12 @@ int TSystem::Initialize() {
     mode.fullscreen = s.BitDepth != 0;
     // A missing or bad rate paces at 60 Hz rather than not at all.
     mode.refresh_hz = s.RefreshHz > 0 ? s.RefreshHz : 60;
-    plat::Open_Screen(mode);
+    // Without a screen the game would run on unseen: end it, as the
+    // launcher does.
+    if (!plat::Open_Screen(mode)) {
+        plat::Message_Box("Error", "ERROR: unable to open the game screen.", true);
+        plat::End_Program(1);
+    }
 
     s.RendXmin = 1;
     s.RendXmax = 14;

@@ -41,3 +41,9 @@ void TSystem::Set_Option_Defaults() {
         GameOption[k] = kOptions[k].value;
     }
 }
+
+void TSystem::Clear_Story_Records() {
+    for (std::size_t k = 1; k < Narrative_Exp.size(); ++k) Narrative_Exp[k] = 0;
+    for (std::size_t k = 1; k < Quest.size(); ++k) Quest[k] = 0;
+    for (std::size_t k = 1; k < NPCHistory.size(); ++k) NPCHistory[k] = 0;
+}

@@ -15,6 +15,12 @@
 #include "platform/audio.h"
 #include "platform/sound.h"
 
+// The map's local sound loops: a cell whose Tile_Code is 30 to 38 plays
+// loop 1 to 9, held in places 1 to 9 of LocalSound and LocalSound_Channel
+// (their other places stay empty).
+inline constexpr int First_Local_Loop_Code = 30;
+inline constexpr int Local_Loop_Count = 9;
+
 class TSystem {
 public:
     TSystem();
@@ -85,9 +91,10 @@ public:
     std::array<int, 50> NPCHistory{};
 
     // Makes the game-state object, stores it in `Sys`, reads the
-    // configuration file and opens the screen. Returns 0.
+    // configuration file and opens the screen. Returns 0; a screen that
+    // cannot be opened ends the program (message box, code 1).
     static int Initialize();
-    // Ends the frame: screen particles, paced present, TGTicks + 1. Returns 0.
+    // Ends the frame: paced present, TGTicks + 1. Returns 0.
     int Xflip();
 
     // Sound engine (core/sound_engine.cpp).
@@ -106,4 +113,7 @@ public:
 
     // The labels and defaults of the nine options.
     void Set_Option_Defaults();
+    // Zeroes the narrative (1 to 255), quest (1 to 100) and meeting (1 to 49)
+    // records: a new game, the end of one, the developer's map reset.
+    void Clear_Story_Records();
 };

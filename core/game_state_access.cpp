@@ -8,7 +8,7 @@
 namespace {
 
 int* Quest_Entry(int n) {
-    if (n < 1 || n > 100) throw std::out_of_range("quest number out of range");
+    if (n < 1 || n > Quest_Count) throw std::out_of_range("quest number out of range");
     return Sys ? &Sys->Quest[static_cast<std::size_t>(n)] : nullptr;
 }
 

@@ -65,5 +65,6 @@ inline constexpr int Opposite_Direction(int direction) {
 int Tile_Distance(int a, int b);
 
 // The first free cell (Barrier, Tile_Code and Obj all 0) among the tile and
-// its neighbours in directions 1 to 8, in that order; 0 when none is free.
+// its neighbours in directions 1 to 8, in that order. 0 is "no tile": none
+// is free (the map's corner tile 0, on its border, reads the same).
 int Find_Free_Neighbor(int tile);

@@ -1,5 +1,6 @@
 #include "core/helpers.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/random.h"
@@ -30,8 +31,10 @@ void Bit_Toggle(int& value, int bit) {
 }
 
 std::string Format_Decimal(double x) {
-    if (x < static_cast<double>(0.05f)) return "0.0";
-    long long n = static_cast<long long>(x * 100.0);
+    if (!(x >= static_cast<double>(0.05f))) return "0.0";  // NaN too
+    // Beyond this the hundredths would not fit a long long.
+    constexpr double largest = 1e15;
+    long long n = static_cast<long long>(std::min(x, largest) * 100.0);
     if (n % 10 >= 5) n += 10;
     // x is at least 0.05 here, so n is at least 10: two digits or more.
     const std::string digits = std::to_string(n);

@@ -13,7 +13,8 @@ void Bit_Toggle(int& value, int bit);
 
 // A weight or a number of hours with one decimal, halves rounded up:
 // 12.34 gives "12.3", 12.35 "12.4", 99.95 "100.0"; anything below the
-// single-precision 0.05 (negatives too) gives "0.0".
+// single-precision 0.05 (negatives too) and NaN give "0.0"; anything above
+// 10^15 (infinity too) is written as 10^15.
 std::string Format_Decimal(double x);
 
 // The sum of n draws of the rules' random generator, each from low to high

@@ -7,13 +7,19 @@
 //               ToHit_Mod, Damage_Mod, AR_Mod, Resistance, Effect),
 //   line Script, line Spell, int32 Spell_Power, int32 Charges.
 // Projectile is not stored.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/item.h"
 #include "platform/stream.h"
 
 namespace {
+
+// No item weighs more than a few hundred pounds; a weight beyond this, times
+// a stack's quantity, would no longer fit the carried weight's float.
+constexpr double Item_Weight_Max = 100000.0;
 
 // The 19 numbers between Weight and Script, in their order in the record.
 template <typename Item>
@@ -50,6 +56,8 @@ void TItem::Load_Item(plat::Stream& in) {
     r.Item_Category = in.ReadInt();
     r.Description = in.ReadLine();
     r.Weight = in.ReadDouble();
+    if (!std::isfinite(r.Weight)) throw plat::StreamError("item record: weight is not a number");
+    r.Weight = std::clamp(r.Weight, 0.0, Item_Weight_Max);
     for (int* n : Record_Numbers(r)) *n = in.ReadInt();
     r.Script = in.ReadLine();
     r.Spell = in.ReadLine();

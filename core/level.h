@@ -67,11 +67,19 @@ inline constexpr int Entry_West = -4;
 // the log), or the map being left could not be cached.
 bool Load_Map(const std::string& id, int save_first);
 
+// Forgets what belongs to the current map: the player's and the creatures'
+// attack targets, what the screens hold of it, the overlay and fog images,
+// the creature sprite sheets, the cells (empty again), objects, creatures
+// and fires, and the local sound loops that play (stopped and dropped);
+// Sys->ConstWalk 0. Load_Map does it before entering the next map,
+// Reset_Session when a game ends.
+void Forget_Map();
+
 // Writes the current map (automap, creatures, header, cells and objects) to
 // the cache as "tmp/" + Map_File + ".opq", ".ent" and ".map". Cells whose
 // Barrier is 2, 3 or 4 are set to 0 first, in memory too. Each file is
-// written beside its old copy and put in place only once it is whole, so a
-// failed write leaves the cache as it was. Throws plat::StreamError when a
+// written beside its old copy, and the three are put in place only once all
+// three are whole, so a failed write leaves the cache as it was. Throws plat::StreamError when a
 // file cannot be written or Map_File is not a safe name.
 void Save_Map_Cache();
 

@@ -24,8 +24,7 @@
 namespace {
 
 // The local sound loops of Tile_Code 30 to 38, into LocalSound 1 to 9.
-constexpr int First_Local_Code = 30;
-constexpr std::array<const char*, 9> Local_Loops = {
+constexpr std::array<const char*, Local_Loop_Count> Local_Loops = {
     "sound/local_tavern.wav",     "sound/local_temple.wav", "sound/local_gap_rumble.wav",
     "sound/local_river.wav",      "sound/local_magick.wav", "sound/local_blacksmith.wav",
     "sound/local_swamp.wav",      "sound/local_town.wav",   "sound/local_waterfall.wav",
@@ -43,27 +42,6 @@ void Check_Name(std::string& name, const char* what, std::vector<std::string>& p
     if (name.empty() || plat::Is_Safe_Name(name)) return;
     problems.push_back(std::string(what) + " '" + name + "' is not a file name");
     name.clear();
-}
-
-// Step 3: what belongs to the map being left.
-void Forget_Current_Map() {
-    if (Player) Player->Attk_Entity.reset();
-    for (const TEntityPtr& e : Entity_List)
-        if (e) e->Attk_Entity.reset();
-    Pending_Forget_Map_Views();
-    Overlay_Image = nullptr;
-    Fog_Image = nullptr;
-    for (std::size_t gfx = 1; gfx < Entity_Image.size(); ++gfx) Entity_Image[gfx] = nullptr;
-    TInfo_List.clear();
-    Entity_List.clear();
-    Fire_List.clear();
-    for (std::size_t n = 1; n < Sys->LocalSound_Channel.size(); ++n) {
-        if (!Sys->LocalSound_Channel[n]) continue;
-        Sys->LocalSound_Channel[n].Stop();
-        Sys->LocalSound_Channel[n] = plat::Channel();
-        Sys->LocalSound[n] = nullptr;
-    }
-    Sys->ConstWalk = 0;
 }
 
 // Step 4: the header's values.
@@ -129,8 +107,8 @@ void Install_Cells(std::vector<std::shared_ptr<TTile>>& cells) {
     for (int tile = 0; tile < Map_Size; ++tile) {
         auto& cell = cells[static_cast<std::size_t>(tile)];
         cell->Shader = Sys->Map_Coloration;
-        const int loop = cell->Tile_Code - First_Local_Code + 1;
-        if (loop >= 1 && loop <= static_cast<int>(Local_Loops.size()) && !Sys->LocalSound[static_cast<std::size_t>(loop)])
+        const int loop = cell->Tile_Code - First_Local_Loop_Code + 1;
+        if (loop >= 1 && loop <= Local_Loop_Count && !Sys->LocalSound[static_cast<std::size_t>(loop)])
             Sys->LocalSound[static_cast<std::size_t>(loop)] =
                 plat::Load_Sound(Local_Loops[static_cast<std::size_t>(loop - 1)], false);
         if (cell->Tile_Code == 25 || cell->Obj_Decal == 17 || cell->Obj_Decal == 18 || cell->Obj == 121 ||
@@ -154,6 +132,9 @@ void Preload(const std::string& name) {
 // Step 8: the creatures.
 void Spawn_Creatures(const TMap_Data& data, int save_first) {
     for (const TCreature_Record& r : data.Creatures) {
+        // A creature on the map's border could never move or be reached:
+        // it is left out before it marks its cell or loads its sprites.
+        if (r.Column < 1 || r.Column > 98 || r.Row < 1 || r.Row > 198) continue;
         const int tile = r.Column + r.Row * Map_Columns;
         TEntityPtr e = Spawn_Entity(r.ID, tile);
         if (!e) continue;
@@ -173,11 +154,32 @@ void Spawn_Creatures(const TMap_Data& data, int save_first) {
                                      &e->SND_WEAPON, &e->SND_DIE})
             Preload(*s);
         if (e->SND_HITMISS != 0) Preload(std::to_string(e->SND_HITMISS));
-        if (r.Column >= 1 && r.Column <= 98 && r.Row >= 1 && r.Row <= 198) Entity_List.push_back(std::move(e));
+        Entity_List.push_back(std::move(e));
     }
 }
 
 }  // namespace
+
+void Forget_Map() {
+    if (Player) Player->Attk_Entity.reset();
+    for (const TEntityPtr& e : Entity_List) e->Attk_Entity.reset();
+    Pending_Forget_Map_Views();
+    Overlay_Image = nullptr;
+    Fog_Image = nullptr;
+    for (std::size_t gfx = 1; gfx < Entity_Image.size(); ++gfx) Entity_Image[gfx] = nullptr;
+    for (auto& cell : Map_Tile) cell.reset();
+    TInfo_List.clear();
+    Entity_List.clear();
+    Fire_List.clear();
+    if (!Sys) return;
+    for (std::size_t n = 1; n <= Local_Loop_Count; ++n) {
+        if (!Sys->LocalSound_Channel[n]) continue;
+        Sys->LocalSound_Channel[n].Stop();
+        Sys->LocalSound_Channel[n] = plat::Channel();
+        Sys->LocalSound[n] = nullptr;
+    }
+    Sys->ConstWalk = 0;
+}
 
 void Place_Overlay() {
     const int odd_shift = View_Y % 2 != 0 ? -13 : 0;
@@ -220,8 +222,9 @@ void Enter_Map(const std::string& id, TMap_Data data, const std::string& opq_pat
     Check_Name(data.Header.Music[0], "music", problems);
     Check_Name(data.Header.Music[1], "music", problems);
     Check_Name(data.Header.Ambience, "ambience", problems);
+    Check_Name(data.Header.Overlay, "overlay", problems);
 
-    Forget_Current_Map();
+    Forget_Map();
     Take_Header(data.Header);
     Place_Player(data, problems);
     Install_Cells(data.Cells);

@@ -57,22 +57,25 @@ void Save_Map_Cache() {
     for (const auto& cell : Map_Tile)
         if (!cell) throw plat::StreamError("no map to cache");
 
-    Save_Automap(Cache_Map_Path(Map_File, ".opq"));
-
-    Write_File_Whole(Cache_Map_Path(Map_File, ".ent"), [](plat::Stream& out) {
-        for (const TEntityPtr& e : Entity_List)
-            if (e) Write_Creature_Record(out, Record_Of(*e), false);
-    });
-
     // Barriers 2 to 4 mark who stands where right now; a cached map holds none.
     for (const auto& cell : Map_Tile)
         if (cell->Barrier >= 2 && cell->Barrier <= 4) cell->Barrier = 0;
 
+    // The three files describe one map: none replaces its old copy unless
+    // all three were written.
     const TMap_Header header = Current_Header();
-    Write_File_Whole(Cache_Map_Path(Map_File, ".map"), [&header](plat::Stream& out) {
-        Write_Map_Header(out, header);
-        for (const auto& cell : Map_Tile) Write_Map_Cell(out, *cell);
-        for (const auto& object : TInfo_List)
-            if (object) Write_Map_Object(out, *object, false);
+    Write_Files_Whole({
+        {Cache_Map_Path(Map_File, ".opq"), Write_Automap},
+        {Cache_Map_Path(Map_File, ".ent"),
+         [](plat::Stream& out) {
+             for (const TEntityPtr& e : Entity_List) Write_Creature_Record(out, Record_Of(*e), false);
+         }},
+        {Cache_Map_Path(Map_File, ".map"),
+         [&header](plat::Stream& out) {
+             Write_Map_Header(out, header);
+             for (const auto& cell : Map_Tile) Write_Map_Cell(out, *cell);
+             for (const auto& object : TInfo_List)
+                 if (object) Write_Map_Object(out, *object, false);
+         }},
     });
 }

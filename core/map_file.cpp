@@ -1,6 +1,9 @@
 #include "core/map_file.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "core/grid.h"
 #include "core/item.h"
@@ -97,15 +100,23 @@ void Write_Map_Object(plat::Stream& out, const TTInfo& o, bool pristine) {
 
 namespace {
 
-// One map object; throws plat::StreamError when it is cut short or an item
-// record is out of range.
+// A real of a map object; NaN or an infinity marks a damaged record.
+double Read_Finite(plat::Stream& in, const char* field) {
+    const double v = in.ReadDouble();
+    if (!std::isfinite(v)) throw plat::StreamError(std::string("map object: ") + field + " is not a number");
+    return v;
+}
+
+// One map object; throws plat::StreamError when it is cut short, a real is
+// not a number or an item record is out of range.
 std::shared_ptr<TTInfo> Read_Map_Object(plat::Stream& in, bool pristine) {
     auto o = std::make_shared<TTInfo>();
     o->Tile = in.ReadInt();
     o->Description = in.ReadLine();
     o->Description2 = in.ReadLine();
-    o->Condition = static_cast<int>(in.ReadDouble());
-    o->Resistance = in.ReadDouble();
+    // Condition is a percentage stored as a real; it is read back truncated.
+    o->Condition = static_cast<int>(std::clamp(Read_Finite(in, "condition"), 0.0, 100.0));
+    o->Resistance = Read_Finite(in, "resistance");
     for (int* v : {&o->Lock, &o->Trap, &o->Value, &o->State, &o->Discovered}) *v = in.ReadByte();
     o->Remove_if_Empty = in.ReadByte();
     o->Script = in.ReadLine();

@@ -77,12 +77,10 @@ bool New_Game_Setup() {
     plat::Set_Cls_Color(0, 0, 0);
     plat::Cls();
     Sys->Xflip();
-    for (std::size_t k = 1; k < Sys->Narrative_Exp.size(); ++k) Sys->Narrative_Exp[k] = 0;
-    for (std::size_t k = 1; k < Sys->Quest.size(); ++k) Sys->Quest[k] = 0;
-    for (std::size_t k = 1; k < Sys->NPCHistory.size(); ++k) Sys->NPCHistory[k] = 0;
-
-    Map_File = First_Map;
+    // The records are cleared once the first map is in: a map that cannot
+    // be loaded leaves everything as it was.
     if (!Load_Map(First_Map, 0)) return false;
+    Sys->Clear_Story_Records();
 
     Player->Facing = 4;
     Player->Frame = 11;

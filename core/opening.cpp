@@ -4,8 +4,6 @@
 
 #include "core/game_state.h"
 #include "core/globals.h"
-#include "core/game_state.h"
-#include "core/globals.h"
 #include "core/resources.h"
 #include "platform/audio.h"
 #include "platform/draw.h"

@@ -6,6 +6,7 @@
 
 #include "core/pak_var_type.h"
 #include "platform/files.h"
+#include "platform/system.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -113,7 +114,11 @@ void TPakFileManager::LoadPaks(std::string_view folder, std::string_view ext) {
 
 void TPakFileManager::LoadFiles(std::string_view folder) {
     const std::string base = Absolute_Folder(folder);
+    // The program itself lies in its folder: it is no resource.
+    const std::string program = plat::Program_File();
     for (const std::string& full : LooseWalk(base, Ext).Files()) {
+        std::error_code ec;
+        if (!program.empty() && fs::equivalent(full, program, ec)) continue;
         auto item = std::make_shared<TPakItem>();
         if (!Read_File(full, item->Data)) continue;
         item->Name = plat::Utf8_To_Cp1252(std::string_view(full).substr(base.size()));

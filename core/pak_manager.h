@@ -32,8 +32,9 @@ public:
     // Maps the items of every pack of this one folder level, by name order.
     void LoadPaks(std::string_view folder, std::string_view ext);
     // Maps every other file below the folder under its relative path ("sound/heart.wav").
-    // It follows no symbolic link that leads out of the folder, and skips the
-    // saved-games folder when that lies directly below it.
+    // It follows no symbolic link that leads out of the folder, skips the
+    // saved-games folder when that lies directly below it, and skips the
+    // running program's own file (under any name that is the same file).
     void LoadFiles(std::string_view folder);
     // Maps the items of one pack file; a file that cannot be opened maps nothing.
     void LoadPakFile(std::string_view path);

@@ -57,5 +57,6 @@ void Load_Startup_Fonts();
 // Loads every image of the start-up's table, in order, as GFX_Path + name,
 // with its cells and handle, and fills Mouse_Map from the mouse map.
 // Returns false when "bar_colors.png" could not be loaded (the start-up
-// then ends the program); the images after it are not loaded then.
+// then ends the program): the test comes after the reticle, so the images
+// up to "reticle.png" are loaded and the ones after it are not.
 bool Load_Startup_Images();

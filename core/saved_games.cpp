@@ -247,23 +247,12 @@ bool Load_Game_From_Slot(int slot) {
 
 void Reset_Session() {
     Close_Open_Windows();
-    if (Player) Player->Attk_Entity.reset();
+    Forget_Map();
     Player.reset();
     Held_Item.reset();
-    for (const TEntityPtr& e : Entity_List)
-        if (e) e->Attk_Entity.reset();
-    Pending_Forget_Map_Views();
-    Overlay_Image = nullptr;
-    if (Sys) {
-        for (std::size_t k = 1; k < Sys->Narrative_Exp.size(); ++k) Sys->Narrative_Exp[k] = 0;
-        for (std::size_t k = 1; k < Sys->Quest.size(); ++k) Sys->Quest[k] = 0;
-        for (std::size_t k = 1; k < Sys->NPCHistory.size(); ++k) Sys->NPCHistory[k] = 0;
-    }
-    TInfo_List.clear();
-    Entity_List.clear();
-    Fire_List.clear();
     Message_List.clear();
     if (Sys) {
+        Sys->Clear_Story_Records();
         Sys->TotalSecs = 0;
         Sys->MilliStart = 0;
         Sys->Level_Notify = 0;

@@ -29,8 +29,8 @@ bool Load_Game_From_Slot(int slot);
 // screens call it before reading a slot.
 void Recover_Slot(int slot);
 
-// Forgets the game in progress (windows, player, map lists, records,
-// clocks, map id) and empties the cache. Called when a game ends and when
+// Forgets the game in progress (windows, player, the map as Forget_Map
+// does, records, log, clocks, map id) and empties the cache. Called when a game ends and when
 // the options menu returns to the main menu.
 void Reset_Session();
 

@@ -50,14 +50,14 @@ void TSystem::Play_TitleMusic() {
 }
 
 void TSystem::TriggerLocalSound(int n) {
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= Local_Loop_Count; ++k) {
         plat::Channel& channel = LocalSound_Channel[static_cast<std::size_t>(k)];
         if (channel && channel.Finished()) {
             channel.Stop();
             channel = {};
         }
     }
-    if (n < 1 || n >= static_cast<int>(LocalSound.size())) return;
+    if (n < 1 || n > Local_Loop_Count) return;
     const auto k = static_cast<std::size_t>(n);
     LocalSound_Channel[k] = plat::Play(LocalSound[k]);
 }
@@ -199,7 +199,7 @@ namespace {
 // rows of the player.
 bool Hostile_Near_Player() {
     for (const TEntityPtr& e : Entity_List) {
-        if (!e || e->Alignment == 1) continue;
+        if (e->Alignment == 1) continue;
         if (e->X > Player->X - 8 && e->X < Player->X + 8 && e->Y > Player->Y - 23 && e->Y < Player->Y + 23)
             return true;
     }

@@ -1,5 +1,7 @@
 #include "core/startup.h"
 
+#include <exception>
+
 #include "core/cache_files.h"
 #include "core/game_state.h"
 #include "core/globals.h"
@@ -123,10 +125,19 @@ void Main_Program() {
     Main_Loop();
 }
 
+void Run_Guarded(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        plat::Message_Box("Error", e.what(), true);
+        plat::End_Program(1);
+    }
+}
+
 int Game_Entry(int, char**) {
     if (entered) return 0;
     entered = true;
     plat::Enter_Program_Folder();
-    Main_Program();
+    Run_Guarded(Main_Program);
     return 0;
 }

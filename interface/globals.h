@@ -17,7 +17,9 @@ class TSpell_Selector;
 // ---- Under the pointer (Draw_Game_Screen, interface/game_screen.h) ----------
 // Rebuilt by every frame; between frames they keep the last frame's values,
 // which the main loop and the rules act on.
-extern int Hover_Tile;     // tile of the object or floor feature hit, 0 none
+// Tile of the object or floor feature hit; 0 is "no tile" (so the map's
+// corner tile 0, on its border, is never reported as hit).
+extern int Hover_Tile;
 extern int Hover_Tile_X;   // screen position of that tile's cell
 extern int Hover_Tile_Y;
 extern int Hover_Layer;    // 2 floor feature, 3 object, 4 object decal

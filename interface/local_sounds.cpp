@@ -1,5 +1,5 @@
 // The map's local sound loops (a fountain, a forge...): a visible cell whose
-// Tile_Code is 30 or more keeps loop Tile_Code - 29 going and sets its volume
+// Tile_Code is 30 to 38 keeps loop Tile_Code - 29 going and sets its volume
 // and pan by its distance from the player. Every such cell sets them anew,
 // so the last one drawn decides. A loop starts only once the player acts;
 // a finished one starts again, a paused one waits.
@@ -11,9 +11,9 @@
 #include "rules/globals.h"
 
 void Update_Local_Sound(const TTile& cell, int column, int row) {
-    const int k = cell.Tile_Code - 29;
-    // Codes past the loops' places are no loop.
-    if (k < 1 || k >= static_cast<int>(Sys->LocalSound_Channel.size()) || !Player) return;
+    const int k = cell.Tile_Code - First_Local_Loop_Code + 1;
+    // Codes past the loops are no loop.
+    if (k < 1 || k > Local_Loop_Count || !Player) return;
     plat::Channel& channel = Sys->LocalSound_Channel[static_cast<std::size_t>(k)];
     if (!channel) {
         if (Player->Action > ACTION_IDLE) Sys->TriggerLocalSound(k);

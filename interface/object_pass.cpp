@@ -4,6 +4,9 @@
 // projectiles, so whatever stands lower on the screen covers what stands
 // higher. Objects, wall decals and creatures are picked here, pixel-exactly
 // under the pointer.
+#include <algorithm>
+#include <vector>
+
 #include "core/helpers.h"
 #include "core/resources.h"
 #include "interface/globals.h"
@@ -110,10 +113,37 @@ void Draw_Object(const TView_Frame& f, const TTile& cell, const Cell_Place& p) {
     }
 }
 
+// The creatures of this frame sorted by tile, in Entity_List order within a
+// tile, so that a cell finds its own without walking the whole list. Filled
+// at the start of the pass and emptied at its end; the vector keeps its
+// room from frame to frame.
+struct Creature_At {
+    int Tile;
+    std::size_t Order;
+    TEntityPtr Who;
+};
+std::vector<Creature_At>& Creatures_By_Tile() {
+    static std::vector<Creature_At> by_tile;
+    return by_tile;
+}
+
+void Group_Creatures() {
+    auto& by_tile = Creatures_By_Tile();
+    by_tile.clear();
+    std::size_t order = 0;
+    for (const TEntityPtr& who : Entity_List) by_tile.push_back({who->Tile, order++, who});
+    std::sort(by_tile.begin(), by_tile.end(), [](const Creature_At& a, const Creature_At& b) {
+        return a.Tile != b.Tile ? a.Tile < b.Tile : a.Order < b.Order;
+    });
+}
+
 void Draw_Creatures(TView_Frame& f, const TTile& cell, const Cell_Place& p) {
     const bool dark_sight = Player && Player->Effect[kDarkSightEffect] != 0;
-    for (const TEntityPtr& who : Entity_List) {
-        if (who->Tile != p.Tile) continue;
+    const auto& by_tile = Creatures_By_Tile();
+    auto first = std::lower_bound(by_tile.begin(), by_tile.end(), p.Tile,
+                                  [](const Creature_At& c, int tile) { return c.Tile < tile; });
+    for (auto at = first; at != by_tile.end() && at->Tile == p.Tile; ++at) {
+        const TEntityPtr& who = at->Who;
         Set_Colour(cell.Shader);
         who->Lum = (Red_Of(cell.Shader) + Green_Of(cell.Shader) + Blue_Of(cell.Shader)) / 3;
         const float bx = static_cast<float>(p.X) + who->Ent_Slide_X;
@@ -197,6 +227,7 @@ void Draw_Cell_Front(const TView_Frame& f, const TTile& cell, const Cell_Place& 
 }  // namespace
 
 void Draw_Object_Pass(TView_Frame& f) {
+    Group_Creatures();
     int player_column = 0, player_row = 0;
     Player_Cell(player_column, player_row);
     const int edge_shift = (View_Y & 1) == 0 ? 26 : 0;
@@ -241,4 +272,5 @@ void Draw_Object_Pass(TView_Frame& f) {
     }
     plat::Set_Blend(plat::Blend::Alpha);
     plat::Set_Alpha(1);
+    Creatures_By_Tile().clear();
 }

@@ -24,8 +24,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A stream is not copied: a copy would share its file or, for a memory
+// stream, view the bytes of the original. Concrete streams can be moved.
 class Stream {
 public:
+    Stream() = default;
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
     virtual ~Stream() = default;
 
     // Raw transfer: Read returns the bytes actually read (fewer at the end).
@@ -59,6 +64,10 @@ public:
     void WriteDouble(double v);
     void WriteString(std::string_view s);  // the bytes only, no end
     void WriteLine(std::string_view s);    // the bytes, then CR LF
+
+protected:
+    Stream(Stream&&) = default;
+    Stream& operator=(Stream&&) = default;
 };
 
 using StreamPtr = std::unique_ptr<Stream>;

@@ -127,11 +127,17 @@ std::string Documents_Folder() {
     return Without_Trailing_Slash(docs);
 }
 
-std::string Program_Folder() {
+std::string Program_File() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return Without_Trailing_Slash(fs::current_path(ec).string());
-    return Without_Trailing_Slash(exe.parent_path().string());
+    return ec ? std::string() : exe.string();
+}
+
+std::string Program_Folder() {
+    const std::string exe = Program_File();
+    std::error_code ec;
+    if (exe.empty()) return Without_Trailing_Slash(fs::current_path(ec).string());
+    return Without_Trailing_Slash(fs::path(exe).parent_path().string());
 }
 
 void Enter_Program_Folder() {

@@ -14,6 +14,8 @@ void Message_Box(std::string_view title, std::string_view text, bool serious);
 // The user's documents folder: XDG_DOCUMENTS_DIR from user-dirs.dirs, else
 // $HOME/Documents. No trailing '/'.
 std::string Documents_Folder();
+// The running executable's path (from /proc/self/exe); "" when unknown.
+std::string Program_File();
 // The folder of the executable (from /proc/self/exe); no trailing '/'.
 std::string Program_Folder();
 // Makes the program's folder the current folder.

@@ -14,6 +14,11 @@ namespace {
 constexpr int Spells_Before_Items = 36;  // flags 0 to 35; 36 to 39 follow the items
 constexpr int Spells_Stored = 40;
 
+// Attributes, skills, maxima and effect levels stay far below this in play
+// (there is no cap on an attribute, but a few hundred is already a lot); a
+// record beyond it is damaged, and its sums would overflow.
+constexpr int Stat_Max = 9999;
+
 int Read_In_Range(plat::Stream& in, int lo, int hi, std::string_view what) {
     const int v = in.ReadInt();
     if (v < lo || v > hi)
@@ -85,15 +90,18 @@ void Read_Character_Record(plat::Stream& in, TEntity& who) {
     rec.Axiom = in.ReadLine();
     rec.Class = in.ReadLine();
     rec.Alignment = in.ReadInt();
-    for (int i = 1; i < Entity_Attributes; ++i) rec.ATTRIBUTE[i] = in.ReadInt();
-    for (int i = 1; i < Entity_Skills; ++i) rec.SKILL[i] = in.ReadInt();
-    for (int* v : {&rec.GROSS_HP, &rec.GROSS_MP, &rec.Current_HP, &rec.Current_MP, &rec.Current_XP,
-                   &rec.Current_Level, &rec.Gold, &rec.Available_Attribute_Points,
+    for (int i = 1; i < Entity_Attributes; ++i) rec.ATTRIBUTE[i] = Read_In_Range(in, 0, Stat_Max, "attribute");
+    for (int i = 1; i < Entity_Skills; ++i) rec.SKILL[i] = Read_In_Range(in, 0, Stat_Max, "skill");
+    rec.GROSS_HP = Read_In_Range(in, 0, Stat_Max, "maximum hit points");
+    rec.GROSS_MP = Read_In_Range(in, 0, Stat_Max, "maximum mana");
+    rec.Current_HP = Read_In_Range(in, -Stat_Max, Stat_Max, "hit points");
+    rec.Current_MP = Read_In_Range(in, -Stat_Max, Stat_Max, "mana");
+    for (int* v : {&rec.Current_XP, &rec.Current_Level, &rec.Gold, &rec.Available_Attribute_Points,
                    &rec.Available_Skill_Points})
         *v = in.ReadInt();
     for (int i = 1; i < Entity_Effects; ++i) {
         rec.Effect[i] = in.ReadInt();
-        rec.Effect_Level[i] = in.ReadInt();
+        rec.Effect_Level[i] = Read_In_Range(in, 0, Stat_Max, "effect level");
     }
     for (int i = 1; i < Entity_Portals; ++i) {
         rec.Portal_Tile[i] = Read_In_Range(in, 0, 19999, "travel anchor tile");

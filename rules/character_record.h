@@ -20,7 +20,7 @@ void Save_Character(const std::string& path, const TEntity& who);
 // Reads a record into who and Inventory (each slot a fresh item). The four
 // last known-spell flags (36 to 39) are read only when the stream has not
 // ended after the items; without them they are 0 (not known). A record cut
-// short, or a facing, column, row, portrait, travel-anchor tile or item
-// field out of its range, raises plat::StreamError and changes neither who
-// nor Inventory.
+// short, or an attribute, skill, hit-point or mana value, effect level,
+// facing, column, row, portrait, travel-anchor tile or item field out of its
+// range, raises plat::StreamError and changes neither who nor Inventory.
 void Read_Character_Record(plat::Stream& in, TEntity& who);

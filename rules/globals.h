@@ -30,6 +30,7 @@
 extern TEntityPtr Player;
 
 // The current map's creatures and people (not the player), in map order.
+// Never holds an empty reference: walks use each element without a check.
 extern std::list<TEntityPtr> Entity_List;
 
 // Calls fn once for every actor in Entity_List as the list stood when the

@@ -269,7 +269,9 @@ TEST_F(Character_Record, ShortRecordRaisesAndChangesNothing) {
     }
 }
 
-TEST_F(Character_Record, ValuesThatIndexTablesAreChecked) {
+// Fields that index tables, and the values the derived statistics add up
+// (beyond their range those sums would overflow).
+TEST_F(Character_Record, ValuesOutOfRangeAreRefused) {
     struct Case {
         const char* what;
         std::function<void(TEntity&)> set;
@@ -290,6 +292,20 @@ TEST_F(Character_Record, ValuesThatIndexTablesAreChecked) {
         {"anchor 19999", [](TEntity& c) { c.Portal_Tile[3] = 19999; }, true},
         {"anchor 20000", [](TEntity& c) { c.Portal_Tile[3] = 20000; }, false},
         {"anchor -5", [](TEntity& c) { c.Portal_Tile[6] = -5; }, false},
+        {"attributes 9999", [](TEntity& c) { c.ATTRIBUTE.fill(9999); }, true},
+        {"strength 2e9", [](TEntity& c) { c.ATTRIBUTE[ATT_STR] = 2000000000; }, false},
+        {"speed -1", [](TEntity& c) { c.ATTRIBUTE[ATT_SPD] = -1; }, false},
+        {"skills 9999", [](TEntity& c) { c.SKILL.fill(9999); }, true},
+        {"skill 10000", [](TEntity& c) { c.SKILL[18] = 10000; }, false},
+        {"skill -3", [](TEntity& c) { c.SKILL[2] = -3; }, false},
+        {"maximum hit points 10000", [](TEntity& c) { c.GROSS_HP = 10000; }, false},
+        {"maximum mana -1", [](TEntity& c) { c.GROSS_MP = -1; }, false},
+        {"hit points -9999", [](TEntity& c) { c.Current_HP = -9999; }, true},
+        {"hit points 2e9", [](TEntity& c) { c.Current_HP = 2000000000; }, false},
+        {"mana -10000", [](TEntity& c) { c.Current_MP = -10000; }, false},
+        {"effect levels 9999", [](TEntity& c) { c.Effect_Level.fill(9999); }, true},
+        {"effect level 2e9", [](TEntity& c) { c.Effect_Level[13] = 2000000000; }, false},
+        {"effect level -1", [](TEntity& c) { c.Effect_Level[34] = -1; }, false},
     };
     for (const Case& k : cases) {
         TEntity saved = Sample_Character();
@@ -299,6 +315,7 @@ TEST_F(Character_Record, ValuesThatIndexTablesAreChecked) {
         TEntity c;
         if (k.accepted) {
             EXPECT_NO_THROW(Read_Character_Record(in, c)) << k.what;
+            c.Update_Stats();  // every effect runs: the sums stay within int
         } else {
             EXPECT_THROW(Read_Character_Record(in, c), plat::StreamError) << k.what;
             EXPECT_EQ(c.Name, "") << k.what;

@@ -129,6 +129,40 @@ TEST(DialogueRecord, TextLengthMustFitTheBytesLeft) {
     EXPECT_THROW(b.LoadBranch(s), plat::StreamError);
 }
 
+// A quest number beyond the game's quests would index past the quest states
+// when the conversation tests it; 0 or below means no condition.
+TEST(DialogueRecord, QuestNumbersMustNameAQuest) {
+    const struct {
+        int required;
+        int denied;
+        bool accepted;
+    } cases[] = {
+        {100, 0, true},
+        {0, 100, true},
+        {-1, 1, true},
+        {101, 0, false},
+        {0, 101, false},
+        {std::numeric_limits<std::int32_t>::max(), 5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.required << " / " << c.denied);
+        dialogue::Record r = Sample();
+        r.quest_required = c.required;
+        r.quest_denied = c.denied;
+        std::string bytes;
+        dialogue::write_record(bytes, r);
+        plat::BufferStream s = Stream_Of(bytes);
+        TBranch b;
+        if (c.accepted) {
+            b.LoadBranch(s);
+            Expect_Same(b, r);
+        } else {
+            EXPECT_THROW(b.LoadBranch(s), plat::StreamError);
+            EXPECT_TRUE(b.Response.empty());
+        }
+    }
+}
+
 TEST(DialogueSource, CompilesBranchesAsWritten) {
     const std::string source =
         "# a comment\r\n"

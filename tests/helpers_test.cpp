@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "core/helpers.h"
@@ -51,6 +52,9 @@ TEST(FormatDecimal, OneDecimalHalvesUp) {
         {0.051, "0.1"}, {0.07, "0.1"}, {0.14, "0.1"},  {0.15, "0.2"},
         {3, "3.0"},    {12.34, "12.3"}, {12.35, "12.4"}, {99.95, "100.0"},
         {99.94, "99.9"}, {150.5, "150.5"}, {1234.56, "1234.6"},
+        // Values no weight or play time reaches are still written safely.
+        {std::nan(""), "0.0"}, {-INFINITY, "0.0"},
+        {1e15, "1000000000000000.0"}, {1e300, "1000000000000000.0"}, {INFINITY, "1000000000000000.0"},
     };
     for (const Case& c : cases) EXPECT_EQ(Format_Decimal(c.x), c.text) << c.x;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -194,6 +195,8 @@ TEST(ItemRecord, IndexesOutOfRangeAreRefused) {
         {"effect 35", [](TItem& i) { i.Effect = 35; }},
         {"icon 240", [](TItem& i) { i.Icon = 240; }},
         {"icon -1", [](TItem& i) { i.Icon = -1; }},
+        {"weight NaN", [](TItem& i) { i.Weight = std::nan(""); }},
+        {"weight infinite", [](TItem& i) { i.Weight = INFINITY; }},
     };
     for (const auto& [what, set] : bad) {
         TItem written = Full_Item();
@@ -214,6 +217,24 @@ TEST(ItemRecord, IndexesOutOfRangeAreRefused) {
     TItem item;
     EXPECT_NO_THROW(item.Load_Item(stream));
     EXPECT_EQ(item.Item_Category, 999);
+}
+
+// The carried weight adds quantity times weight up in a float: a weight
+// read from a file is held between 0 and 100 000 pounds.
+TEST(ItemRecord, WeightIsHeldWithinItsRange) {
+    const struct {
+        double written;
+        double read;
+    } cases[] = {{0.0, 0.0}, {-2.5, 0.0}, {-1e300, 0.0}, {100000.0, 100000.0}, {1e300, 100000.0}};
+    for (const auto& c : cases) {
+        TItem written = Full_Item();
+        written.Weight = c.written;
+        plat::BufferStream stream(Saved(written));
+        stream.Seek(0);
+        TItem item;
+        item.Load_Item(stream);
+        EXPECT_EQ(item.Weight, c.read) << c.written;
+    }
 }
 
 TEST(ItemRecord, CopyMasterTakesTheSheetColumnsOnly) {

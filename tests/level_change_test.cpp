@@ -2,6 +2,9 @@
 // the cache keeps, and damaged or missing maps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "core/helpers.h"
 #include "core/level_change.h"
 #include "game_files_fixture.h"
@@ -203,16 +206,26 @@ TEST_F(Level_Change, WoundedCreaturesHealHalfTheirLossOnlyWhenThePlayerComesBack
     }
 }
 
-TEST_F(Level_Change, CreaturesOnTheBorderAreMadeButNotListed) {
+// A creature on the border is left out entirely: no creature mark on its
+// cell, no sprite sheet loaded for it.
+TEST_F(Level_Change, CreaturesOnTheBorderAreLeftOut) {
     auto m = New_Map("b1");
-    for (const auto& [column, row] : {std::pair{0, 50}, std::pair{99, 50}, std::pair{50, 0}, std::pair{50, 199},
-                                      std::pair{1, 1}, std::pair{98, 198}})
+    for (const auto& [column, row] : {std::pair{0, 50}, std::pair{99, 50}, std::pair{50, 0}, std::pair{50, 199}})
         m.Creatures.push_back({4, column, row, 1, "", 0, 0, 0, 0, 0});
+    Write_Map(m, true);
+    ASSERT_TRUE(Load_Map("b1", 0));
+    EXPECT_TRUE(Entity_List.empty());
+    for (int tile : {5000, 5099, 50, 19950}) EXPECT_EQ(Bit_Test(Get_Tile(tile)->Flag, 4), 0) << tile;
+    for (std::size_t gfx = 1; gfx < Entity_Image.size(); ++gfx) EXPECT_EQ(Entity_Image[gfx], nullptr) << gfx;
+
+    // The cells next to the border are the map's own.
+    m.Creatures = {{4, 1, 1, 1, "", 0, 0, 0, 0, 0}, {4, 98, 198, 1, "", 0, 0, 0, 0, 0}};
     Write_Map(m, true);
     ASSERT_TRUE(Load_Map("b1", 0));
     std::vector<int> listed;
     for (const auto& e : Entity_List) listed.push_back(e->Tile);
     EXPECT_EQ(listed, (std::vector<int>{101, 19898}));
+    EXPECT_EQ(Bit_Test(Get_Tile(101)->Flag, 4), 1);
 }
 
 TEST_F(Level_Change, LeavingAMapForItselfCachesItBeforeReadingItBack) {
@@ -278,6 +291,89 @@ TEST_F(Level_Change, DamagedRecordsAreDroppedAndReported) {
     EXPECT_TRUE(Logged("Damaged map 't1'"));
     EXPECT_TRUE(Logged("tile 25000 is off the map"));
     EXPECT_TRUE(Logged("cut short"));
+}
+
+// The condition is a percentage stored as a real and read back truncated:
+// held within 0 to 100; a real that is no number marks a damaged record.
+TEST(MapFile, ObjectRealsMustBeNumbers) {
+    const struct {
+        double condition;
+        double resistance;
+        int read;  // the condition read back, -1 when the object is dropped
+    } cases[] = {
+        {80.9, 0.5, 80},   {0, 0, 0},        {100, 1, 100},     {-7.5, 1, 0},
+        {150, 1, 100},     {1e300, 1, 100},  {-1e300, 1, 0},    {std::nan(""), 1, -1},
+        {INFINITY, 1, -1}, {50, std::nan(""), -1}, {50, -INFINITY, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.condition << " / " << c.resistance);
+        plat::BufferStream map;
+        Write_Map_Header(map, GameFolders::New_Map("m").Header);
+        for (int i = 0; i < Map_Size; ++i) Write_Map_Cell(map, TTile{});
+        map.WriteInt(5050);
+        map.WriteLine("Coffre");
+        map.WriteLine("");
+        map.WriteDouble(c.condition);
+        map.WriteDouble(c.resistance);
+        for (int i = 0; i < 6; ++i) map.WriteByte(0);
+        map.WriteLine("");
+        for (int i = 0; i < 8; ++i) map.WriteLine("");
+        plat::MemoryStream in(map.Bytes());
+        const TMap_Data data = Read_Map_File(in, true);
+        if (c.read < 0) {
+            EXPECT_TRUE(data.Objects.empty());
+            EXPECT_FALSE(data.Problems.empty());
+        } else {
+            ASSERT_EQ(data.Objects.size(), 1u);
+            EXPECT_EQ(data.Objects.front()->Condition, c.read);
+            EXPECT_EQ(data.Objects.front()->Resistance, c.resistance);
+        }
+    }
+}
+
+// Header names that become part of a path must be plain file names: others
+// are dropped and reported, and nothing is loaded through them.
+TEST_F(Level_Change, HeaderNamesThatAreNoFileNamesAreDropped) {
+    const struct {
+        const char* what;
+        std::function<void(TMap_Header&)> set;
+        std::function<std::string()> kept;
+    } cases[] = {
+        {"overlay", [](TMap_Header& h) { h.Overlay = "../gfx/ATMOS_Fog.png"; }, [] { return Map_Overlay; }},
+        {"music", [](TMap_Header& h) { h.Music[1] = "../music/x.ogg"; }, [] { return Sys->Music_Track_Name[1]; }},
+        {"ambience", [](TMap_Header& h) { h.Ambience = "a/b.wav"; }, [] { return Sys->AtmosSound; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Message_List.clear();
+        auto m = New_Map("h1");
+        c.set(m.Header);
+        Write_Map(m, true);
+        ASSERT_TRUE(Load_Map("h1", 0));
+        EXPECT_EQ(c.kept(), "");
+        EXPECT_TRUE(Logged(std::string(c.what) + " '"));
+        EXPECT_TRUE(Logged("is not a file name"));
+        EXPECT_FALSE(Overlay_Image);
+    }
+}
+
+// The map's three cached files go together: when one cannot be written,
+// none replaces its old copy (new creatures never meet old objects).
+TEST_F(Level_Change, ACacheWriteThatFailsChangesNoCachedFile) {
+    Write_Map(Sample_Map(), true);
+    ASSERT_TRUE(Load_Map("t1", 0));
+    Save_Map_Cache();
+    std::vector<std::vector<std::uint8_t>> before;
+    for (const char* ext : {".opq", ".ent", ".map"}) before.push_back(File_Bytes(Cache_Map_Path("t1", ext)));
+
+    Entity_List.front()->Current_HP = 3;
+    Automap_Pixmap->Write_Pixel(10, 10, 0xFF123456);
+    ASSERT_TRUE(plat::Create_Folder(Cache_Map_Path("t1", ".map.part")));  // the map file cannot be made
+    EXPECT_THROW(Save_Map_Cache(), plat::StreamError);
+
+    std::size_t k = 0;
+    for (const char* ext : {".opq", ".ent", ".map"}) EXPECT_EQ(File_Bytes(Cache_Map_Path("t1", ext)), before[k++]) << ext;
+    for (const std::string& name : plat::List_Folder(Cache_Dir())) EXPECT_FALSE(name.ends_with(".part")) << name;
 }
 
 TEST_F(Level_Change, AnAutomapOfTheWrongSizeIsRebuilt) {

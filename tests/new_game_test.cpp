@@ -41,7 +41,13 @@ TEST_P(New_Game, FillsTheStartingContainerByClass) {
     Sys->TGTurns = 5000;
     Sys->TGDays = 3;
     Sys->TGTicks = 77;
+    Sys->Quest[12] = 3;
+    Sys->Narrative_Exp[255] = 1;
+    Sys->NPCHistory[49] = 2;
     ASSERT_TRUE(New_Game_Setup());
+    EXPECT_EQ(Sys->Quest[12], 0);
+    EXPECT_EQ(Sys->Narrative_Exp[255], 0);
+    EXPECT_EQ(Sys->NPCHistory[49], 0);
 
     EXPECT_EQ(Map_File, "35");
     EXPECT_EQ(Player->Facing, 4);
@@ -78,8 +84,19 @@ INSTANTIATE_TEST_SUITE_P(Classes, New_Game,
                                            Class_Case{"Archer", "Arc court en if", 0, 0, "Flèch", 40}),
                          [](const auto& info) { return "class_" + std::to_string(info.index); });
 
+// Nothing of the game before changes: the map, the quest, narrative and
+// meeting records.
 TEST_F(GameFolders, ANewGameWithoutItsFirstMapDoesNotStart) {
+    Write_Map(New_Map("m1"), true);
+    ASSERT_TRUE(Load_Map("m1", 0));
+    Sys->Quest[12] = 3;
+    Sys->Narrative_Exp[7] = 1;
+    Sys->NPCHistory[4] = 2;
     EXPECT_FALSE(New_Game_Setup());
+    EXPECT_EQ(Map_File, "m1");
+    EXPECT_EQ(Sys->Quest[12], 3);
+    EXPECT_EQ(Sys->Narrative_Exp[7], 1);
+    EXPECT_EQ(Sys->NPCHistory[4], 2);
 }
 
 }  // namespace

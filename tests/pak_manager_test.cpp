@@ -8,6 +8,7 @@
 #include "core/pak_var_type.h"
 #include "pak_test_support.h"
 #include "platform/stream.h"
+#include "platform/system.h"
 
 using namespace paktest;
 namespace fs = std::filesystem;
@@ -110,6 +111,23 @@ TEST(PakManager, LooseWalkStaysInsideTheFolder) {
         EXPECT_EQ(item->GetString().find("outside"), std::string::npos) << key;
         EXPECT_NE(item->GetString(), "saved") << key;
     }
+}
+
+// The program lies among the loose files of its folder; reading it in would
+// load megabytes for nothing at every start. A second name of the same file
+// (a hard link, made beside the running test program) counts as the program.
+TEST(PakManager, TheProgramItselfIsNoLooseFile) {
+    TempFolder dir{fs::path(plat::Program_Folder())};
+    if (dir.Path().empty()) GTEST_SKIP() << "the program's folder is read-only";
+    std::error_code ec;
+    fs::create_hard_link(plat::Program_File(), dir / "quorvane", ec);
+    if (ec) GTEST_SKIP() << "no hard link: " << ec.message();
+    dir.Write("data/fighter", "preset");
+
+    const auto man = TPakFileManager::Create(dir.Path(), ".pak");
+    EXPECT_EQ(Entry(*man, "data/fighter"), "preset");
+    EXPECT_EQ(man->GetItem("quorvane"), nullptr);
+    EXPECT_EQ(man->Map.size(), 1u);
 }
 
 TEST(PakManager, TypedGettersAndFallbacks) {

@@ -3,6 +3,7 @@
 // game whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -276,15 +277,31 @@ TEST_F(Saved_Games, AFailedSaveKeepsTheOldSave) {
 
 TEST_F(Saved_Games, ResetSessionForgetsTheGame) {
     Sys->TotalSecs = 50;
+    // What the map left behind: its pictures and a local loop that plays.
+    Fog_Image = plat::Load_Image(GFX_Path + "ATMOS_Fog.png");
+    ASSERT_TRUE(Fog_Image);
+    ASSERT_NE(std::count_if(Entity_Image.begin(), Entity_Image.end(), [](const auto& i) { return i != nullptr; }), 0);
+    Sys->LocalSound[4] = std::make_shared<plat::Sound>(std::vector<std::int16_t>(4000, 100), 1, 1000, true);
+    Sys->LocalSound_Channel[4] = plat::Play(Sys->LocalSound[4]);
+    const plat::Channel loop = Sys->LocalSound_Channel[4];
+    ASSERT_TRUE(loop.Playing());
+
     Reset_Session();
     EXPECT_FALSE(Player);
     EXPECT_TRUE(Entity_List.empty());
     EXPECT_TRUE(TInfo_List.empty());
     EXPECT_TRUE(Map_File.empty());
     EXPECT_EQ(Sys->TotalSecs, 0);
+    EXPECT_EQ(Sys->Narrative_Exp[7], 0);
     EXPECT_EQ(Sys->Quest[12], 0);
     EXPECT_EQ(Sys->NPCHistory[4], 0);
     EXPECT_TRUE(Cache_Files().empty());
+    EXPECT_FALSE(Fog_Image);
+    for (const auto& sheet : Entity_Image) EXPECT_FALSE(sheet);
+    EXPECT_EQ(Get_Tile(1234), nullptr);
+    EXPECT_FALSE(loop.Playing());
+    EXPECT_FALSE(Sys->LocalSound_Channel[4]);
+    EXPECT_FALSE(Sys->LocalSound[4]);
 }
 
 }  // namespace

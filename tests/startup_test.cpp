@@ -1,7 +1,11 @@
 // The start-up run headless in a temporary program folder and home.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "core/game_state.h"
@@ -137,6 +141,60 @@ TEST_F(Startup, UnreadableDocumentsFolderFallsBackToTheProgramFolder) {
     EXPECT_EQ(Choose_Save_Dir(), plat::Program_Folder() + "/Quorvane Varn 1 Saved Games/");
     ASSERT_TRUE(plat::Create_Folder(home_ / "Documents"));
     EXPECT_EQ(Choose_Save_Dir(), Saves());
+}
+
+// What escapes the game's code ends the program with a message; the end of
+// the program itself passes through.
+TEST_F(Startup, EscapingErrorEndsWithAMessage) {
+    const struct {
+        const char* what;
+        std::function<void()> body;
+        std::optional<int> ended;
+        const char* message;
+    } cases[] = {
+        {"out of range", [] { throw std::out_of_range("quest number out of range"); }, 1,
+         "Error: quest number out of range"},
+        {"damaged record", [] { throw plat::StreamError("character record: skill out of range"); }, 1,
+         "Error: character record: skill out of range"},
+        {"program ended", [] { plat::End_Program(4); }, 4, ""},
+        {"returns", [] {}, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::internal::CaptureStderr();
+        std::optional<int> ended;
+        try {
+            Run_Guarded(c.body);
+        } catch (const plat::ProgramEnded& e) {
+            ended = e.code;
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ended, c.ended);
+        EXPECT_EQ(err, *c.message ? std::string(c.message) + "\n" : "");
+    }
+}
+
+// A game screen that cannot be opened ends the program instead of running
+// on unseen.
+TEST(GameStateObject, ScreenThatCannotOpenEndsTheProgram) {
+    plat::Close_Screen();
+    setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+    unsetenv("DISPLAY");  // the message then goes to standard error
+    unsetenv("WAYLAND_DISPLAY");
+    plat::Set_End_Hook([](int) {});
+    testing::internal::CaptureStderr();
+    std::optional<int> ended;
+    try {
+        TSystem::Initialize();
+    } catch (const plat::ProgramEnded& e) {
+        ended = e.code;
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    plat::Set_End_Hook({});
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Sys.reset();
+    EXPECT_EQ(ended, std::optional<int>(1));
+    EXPECT_NE(err.find("ERROR: unable to open the game screen."), std::string::npos);
 }
 
 class Pacing : public ScreenFixture {};

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <type_traits>
+#include <vector>
 
 #include "platform/embedded.h"
 #include "platform/stream.h"
@@ -95,6 +98,23 @@ TEST(Stream, MemoryStreamIsReadOnlyAndSeeksWithinBounds) {
     EXPECT_EQ(s.Pos(), 0);
     s.Seek(1);
     EXPECT_EQ(s.ReadAll(), (std::vector<std::uint8_t>{2, 3}));
+}
+
+// A copy of a memory stream that owns its bytes would view the original's
+// buffer and read freed memory once the original goes: streams are not
+// copied, only moved, and a moved stream keeps its bytes.
+static_assert(!std::is_copy_constructible_v<plat::MemoryStream>);
+static_assert(!std::is_copy_assignable_v<plat::MemoryStream>);
+static_assert(!std::is_copy_constructible_v<plat::BufferStream>);
+static_assert(!std::is_copy_constructible_v<plat::Stream>);
+
+TEST(Stream, MovedMemoryStreamKeepsItsBytes) {
+    std::optional<plat::MemoryStream> first{std::in_place, std::vector<std::uint8_t>{1, 2, 3, 4}};
+    EXPECT_EQ(first->ReadByte(), 1);
+    plat::MemoryStream moved(std::move(*first));
+    first.reset();
+    EXPECT_EQ(moved.ReadByte(), 2);
+    EXPECT_EQ(moved.ReadAll(), (std::vector<std::uint8_t>{3, 4}));
 }
 
 TEST(Stream, BufferStreamOverwritesThenGrows) {

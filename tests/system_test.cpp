@@ -44,7 +44,7 @@ TEST(System, ProgramFolderHoldsTheRunningProgram) {
     std::string folder = Program_Folder();
     ASSERT_FALSE(folder.empty());
     EXPECT_NE(folder.back(), '/');
-    EXPECT_TRUE(std::filesystem::exists(folder + "/quorvane_tests"));
+    EXPECT_EQ(Program_File(), folder + "/quorvane_tests");
     TempFolder elsewhere;
     elsewhere.Enter();
     Enter_Program_Folder();

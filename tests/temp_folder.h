@@ -13,8 +13,10 @@
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv_test_XXXXXX").string();
+    TempFolder() : TempFolder(std::filesystem::temp_directory_path()) {}
+    // A folder inside parent instead (Path() is empty when it cannot be made).
+    explicit TempFolder(const std::filesystem::path& parent) {
+        std::string pattern = (parent / "qv_test_XXXXXX").string();
         if (char* made = mkdtemp(pattern.data())) path_ = made;
     }
     ~TempFolder() {
