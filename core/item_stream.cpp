@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/item.h"
 #include "platform/stream.h"
@@ -20,6 +21,12 @@ namespace {
 // No item weighs more than a few hundred pounds; a weight beyond this, times
 // a stack's quantity, would no longer fit the carried weight's float.
 constexpr double Item_Weight_Max = 100000.0;
+
+// Bonuses and base values that the player's statistics add up over every
+// worn item; no real item comes near this, and within it no sum overflows.
+constexpr int Item_Bonus_Limit = 9999;
+// A stack of more than this is no item of this game.
+constexpr int Item_Quantity_Max = 99999;
 
 // The 19 numbers between Weight and Script, in their order in the record.
 template <typename Item>
@@ -71,6 +78,14 @@ void TItem::Load_Item(plat::Stream& in) {
     Check_Range("attribute", r.Attribute_Effected, 0, Item_Attribute_Max);
     Check_Range("effect", r.Effect, 0, Item_Effect_Max);
     Check_Range("icon", r.Icon, 0, Item_Icon_Frames - 1);
+    // These are added up by the player's statistics.
+    Check_Range("quantity", r.Quantity, 0, Item_Quantity_Max);
+    for (const auto& [field, value] : {std::pair{"damage", r.Base_Damage}, {"armour", r.Base_AR},
+                                       {"attribute bonus", r.Attribute_Mod}, {"skill bonus", r.Skill_Mod},
+                                       {"hit points bonus", r.Max_HP_Mod}, {"mana bonus", r.Max_Mana_Mod},
+                                       {"to-hit bonus", r.ToHit_Mod}, {"damage bonus", r.Damage_Mod},
+                                       {"armour bonus", r.AR_Mod}, {"resistance", r.Resistance}})
+        Check_Range(field, value, -Item_Bonus_Limit, Item_Bonus_Limit);
 
     r.Projectile = Projectile;
     *this = std::move(r);

@@ -197,6 +197,10 @@ TEST(ItemRecord, IndexesOutOfRangeAreRefused) {
         {"icon -1", [](TItem& i) { i.Icon = -1; }},
         {"weight NaN", [](TItem& i) { i.Weight = std::nan(""); }},
         {"weight infinite", [](TItem& i) { i.Weight = INFINITY; }},
+        {"attribute bonus 2e9", [](TItem& i) { i.Attribute_Mod = 2000000000; }},
+        {"hit points bonus -2e9", [](TItem& i) { i.Max_HP_Mod = -2000000000; }},
+        {"armour bonus 10000", [](TItem& i) { i.AR_Mod = 10000; }},
+        {"quantity -1", [](TItem& i) { i.Quantity = -1; }},
     };
     for (const auto& [what, set] : bad) {
         TItem written = Full_Item();
