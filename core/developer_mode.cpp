@@ -64,7 +64,7 @@ void Reset_Current_Map() {
     const std::string id = Map_File;
     for (const char* extension : {".map", ".ent", ".opq"}) plat::Delete_Path(Cache_Map_Path(id, extension));
     Entry_Point = Player->Tile;
-    Load_Map(id, 0);
+    if (!Load_Map(id, 0)) return;
     Sys->Clear_Story_Records();
     Advance_Turn(1);
 }

@@ -122,4 +122,5 @@ void Draw_Player_Sprite() {
     }
     plat::Set_Alpha(1);
     Draw_Spell_Flame(player);
+    plat::Set_Blend(plat::Blend::Alpha);
 }

@@ -247,15 +247,48 @@ void Plot(float x, float y) {
     SDL_Renderer* r = detail::Drawing_Renderer();
     if (!r) return;
     Apply_To_Renderer(r);
-    SDL_RenderDrawPoint(r, static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+    SDL_RenderDrawPoint(r, Pixel_Of(x), Pixel_Of(y));
 }
+
+namespace {
+
+// Cuts the segment to the rectangle (Liang-Barsky, in double so that far-off
+// end points neither overflow nor make a walk of billions of pixels); false
+// when nothing of it is inside.
+bool Clip_Segment(const SDL_Rect& box, double& x1, double& y1, double& x2, double& y2) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - box.x, box.x + box.w - 1 - x1, y1 - box.y, box.y + box.h - 1 - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = x1 + t0 * dx;
+    y1 = y1 + t0 * dy;
+    return true;
+}
+
+}  // namespace
 
 void Draw_Line(float x1f, float y1f, float x2f, float y2f) {
     SDL_Renderer* r = detail::Drawing_Renderer();
     if (!r) return;
     Apply_To_Renderer(r);
-    const int x1 = static_cast<int>(std::floor(x1f)), y1 = static_cast<int>(std::floor(y1f));
-    const int x2 = static_cast<int>(std::floor(x2f)), y2 = static_cast<int>(std::floor(y2f));
+    double fx1 = Pixel_Of(x1f), fy1 = Pixel_Of(y1f), fx2 = Pixel_Of(x2f), fy2 = Pixel_Of(y2f);
+    // Only the part on the screen is walked (the viewport clips the rest).
+    const SDL_Rect screen{0, 0, detail::Screen().width, detail::Screen().height};
+    if (!Clip_Segment(screen, fx1, fy1, fx2, fy2)) return;
+    const int x1 = static_cast<int>(std::lround(fx1)), y1 = static_cast<int>(std::lround(fy1));
+    const int x2 = static_cast<int>(std::lround(fx2)), y2 = static_cast<int>(std::lround(fy2));
     // Straight lines as one-pixel rectangles; every pixel is drawn exactly
     // once, so a translucent line has no darker dots.
     if (y1 == y2) return Fill(r, std::min(x1, x2), y1, std::abs(x2 - x1) + 1, 1);
@@ -294,8 +327,8 @@ void Draw_Rect(float x, float y, float width, float height, bool filled) {
         y += h;
         h = -h;
     }
-    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-    const int x1 = static_cast<int>(std::floor(x + w)), y1 = static_cast<int>(std::floor(y + h));
+    const int x0 = Pixel_Of(x), y0 = Pixel_Of(y);
+    const int x1 = Pixel_Of(x + w), y1 = Pixel_Of(y + h);
     if (x1 <= x0 || y1 <= y0) return;
     Apply_To_Renderer(r);
     if (filled) return Fill(r, x0, y0, x1 - x0, y1 - y0);
@@ -332,8 +365,8 @@ void Draw_Image_Rect(const Image* image, float x, float y, int rx, int ry, int r
     const int cx1 = static_cast<int>(std::min<long>(static_cast<long>(rx) + rw, image->Width()));
     const int cy1 = static_cast<int>(std::min<long>(static_cast<long>(ry) + rh, image->Height()));
     if (cx1 <= cx0 || cy1 <= cy0) return;
-    const float ox = image->Handle_X() - static_cast<float>(cx0 - rx);
-    const float oy = image->Handle_Y() - static_cast<float>(cy0 - ry);
+    const float ox = image->Handle_X() - static_cast<float>(static_cast<long>(cx0) - rx);
+    const float oy = image->Handle_Y() - static_cast<float>(static_cast<long>(cy0) - ry);
     if (Straight_Copy(true)) {
         detail::PixelRect part = detail::ImageTextures::Pixels(*image, frame);
         part.pixels += static_cast<std::ptrdiff_t>(cy0) * part.pitch + cx0;

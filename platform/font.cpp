@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "platform/embedded.h"
@@ -135,6 +136,9 @@ FontPtr Load_Font(std::span<const std::uint8_t> ttf, int pixel_size, bool smooth
             y += shelf;
             shelf = 0;
         }
+        // Glyph places are 16-bit: a face whose glyphs would stack past that
+        // (absurd metrics from a damaged file) keeps the rest as blanks.
+        if (y + pic.h > INT16_MAX) continue;
         g.x = static_cast<std::int16_t>(x);
         g.y = static_cast<std::int16_t>(y);
         g.w = static_cast<std::int16_t>(pic.w);

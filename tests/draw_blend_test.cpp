@@ -123,6 +123,24 @@ TEST_F(BlendTest, MaskSkipsTransparentPixelsAndSolidCopiesThem) {
     }
 }
 
+TEST_F(BlendTest, FarOffAndNonNumberCoordinatesDrawOnlyWhatIsOnScreen) {
+    Paint_Background();
+    plat::Set_Color(255, 0, 0);
+    // A line from far off on both sides: only its screen part is walked.
+    plat::Draw_Line(-1e9f, -1e9f, 1e9f, 1e9f);
+    EXPECT_TRUE(Same_Rgb(Rgb_At(0, 0), {255, 0, 0}));
+    EXPECT_TRUE(Same_Rgb(Rgb_At(300, 300), {255, 0, 0}));
+    EXPECT_TRUE(Same_Rgb(Rgb_At(301, 300), kBackground));
+    // Lines wholly off the screen, and coordinates that are no number.
+    plat::Draw_Line(-5e8f, 50, -4e8f, 60);
+    plat::Draw_Line(NAN, 10, 20, NAN);
+    plat::Plot(NAN, INFINITY);
+    plat::Draw_Rect(NAN, 10, 5, 5);
+    plat::Draw_Rect(-1e30f, -1e30f, 2e30f, 2e30f, false);
+    EXPECT_TRUE(Same_Rgb(Rgb_At(10, 50), kBackground));
+    EXPECT_TRUE(Same_Rgb(Rgb_At(20, 10), kBackground));
+}
+
 TEST_F(BlendTest, LinesIncludeBothEndsAndDrawEachPixelOnce) {
     Paint_Background();
     plat::Set_Color(255, 0, 0);
