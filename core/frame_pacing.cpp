@@ -1,8 +1,10 @@
 // TSystem::Initialize (configuration and screen) and TSystem::Xflip, the
-// end of every presented frame.
+// end of every presented frame (screen particles, pacing, presenting).
 #include "core/config_file.h"
 #include "core/game_state.h"
 #include "core/globals.h"
+#include "interface/globals.h"
+#include "interface/screen_fx.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -53,6 +55,8 @@ int TSystem::Xflip() {
         while (plat::Millisecs() - LastLoop <= 15) plat::Delay(1);
         LastLoop = static_cast<int>(plat::Millisecs());
     }
+    // Screen particles go over everything, modal screens included.
+    if (!ScreenFX_List.empty()) TScreenFX::Draw();
     plat::Flip();
     ++TGTicks;
     return 0;

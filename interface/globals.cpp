@@ -33,3 +33,7 @@ std::shared_ptr<TSpell_Selector> Open_Spell_Selector;
 
 // ---- The pointer ----------------------------------------------------------------
 std::unique_ptr<TPointer> Pointer;
+
+// ---- Particles --------------------------------------------------------------------
+std::list<TScreenFX> ScreenFX_List;
+std::list<Tfx> FX_List;

@@ -2,8 +2,11 @@
 // The screens' global state: what lies under the pointer, the map view's
 // animation counters and fog, the per-map overlay and fog images, the open
 // windows and the pointer. Each block names the file that keeps it.
+#include <list>
 #include <memory>
 
+#include "interface/screen_fx.h"
+#include "interface/tile_effects.h"
 #include "rules/entity.h"
 
 class TPointer;
@@ -51,3 +54,11 @@ extern std::shared_ptr<TSpell_Selector> Open_Spell_Selector;  // spell book
 // Made once at start-up by TPointer::Create and kept to the end.
 extern std::unique_ptr<TPointer> Pointer;
 // ---- end of the pointer ------------------------------------------------------
+
+// ---- Particles (interface/screen_fx.h, interface/tile_effects.h) -------------
+// Both live for the whole run. Screen particles are drawn by TSystem::Xflip;
+// tile effects by the game screen at their tile's cell. Map changes empty
+// FX_List.
+extern std::list<TScreenFX> ScreenFX_List;
+extern std::list<Tfx> FX_List;
+// ---- end of particles ---------------------------------------------------------
