@@ -14,6 +14,7 @@
 #include "harness.h"
 #include "interface/globals.h"
 #include "interface/tile_effects.h"
+#include "platform/audio.h"
 #include "rules/globals.h"
 
 namespace {
@@ -26,6 +27,7 @@ class TileEffects : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
+        plat::Use_Silent_Audio(true);
         for (auto& cell : Map_Tile) {
             cell = std::make_shared<TTile>();
             cell->Shader = 0xFFFFFF;
@@ -50,6 +52,8 @@ protected:
         GFX_TinyNums.reset();
         Player.reset();
         Sys.reset();
+        plat::Close_Audio();
+        plat::Use_Silent_Audio(false);
         ScreenFixture::TearDown();
     }
     static TTile& Cell(int tile) { return *Map_Tile.at(static_cast<std::size_t>(tile)); }
@@ -127,6 +131,7 @@ TEST_F(TileEffects, EffectKindsStartTheirParticles) {
         {"Douche", 2, 20, 7, 8, 1, 46, 95},
         {"Copeaux   ", 0, 5, 12, 12, 0, 46, 65},
         {"Ébété  ", 0, 20, 14, 14, 1, 26, 125},
+        {"Footsplash", 0, 20, 1, 1, 0, 11, 25},  // and a splash sound at the tile
     };
     for (const Case& c : cases) {
         FX_List.clear();
