@@ -37,7 +37,6 @@ int Camp() { return 0; }                                                    // c
 void Show_Tips() {}                                                         // tips
 void Do_Hud_Button() {}                                                     // HUD buttons
 void Draw_Item_Info(const std::shared_ptr<TItem>&, int) {}                  // item information
-int Message_Box(const std::string&, const std::string&, const std::string&) { return 0; }  // message box
 int Run_Script(const std::string&, int, int, int) { return 0; }             // script interpreter
 // Save screen: its quick save; the screen itself (quick 0) is the save
 // screen's.
