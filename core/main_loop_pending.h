@@ -38,10 +38,9 @@ void Do_Map_And_Slot_Clicks(int hovered_slot);
 // Returns 0.
 int Player_Step();
 
-// Journal, camping and tips: modal screens of their own.
+// Journal and camping: modal screens of their own.
 void Show_Journal();
 int Camp();
-void Show_Tips();
 
 // Head-up display buttons: acts on a click of this frame on a button.
 void Do_Hud_Button();

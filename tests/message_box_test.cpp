@@ -1,5 +1,6 @@
 // The message box: its text laid out in coloured word runs, and the box's
-// answers to clicks, hot keys, Enter and Esc over scripted frames.
+// answers to clicks, hot keys, Enter and Esc over scripted frames; the tips
+// shown in it one after another.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "interface/globals.h"
 #include "interface/message_box.h"
 #include "interface/pointer.h"
+#include "interface/tips.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
@@ -151,6 +153,46 @@ TEST_F(MessageBox, AnswersClicksKeysAndEsc) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Answer(c.first, c.second, c.frames), c.answer);
+        plat::Clear_Input_Script();
+        plat::Flush_Keys();
+        plat::Flush_Mouse();
+    }
+}
+
+// Esc and "Suivant " show the next tip, only OK closes them, and tip 19 is
+// followed by tip 1.
+TEST_F(MessageBox, TipsGoOnUntilOkAndCycleAfterTheLast) {
+    const struct {
+        const char* name;
+        int start;
+        std::vector<InputFrame> frames;
+        int shown_last;
+    } cases[] = {
+        {"OK on the first tip", 0, Click(kSecondX, kButtonY), 1},
+        {"Esc, then OK", 4, {{}, {.keys = {Key::Escape}}, {}, {}, {.text = u8"o"}, {}}, 6},
+        {"Suivant by its hot key after the last tip, then OK", 18,
+         {{}, {}, {.text = u8"s"}, {}, {}, {.text = u8"s"}, {}, {}, {.text = u8"o"}, {}}, 2},
+        {"Suivant by a click, then OK", 19,
+         [] {
+             std::vector<InputFrame> f = Click(kFirstX, kButtonY);
+             for (const InputFrame& g : Click(kSecondX, kButtonY)) f.push_back(g);
+             return f;
+         }(),
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sys->TipCount = c.start;
+        plat::Set_Input_Script(c.frames);
+        plat::Set_Input_Script_End_Hook([] { throw StillOpen{}; });
+        bool closed = true;
+        try {
+            Show_Tips();
+        } catch (const StillOpen&) {
+            closed = false;
+        }
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Sys->TipCount, c.shown_last);
         plat::Clear_Input_Script();
         plat::Flush_Keys();
         plat::Flush_Mouse();
