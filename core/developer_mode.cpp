@@ -10,6 +10,7 @@
 #include "core/grid.h"
 #include "core/level.h"
 #include "core/main_loop_pending.h"
+#include "interface/message_box.h"
 #include "core/message_log.h"
 #include "core/rounds.h"
 #include "core/tile.h"

@@ -16,6 +16,7 @@
 #include "interface/game_screen.h"
 #include "interface/globals.h"
 #include "interface/pointer.h"
+#include "interface/tips.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/image.h"

@@ -34,10 +34,8 @@ void Do_Map_And_Slot_Clicks(int) {}                                         // m
 int Player_Step() { return 0; }                                             // player step
 void Show_Journal() {}                                                      // journal
 int Camp() { return 0; }                                                    // camping
-void Show_Tips() {}                                                         // tips
 void Do_Hud_Button() {}                                                     // HUD buttons
 void Draw_Item_Info(const std::shared_ptr<TItem>&, int) {}                  // item information
-int Message_Box(const std::string&, const std::string&, const std::string&) { return 0; }  // message box
 int Run_Script(const std::string&, int, int, int) { return 0; }             // script interpreter
 // Save screen: its quick save; the screen itself (quick 0) is the save
 // screen's.

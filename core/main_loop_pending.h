@@ -1,7 +1,6 @@
 #pragma once
 // PENDING: what the main loop calls in topics that are not in the game yet
-// (the saved games show their messages through the same Message_Box, and
-// core/open_windows.cpp closes the windows through the same Close).
+// (core/open_windows.cpp closes the windows through the same Close).
 // Each is declared here with the interface its topic gives it and defined in
 // main_loop_pending.cpp as a stand-in that does nothing (or the least that
 // keeps a pass whole, as its line says). The topic that builds one declares
@@ -39,20 +38,15 @@ void Do_Map_And_Slot_Clicks(int hovered_slot);
 // Returns 0.
 int Player_Step();
 
-// Journal, camping and tips: modal screens of their own.
+// Journal and camping: modal screens of their own.
 void Show_Journal();
 int Camp();
-void Show_Tips();
 
 // Head-up display buttons: acts on a click of this frame on a button.
 void Do_Hud_Button();
 
 // Item information panel for an item (none: nothing), price mode 1 in trade.
 void Draw_Item_Info(const std::shared_ptr<TItem>& item, int price_mode);
-
-// Message box: 1 for the first button, 2 for the second, 0 for Esc; a second
-// label "XXX" gives one button. The stand-in answers 0.
-int Message_Box(const std::string& text, const std::string& first, const std::string& second);
 
 // Script interpreter: runs a script for a tile, an item slot and the
 // narrative flag. Returns 0.

@@ -14,6 +14,7 @@
 #include "core/level_change.h"
 #include "core/level_pending.h"
 #include "core/main_loop_pending.h"
+#include "interface/message_box.h"
 #include "core/open_windows.h"
 #include "interface/gear_overlays.h"
 #include "core/rounds.h"

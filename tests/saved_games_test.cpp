@@ -10,6 +10,9 @@
 #include "core/saved_games.h"
 #include "core/savename.h"
 #include "game_files_fixture.h"
+#include "interface/globals.h"
+#include "interface/pointer.h"
+#include "platform/input_script.h"
 #include "rules/character_record.h"
 
 namespace {
@@ -252,10 +255,14 @@ TEST_F(Saved_Games, AFailedSaveKeepsTheOldSave) {
         const char* what;
         rlim_t limit;
     };
+    // Each failure tells the player in a message box, closed here with Esc.
+    Pointer = std::make_unique<TPointer>();
+    plat::Set_Input_Script_End_Hook([] { throw std::runtime_error("a message box was not closed"); });
     for (const Failure& f : {Failure{"a cache file cannot be written", 50000},
                              Failure{"the copy into the slot fails", 200000}}) {
         SCOPED_TRACE(f.what);
         Message_List.clear();
+        plat::Set_Input_Script({{}, {.keys = {plat::Key::Escape}}});
         {
             File_Size_Limit limit(f.limit);
             EXPECT_FALSE(Save_Game_To_Slot(3, "Nouvelle"));
@@ -270,6 +277,9 @@ TEST_F(Saved_Games, AFailedSaveKeepsTheOldSave) {
         EXPECT_EQ(Map_File, "s1");
         EXPECT_TRUE(Get_Tile(5050));
     }
+    plat::Set_Input_Script_End_Hook({});
+    plat::Clear_Input_Script();
+    Pointer.reset();
     // With room again the save goes through.
     ASSERT_TRUE(Save_Game_To_Slot(3, "Nouvelle"));
     EXPECT_EQ(Slot_Name(3), "Nouvelle");

@@ -13,6 +13,8 @@
 //   CompassTiles.png  20 x 20, 8 in a row: arrows N, NE, E, SE, S, SW, W, NW.
 //   QT2.png, QT3.png  200 x 22, 1 per row (8 rows): destination rows 1-8,
 //                     plain and under the pointer.
+//   Buttons.png       118 x 30, 2 in a row: the modal screens' button up
+//                     and pressed.
 #include <cmath>
 #include <string>
 #include "art/panels.h"
@@ -237,6 +239,31 @@ void paint_keyboard_shortcuts(Canvas& c) {
     }
 }
 
+// msg_window.png, 320 x 218, drawn at (240, 190): the message box, the
+// quantity slider and the tips. Text from (265, 212), buttons along y 355..385.
+void paint_msg_window(Canvas& c) {
+    textured_rect(c, 0, 0, 320, 218, kPanelStone, hash_name("msg_window.png"));
+    bevel(c, 0, 0, 320, 218, kPanelStone, 3);
+    recess(c, 16, 14, 288, 146, {40, 36, 34});
+}
+
+// Buttons.png, 118 x 30, 2 in a row: frame 0 up, frame 1 pressed. The label
+// is drawn over it by the game.
+void paint_button(Canvas& c, int frame) {
+    constexpr Color kUp{96, 74, 52};
+    if (frame == 0) {
+        plate(c, 0, 0, 118, 30, kUp);
+    } else {
+        recess(c, 0, 0, 118, 30, shade(kUp, 0.7));
+    }
+}
+
+// slider_knob.png, 30 x 30, handle at its centre.
+void paint_slider_knob(Canvas& c) {
+    c.diamond(15, 15, 13, 13, shade(kGold, 0.5));
+    c.diamond(15, 15, 10, 10, kGold);
+}
+
 }  // namespace
 
 void add_interface_images(std::vector<ImageSpec>& out) {
@@ -256,6 +283,9 @@ void add_interface_images(std::vector<ImageSpec>& out) {
     out.push_back(sheet("QT2.png", 200, 22, 8, 1, [](Canvas& c, int f) { paint_qt_row(c, f, false); }));
     out.push_back(sheet("QT3.png", 200, 22, 8, 1, [](Canvas& c, int f) { paint_qt_row(c, f, true); }));
     out.push_back(single("keyboard_shortcuts.png", 440, 400, paint_keyboard_shortcuts));
+    out.push_back(single("msg_window.png", 320, 218, paint_msg_window));
+    out.push_back(sheet("Buttons.png", 118, 30, 2, 2, paint_button));
+    out.push_back(single("slider_knob.png", 30, 30, paint_slider_knob));
 }
 
 }  // namespace world

@@ -74,6 +74,26 @@ Samples click() {
     return s;
 }
 
+// A key struck: a short dull knock (the modal buttons and their keys).
+Samples key_punch() {
+    art::Rng r("SFX_Key_Punch", 0);
+    Samples s = tone(Wave::Sine, 900, 500, 0.05);
+    Samples knock = noise(0.02, r);
+    lowpass(knock, 2500);
+    mix(s, knock, 0, 0.4);
+    shape(s, 0.001, 0.03);
+    normalise(s, 0.6);
+    return s;
+}
+
+// The quantity slider's tick as its value changes.
+Samples slider_tick() {
+    Samples s = tone(Wave::Sine, 3000, 2600, 0.015);
+    shape(s, 0.001, 0.005);
+    normalise(s, 0.4);
+    return s;
+}
+
 Samples hover() {
     Samples s = tone(Wave::Sine, 3200, 0.03);
     shape(s, 0.002, 0.006);
@@ -256,6 +276,8 @@ void add_sounds(std::vector<SoundSpec>& out) {
     out.push_back({"sound/MouseClick.wav", click});
     out.push_back({"sound/SFX_Notice.wav", notice});
     out.push_back({"sound/SFX_Mouse_Hover.wav", hover});
+    out.push_back({"sound/SFX_Key_Punch.wav", key_punch});
+    out.push_back({"sound/click2.wav", slider_tick});
     out.push_back({"sound/launch.wav", launch_loop});
     out.push_back({"music/battle_loop.wav", battle_loop});
     // Items moved or worn (played by name; one file serves every spelling).
