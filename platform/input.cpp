@@ -10,17 +10,46 @@
 namespace plat {
 namespace {
 
+// Held states of keys or buttons. A press whose release arrives in the
+// same poll (a quick click or key tap) still reads as down for that frame;
+// the release takes effect at the next poll.
+template <std::size_t N>
+struct HeldStates {
+    std::array<bool, N> down{};
+    std::array<bool, N> pressed_in_poll{};
+    std::array<bool, N> release_pending{};
+
+    void Begin_Poll() {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (release_pending[i]) down[i] = false;
+            release_pending[i] = false;
+            pressed_in_poll[i] = false;
+        }
+    }
+    void Press(std::size_t i) {
+        down[i] = true;
+        pressed_in_poll[i] = true;
+        release_pending[i] = false;
+    }
+    void Release(std::size_t i) {
+        if (pressed_in_poll[i])
+            release_pending[i] = true;
+        else
+            down[i] = false;
+    }
+    void Clear() {
+        down.fill(false);
+        release_pending.fill(false);
+    }
+};
+
 struct InputState {
     std::deque<unsigned char> typed;
-    std::array<bool, 256> key_down{};
+    HeldStates<256> keys;
     std::array<int, 256> key_hits{};
     int x = 0, y = 0, z = 0;
-    std::array<bool, 3> button_down{};
+    HeldStates<3> buttons;
     std::array<int, 3> button_hits{};
-    // A click whose press and release both arrive in one poll still reads
-    // as down for that frame; the release takes effect at the next poll.
-    std::array<bool, 3> pressed_in_poll{};
-    std::array<bool, 3> release_pending{};
     bool close = false;
 };
 
@@ -35,11 +64,8 @@ int Button_Index(MouseButton b) { return static_cast<int>(b); }
 
 void Poll_Input() {
     auto& s = State();
-    for (std::size_t b = 0; b < s.button_down.size(); ++b) {
-        if (s.release_pending[b]) s.button_down[b] = false;
-        s.release_pending[b] = false;
-        s.pressed_in_poll[b] = false;
-    }
+    s.keys.Begin_Poll();
+    s.buttons.Begin_Poll();
     if (!input_events::Poll_Script()) input_events::Poll_Sdl();
 }
 
@@ -51,7 +77,7 @@ int Get_Char() {
     return c;
 }
 
-bool Key_Down(Key key) { return State().key_down[Key_Code(key)]; }
+bool Key_Down(Key key) { return State().keys.down[Key_Code(key)]; }
 
 int Key_Hit(Key key) {
     int& hits = State().key_hits[Key_Code(key)];
@@ -63,7 +89,7 @@ int Key_Hit(Key key) {
 void Flush_Keys() {
     auto& s = State();
     s.typed.clear();
-    s.key_down.fill(false);
+    s.keys.Clear();
     s.key_hits.fill(0);
 }
 
@@ -71,7 +97,7 @@ int Mouse_X() { return State().x; }
 int Mouse_Y() { return State().y; }
 int Mouse_Z() { return State().z; }
 
-bool Mouse_Down(MouseButton button) { return State().button_down[Button_Index(button)]; }
+bool Mouse_Down(MouseButton button) { return State().buttons.down[Button_Index(button)]; }
 
 int Mouse_Hit(MouseButton button) {
     int& hits = State().button_hits[Button_Index(button)];
@@ -82,7 +108,7 @@ int Mouse_Hit(MouseButton button) {
 
 void Flush_Mouse() {
     auto& s = State();
-    s.button_down.fill(false);
+    s.buttons.Clear();
     s.button_hits.fill(0);
 }
 
@@ -94,7 +120,7 @@ namespace input_events {
 void Key_Pressed(Key key, bool repeat) {
     if (key == Key::None) return;
     auto& s = State();
-    s.key_down[Key_Code(key)] = true;
+    s.keys.Press(Key_Code(key));
     if (!repeat) ++s.key_hits[Key_Code(key)];
     switch (key) {
         case Key::Backspace:
@@ -108,7 +134,7 @@ void Key_Pressed(Key key, bool repeat) {
     }
 }
 
-void Key_Released(Key key) { State().key_down[Key_Code(key)] = false; }
+void Key_Released(Key key) { State().keys.Release(Key_Code(key)); }
 
 void Text_Typed(std::string_view utf8) {
     auto& s = State();
@@ -126,20 +152,11 @@ void Mouse_Moved(int x, int y) {
 void Button_Pressed(MouseButton button) {
     auto& s = State();
     const int b = Button_Index(button);
-    s.button_down[b] = true;
-    s.pressed_in_poll[b] = true;
-    s.release_pending[b] = false;
+    s.buttons.Press(b);
     ++s.button_hits[b];
 }
 
-void Button_Released(MouseButton button) {
-    auto& s = State();
-    const int b = Button_Index(button);
-    if (s.pressed_in_poll[b])
-        s.release_pending[b] = true;
-    else
-        s.button_down[b] = false;
-}
+void Button_Released(MouseButton button) { State().buttons.Release(Button_Index(button)); }
 
 void Wheel_Moved(int steps) { State().z += steps; }
 

@@ -260,6 +260,15 @@ TEST_F(SdlInputTest, AClickWithinOneFrameReadsDownForThatFrame) {
     EXPECT_FALSE(plat::Mouse_Down(MouseButton::Left));
 }
 
+TEST_F(SdlInputTest, AKeyTappedWithinOneFrameReadsDownForThatFrame) {
+    Push_Key(SDL_KEYDOWN, SDL_SCANCODE_F2, SDLK_F2);
+    Push_Key(SDL_KEYUP, SDL_SCANCODE_F2, SDLK_F2);
+    plat::Poll_Input();
+    EXPECT_TRUE(plat::Key_Down(Key::F2));
+    plat::Poll_Input();
+    EXPECT_FALSE(plat::Key_Down(Key::F2));
+}
+
 TEST_F(SdlInputTest, ScriptTakesThePlaceOfTheQueue) {
     Push_Text("q");
     plat::Set_Input_Script({{.text = u8"s"}});
