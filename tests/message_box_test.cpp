@@ -11,7 +11,7 @@
 
 #include "core/game_state.h"
 #include "core/globals.h"
-#include "harness.h"
+#include "modal_fixture.h"
 #include "interface/globals.h"
 #include "interface/message_box.h"
 #include "interface/pointer.h"
@@ -73,27 +73,8 @@ TEST(Message_Text, WordsAreColouredPlacedAndWrapped) {
 // The buttons' middles: one button at (341, 355), two at (277, 355) and (405, 355).
 constexpr int kOneX = 400, kFirstX = 336, kSecondX = 464, kButtonY = 370;
 
-class MessageBox : public ScreenFixture {
+class MessageBox : public ModalFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        plat::Use_Silent_Audio(true);
-        plat::Flush_Keys();
-        plat::Flush_Mouse();
-        Sys = std::make_unique<TSystem>();
-        Sys->Set_Option_Defaults();
-        Pointer = std::make_unique<TPointer>();
-    }
-    void TearDown() override {
-        plat::Set_Input_Script_End_Hook({});
-        plat::Clear_Input_Script();
-        Pointer.reset();
-        Sys.reset();
-        ScreenFixture::TearDown();
-    }
-
-    struct StillOpen {};
-
     // The box's answer to the frames, or nothing when it is still open once
     // they have run out.
     static std::optional<int> Answer(const std::string& first, const std::string& second,

@@ -9,7 +9,7 @@
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/item.h"
-#include "harness.h"
+#include "modal_fixture.h"
 #include "interface/globals.h"
 #include "interface/pointer.h"
 #include "interface/quantity_slider.h"
@@ -31,27 +31,8 @@ TEST(Slider_Value, TruncatesTheShareOfTheMaximum) {
     for (const auto& c : cases) EXPECT_EQ(Slider_Value(c.maximum, c.k), c.value) << c.maximum << " at " << c.k;
 }
 
-class QuantitySlider : public ScreenFixture {
+class QuantitySlider : public ModalFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        plat::Use_Silent_Audio(true);
-        plat::Flush_Keys();
-        plat::Flush_Mouse();
-        Sys = std::make_unique<TSystem>();
-        Sys->Set_Option_Defaults();
-        Pointer = std::make_unique<TPointer>();
-    }
-    void TearDown() override {
-        plat::Set_Input_Script_End_Hook({});
-        plat::Clear_Input_Script();
-        Pointer.reset();
-        Sys.reset();
-        ScreenFixture::TearDown();
-    }
-
-    struct StillOpen {};
-
     static InputFrame At(int x, int y, bool left = false) { return {.x = x, .y = y, .left = left}; }
     // The knob (at offset 0) taken and let go at each x in turn.
     static std::vector<InputFrame> Drag(std::vector<int> xs) {
