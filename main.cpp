@@ -1,5 +1,5 @@
 // The executable: everything lives in the game library.
-#include "core/startup.h"
+#include "game/startup.h"
 
 int main(int argc, char** argv) {
     return Game_Entry(argc, argv);

@@ -1,6 +1,11 @@
 #pragma once
 // The game core's global state: what the start-up creates and every part
 // of the game reads. Each block names its topic and the file that fills it.
+//
+// Layer: the world model (core/ with rules/, one layer: the creature record
+// is read by maps, saves and sounds, and its rules use the item sheet, the
+// log and the sound engine). It may include platform/, core/ and rules/, and
+// of interface/ only the headers listed in tools/check-layers.
 #include <array>
 #include <list>
 #include <memory>

@@ -2,6 +2,9 @@
 // The screens' global state: what lies under the pointer, the map view's
 // animation counters and fog, the per-map overlay and fog images, the open
 // windows and the pointer. Each block names the file that keeps it.
+//
+// Layer: the interface. It may include platform/, core/, rules/ and
+// interface/, never game/.
 #include <list>
 #include <memory>
 

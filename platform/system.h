@@ -1,6 +1,9 @@
 #pragma once
 // System services: message boxes, folders, time as text, standard output,
 // ending the program.
+//
+// Layer: the platform, the bottom one: platform/ includes only itself and
+// the libraries.
 #include <functional>
 #include <string>
 #include <string_view>

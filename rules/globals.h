@@ -21,6 +21,10 @@
 // is always called through a reference the caller holds (a snapshot entry or
 // a local TEntityPtr copy), never through a list element that the removal
 // destroys while the operation runs.
+//
+// Layer: the world model, with core/ (see core/globals.h): includes
+// platform/, core/ and rules/, and of interface/ only the headers listed in
+// tools/check-layers.
 #include <functional>
 #include <list>
 

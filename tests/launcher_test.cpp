@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/config_file.h"
-#include "core/launcher.h"
+#include "game/launcher.h"
 #include "harness.h"
 #include "platform/audio.h"
 #include "platform/font.h"

@@ -4,6 +4,7 @@
 
 #include "core/item_sheet.h"
 #include "core/saved_games.h"
+#include "game/new_game.h"
 #include "game_files_fixture.h"
 
 namespace {

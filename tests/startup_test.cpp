@@ -13,7 +13,7 @@
 #include "core/resources.h"
 #include "core/save_dir.h"
 #include "core/level.h"
-#include "core/startup.h"
+#include "game/startup.h"
 #include "harness.h"
 #include "platform/files.h"
 #include "platform/input_script.h"

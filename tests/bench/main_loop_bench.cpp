@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "core/main_loop.h"
-#include "core/startup.h"
+#include "game/main_loop.h"
+#include "game/startup.h"
 #include "platform/clock.h"
 #include "platform/input_script.h"
 #include "platform/screen.h"

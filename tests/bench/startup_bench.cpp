@@ -7,7 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/globals.h"
-#include "core/startup.h"
+#include "game/startup.h"
 #include "platform/input_script.h"
 #include "platform/screen.h"
 #include "platform/stream.h"

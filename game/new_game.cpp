@@ -1,5 +1,7 @@
 // New_Game_Setup: the first map, the opening, the welcome and the class's
 // starting items.
+#include "game/new_game.h"
+
 #include <array>
 #include <string_view>
 
@@ -13,7 +15,7 @@
 #include "core/sound_engine.h"
 #include "core/message_log.h"
 #include "core/opening.h"
-#include "core/open_windows.h"
+#include "interface/open_windows.h"
 #include "core/saved_games.h"
 #include "platform/clock.h"
 #include "platform/draw.h"

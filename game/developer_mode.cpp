@@ -1,4 +1,4 @@
-#include "core/developer_mode.h"
+#include "game/developer_mode.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "core/globals.h"
 #include "core/grid.h"
 #include "core/level.h"
-#include "core/main_loop_pending.h"
+#include "game/main_loop_pending.h"
 #include "interface/message_box.h"
 #include "core/message_log.h"
 #include "core/rounds.h"

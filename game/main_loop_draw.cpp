@@ -1,9 +1,9 @@
-#include "core/main_loop_draw.h"
+#include "game/main_loop_draw.h"
 
 #include <cmath>
 #include <string>
 
-#include "core/developer_mode.h"
+#include "game/developer_mode.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/grid.h"
@@ -11,7 +11,7 @@
 #include "core/inventory.h"
 #include "core/item.h"
 #include "core/level.h"
-#include "core/main_loop_pending.h"
+#include "game/main_loop_pending.h"
 #include "core/resources.h"
 #include "core/tile.h"
 #include "interface/game_screen.h"

@@ -1,4 +1,4 @@
-#include "core/startup.h"
+#include "game/startup.h"
 
 #include <exception>
 
@@ -9,14 +9,15 @@
 #include "core/item.h"
 #include "core/inventory.h"
 #include "core/item_sheet.h"
-#include "core/launcher.h"
-#include "core/main_loop.h"
+#include "game/launcher.h"
+#include "game/main_loop.h"
 #include "core/pak_error.h"
 #include "core/pak_manager.h"
 #include "core/pak_protocol.h"
 #include "core/resources.h"
 #include "core/save_dir.h"
 #include "core/saved_games.h"
+#include "game/new_game.h"
 #include "core/sound_engine.h"
 #include "core/tables.h"
 #include "interface/pointer.h"

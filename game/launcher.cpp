@@ -1,4 +1,4 @@
-#include "core/launcher.h"
+#include "game/launcher.h"
 
 #include <array>
 

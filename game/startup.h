@@ -1,6 +1,9 @@
 #pragma once
 // The program's entry and the start-up: from the platform's first call to
 // the first frame of the game.
+//
+// Layer: the program's top (game/). It may include every folder; nothing
+// includes game/ but main.cpp and the tests.
 #include <functional>
 
 // Runs once (later calls return at once): makes the program's folder the
@@ -8,7 +11,7 @@
 // code when the program ends normally.
 int Game_Entry(int argc, char** argv);
 
-// The start-up in its order, then the main loop (core/main_loop.h); ends
+// The start-up in its order, then the main loop (game/main_loop.h); ends
 // only by ending the program (plat::End_Program).
 void Main_Program();
 

@@ -1,6 +1,6 @@
-#include "core/open_windows.h"
+#include "interface/open_windows.h"
 
-#include "core/main_loop_pending.h"
+#include "interface/windows_pending.h"
 #include "interface/globals.h"
 
 bool Close_Open_Windows() {

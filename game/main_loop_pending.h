@@ -1,6 +1,6 @@
 #pragma once
 // PENDING: what the main loop calls in topics that are not in the game yet
-// (core/open_windows.cpp closes the windows through the same Close).
+// (the windows' own stand-ins are in interface/windows_pending.h).
 // Each is declared here with the interface its topic gives it and defined in
 // main_loop_pending.cpp as a stand-in that does nothing (or the least that
 // keeps a pass whole, as its line says). The topic that builds one declares
@@ -57,23 +57,6 @@ int Run_Script(const std::string& script, int tile, int slot, int narrative);
 // an item is on the pointer); quick 0 shows the save screen. The stand-in
 // makes the quick save only.
 void Save_Game(int quick);
-
-// The character, spell book, alchemy and container windows: each operation
-// of the window's class (Create, Close, Do_Functions) in place of the class
-// that does not have it yet.
-void Pending_Backpack_Create();                   // TInventory::Create
-void Pending_Backpack_Close();                    // TInventory::Close
-void Pending_Stats_Create();                      // TStats::Create
-void Pending_Stats_Close();                       // TStats::Close
-void Pending_Paperdoll_Create(float x, float y);  // TPaperdoll::Create
-void Pending_Paperdoll_Close();                   // TPaperdoll::Close
-void Pending_Spell_Selector_Create();             // TSpell_Selector::Create
-void Pending_Spell_Selector_Close();              // TSpell_Selector::Close
-void Pending_Spell_Selector_Do_Functions();       // TSpell_Selector::Do_Functions
-void Pending_Mixer_Close();                       // TMixer::Close
-void Pending_Mixer_Do_Functions();                // TMixer::Do_Functions
-void Pending_Container_Close();                   // TContainer::Close
-void Pending_Container_Do_Functions();            // TContainer::Do_Functions
 
 // Spell table: the number of spells read at start-up (0 until the table is
 // read).

@@ -1,4 +1,4 @@
-#include "core/main_loop_keys.h"
+#include "game/main_loop_keys.h"
 
 #include <string>
 
@@ -8,13 +8,14 @@
 #include "core/helpers_draw.h"
 #include "core/inventory.h"
 #include "core/item.h"
-#include "core/main_loop_pending.h"
+#include "game/main_loop_pending.h"
 #include "core/message_log.h"
-#include "core/open_windows.h"
+#include "interface/open_windows.h"
 #include "core/resources.h"
 #include "core/rounds.h"
 #include "interface/game_screen.h"
 #include "interface/globals.h"
+#include "interface/windows_pending.h"
 #include "interface/pointer.h"
 #include "interface/tips.h"
 #include "platform/audio.h"

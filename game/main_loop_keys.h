@@ -1,6 +1,6 @@
 #pragma once
 // The keys of one main-loop pass, each a step of the pass in its order
-// (core/main_loop.h). Typed characters come from Sys->KeyPress (read at the
+// (game/main_loop.h). Typed characters come from Sys->KeyPress (read at the
 // start of the pass); held keys from the input layer; the held control key
 // (Tab, left Control, F1 to F3) from Sys->CntlKey, which the pointer sets.
 // A key that acts and then flushes the keyboard acts once per press: the

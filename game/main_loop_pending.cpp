@@ -1,7 +1,7 @@
 // PENDING: stand-ins for the calls of the main loop into topics not in the
 // game yet (see main_loop_pending.h). The topic named on each line replaces
 // it and deletes the line.
-#include "core/main_loop_pending.h"
+#include "game/main_loop_pending.h"
 
 #include "core/cache_files.h"
 #include "core/game_state.h"
@@ -52,17 +52,4 @@ void Save_Game(int quick) {
     if (quick == 1) Save_Game_To_Slot(Quick_Save_Slot, "QuickSave");
 }
 
-void Pending_Backpack_Create() {}                                           // character windows
-void Pending_Backpack_Close() {}                                            // character windows
-void Pending_Stats_Create() {}                                              // character windows
-void Pending_Stats_Close() {}                                               // character windows
-void Pending_Paperdoll_Create(float, float) {}                              // character windows
-void Pending_Paperdoll_Close() {}                                           // character windows
-void Pending_Spell_Selector_Create() {}                                     // spell book
-void Pending_Spell_Selector_Close() {}                                      // spell book
-void Pending_Spell_Selector_Do_Functions() {}                               // spell book
-void Pending_Mixer_Close() {}                                               // alchemy window
-void Pending_Mixer_Do_Functions() {}                                        // alchemy window
-void Pending_Container_Close() {}                                           // container window
-void Pending_Container_Do_Functions() {}                                    // container window
 int Spell_Count = 0;                                                        // spell table
