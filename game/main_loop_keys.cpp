@@ -110,7 +110,8 @@ void Do_Wait_Key() {
         End_Round();
         if (!Player_Paralysed()) Add_Message("Vous décidez de rester passif un moment...   ", LOG_WHITE);
     }
-    plat::Flush_Keys();
+    // Space itself stays down while held: it waits again 11 ticks on.
+    plat::Flush_Keys(plat::Key::Space);
 }
 
 void Do_Escape_Key() {
