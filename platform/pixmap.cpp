@@ -33,6 +33,15 @@ PixmapPtr Load_Pixmap(std::string_view url) {
     return Load_Pixmap(std::span<const std::uint8_t>(bytes));
 }
 
+PixmapPtr Load_Pixmap_Sized(std::string_view url, int width, int height) {
+    std::vector<std::uint8_t> bytes;
+    if (!Load_Bytes(url, bytes)) return nullptr;
+    if (Png_Header_Size(bytes) != PngSize{width, height}) return nullptr;
+    PixmapPtr p = Load_Pixmap(std::span<const std::uint8_t>(bytes));
+    // The header came first; the picture decoded must agree with it.
+    return p && p->Width() == width && p->Height() == height ? p : nullptr;
+}
+
 bool Save_Pixmap(const Pixmap& pixmap, std::string_view path, int compression_level) {
     const auto bytes = Encode_Png(pixmap.Width(), pixmap.Height(), pixmap.Pixels(), compression_level);
     if (bytes.empty()) return false;
