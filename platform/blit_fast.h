@@ -1,9 +1,12 @@
 #pragma once
-// Inside the drawing layer only: copying pictures straight into the
-// software back buffer, for the common draw that needs no scaling or
-// turning. On a software screen SDL's own blitter is slow as soon as a
-// colour or alpha tints the copy; these loops do its arithmetic (as it
-// runs on x86-64), so they give the same pixels several times faster.
+// Inside the drawing layer only: drawing straight into the back buffer.
+// Pictures unscaled, scaled or mirrored (not turned), rectangles and
+// points go through these loops rather than SDL's software renderer,
+// whose generic paths are slow; they do its arithmetic (as it runs on
+// x86-64) and place and sample pictures as it does, so they give the same
+// pixels several times faster. Turned pictures are left to the renderer.
+#include <SDL.h>
+
 #include <cstdint>
 
 namespace plat::detail {
@@ -28,9 +31,8 @@ struct PixelRect {
     int spans_x = 0;
 };
 
-// Whether the straight copies apply now: on a software screen, in the
-// Mask, Alpha, Light and Shade modes, unless turned off. Otherwise the
-// renderer draws.
+// Whether the straight copies apply now: a screen is open and they are
+// not turned off. Otherwise the renderer draws.
 bool Can_Blit_Pixels();
 // Turns the straight copies off (or on again, as they start), so that a
 // test can draw the same through the renderer and compare.
@@ -41,6 +43,17 @@ void Allow_Straight_Copies(bool allowed);
 // (colour, alpha, blend), after whatever the renderer still has queued.
 // Only when Can_Blit_Pixels().
 void Blit_Pixels(const PixelRect& src, int x, int y);
+
+// The pixels scaled (nearest pixel) to fill `to`, the rectangle SDL's
+// renderer would be given, and mirrored across or down; clipped, tinted
+// and blended as Blit_Pixels. Only when Can_Blit_Pixels().
+void Blit_Scaled(const PixelRect& src, const SDL_FRect& to, bool mirror_x, bool mirror_y);
+
+// The rectangle, cut to the viewport, in the drawing colour, alpha and
+// blend, as SDL's renderer fills it. Only when Can_Blit_Pixels().
+void Fill_Pixels(int x, int y, int w, int h);
+// The points inside the viewport likewise, each once.
+void Plot_Pixels(const SDL_Point* points, int count);
 
 // Fills the whole software back buffer with one colour, viewport or not,
 // as SDL's clear does but keeping the pixels in the cache for what is drawn

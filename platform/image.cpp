@@ -42,7 +42,7 @@ SDL_Texture* ImageTextures::Frame(const Image& image, int frame, SDL_Rect& src) 
     if (tx.generation != Renderer_Generation() || tx.pages.empty()) {
         tx.pages.clear();
         tx.generation = Renderer_Generation();
-        if (!Screen().renderer) return nullptr;
+        if (!Screen().Drawing()) return nullptr;
         if (w > Screen().max_texture_side || h > Screen().max_texture_side) return nullptr;
         const int side = std::min(kPageSide, Screen().max_texture_side);
         tx.columns = std::max(1, std::min(image.frames_, side / w));

@@ -34,20 +34,21 @@ using LiveTexturePtr = std::unique_ptr<SDL_Texture, LiveTextureDeleter>;
 // A static ARGB texture of the drawing renderer, blank; nullptr without one.
 LiveTexturePtr Make_Texture(int width, int height);
 
-// The screen. On a hardware renderer the back buffer is a target texture
-// of the window's renderer, which draws into it. On the software renderer
-// it is a surface of our own, drawn into by a software renderer of its own
-// and by the straight copies of blit_fast.h, and uploaded to a streaming
-// texture of the window's renderer to be shown.
+// The screen. The back buffer is always a surface of our own: the straight
+// copies of blit_fast.h draw into it, and SDL's software renderer of its own
+// draws what they do not (turned pictures). Flip hands it on with a single
+// copy: into the window's own surface when there is no graphics card to
+// gain from, else into a streaming texture of an accelerated renderer.
 struct ScreenContext {
     WindowPtr window;
-    RendererPtr renderer;          // the window's: shows the back buffer
-    TexturePtr back_buffer;        // target texture, or the surface's upload
-    SurfacePtr back_surface;       // software only: the back buffer's pixels
-    RendererPtr surface_renderer;  // software only: draws into back_surface
+    SurfacePtr back_surface;       // the back buffer's pixels
+    RendererPtr surface_renderer;  // SDL's software renderer on back_surface
+    RendererPtr renderer;          // accelerated presenting only, else nullptr
+    TexturePtr upload;             // the renderer's streaming copy of the frame
+    std::string renderer_name;     // what presents: "software", "opengl", ...
     int width = 0;
     int height = 0;
-    int max_texture_side = 16384;  // the renderer's largest texture
+    int max_texture_side = 16384;  // the drawing renderer's largest texture
     bool vsync = false;
     double frame_ms = 1000.0 / 60.0;
     double next_due_ms = 0;
@@ -62,7 +63,7 @@ struct ScreenContext {
     ~ScreenContext();
 
     // The renderer that draws into the back buffer; nullptr when closed.
-    SDL_Renderer* Drawing() const { return surface_renderer ? surface_renderer.get() : renderer.get(); }
+    SDL_Renderer* Drawing() const { return surface_renderer.get(); }
 };
 ScreenContext& Screen();
 
