@@ -145,9 +145,26 @@ void Blit_Sampled(const RowOp& op, const PixelRect& src, const Axis& x_axis, con
     columns.resize(static_cast<std::size_t>(n));
     row_pixels.resize(static_cast<std::size_t>(n));
     for (long i = 0; i < n; ++i) columns[static_cast<std::size_t>(i)] = x_axis.Source_Of(area.x0 + i - at_x);
+    // Whether a column or row past the pixels is sampled (only when SDL
+    // cuts a scaled picture): those come from the texture around them.
+    const bool beyond = std::max(columns.front(), columns.back()) >= src.w ||
+                        std::max(y_axis.Source_Of(area.y0 - at_y), y_axis.Source_Of(area.y1 - 1 - at_y)) >= src.h;
     for (long row = area.y0; row < area.y1; ++row) {
-        const u32* line = src.pixels + static_cast<long>(y_axis.Source_Of(row - at_y)) * src.pitch;
-        for (long i = 0; i < n; ++i) row_pixels[static_cast<std::size_t>(i)] = line[columns[static_cast<std::size_t>(i)]];
+        const int source_row = y_axis.Source_Of(row - at_y);
+        const u32* line = src.pixels + static_cast<long>(source_row) * src.pitch;
+        if (beyond) {
+            for (long i = 0; i < n; ++i) {
+                const int c = columns[static_cast<std::size_t>(i)];
+                u32& p = row_pixels[static_cast<std::size_t>(i)];
+                if (c >= src.w || source_row >= src.h) {
+                    if (!src.Texel(c, source_row, p)) p = 0;
+                } else {
+                    p = line[c];
+                }
+            }
+        } else {
+            for (long i = 0; i < n; ++i) row_pixels[static_cast<std::size_t>(i)] = line[columns[static_cast<std::size_t>(i)]];
+        }
         if (prepare.tint) Tint_Copy_Row(row_pixels.data(), row_pixels.data(), static_cast<int>(n), prepare.mod);
         if (prepare.white_out)
             for (auto& p : row_pixels)
@@ -210,10 +227,14 @@ void Blit_Scaled_Inside(const PixelRect& src, int x, int y, int w, int h) {
     dst_y0 += view.y0;
     dst_y1 += view.y0;
     auto round = [](double v) { return static_cast<long>(std::round(v)); };
-    // The source cut to the picture, the rectangle to the viewport.
+    // The source cut to the texture (the rounding may take in a column or
+    // a row past the picture), the rectangle to the viewport.
+    std::uint32_t unused = 0;
+    const long right = src.w + (src.Texel(src.w, 0, unused) ? 1 : 0);
+    const long bottom = src.h + (src.Texel(0, src.h, unused) ? 1 : 0);
     const long sx0 = std::max(round(src_x0), 0L), sy0 = std::max(round(src_y0), 0L);
-    const long sx1 = std::min(round(src_x0) + round(src_x1 - src_x0), static_cast<long>(src.w));
-    const long sy1 = std::min(round(src_y0) + round(src_y1 - src_y0), static_cast<long>(src.h));
+    const long sx1 = std::min(round(src_x0) + round(src_x1 - src_x0), right);
+    const long sy1 = std::min(round(src_y0) + round(src_y1 - src_y0), bottom);
     const long dx = round(dst_x0), dy = round(dst_y0);
     const Area area = Intersect(view, dx, dy, round(dst_x1 - dst_x0), round(dst_y1 - dst_y0));
     if (area.Empty() || sx1 <= sx0 || sy1 <= sy0) return;

@@ -29,6 +29,22 @@ struct PixelRect {
     int h = 0;
     const RowSpan* spans = nullptr;
     int spans_x = 0;
+
+    // The texture SDL's renderer holds these pixels in: cutting a scaled
+    // picture, SDL may sample one column past the right edge or one row
+    // below, which is then whatever lies there in its texture. `texel`
+    // reads the texture's pixel at (x, y) counted from pixels[0] (x up to
+    // w, y up to h), false where the texture ends; nullptr: nothing is
+    // around the pixels.
+    bool (*texel)(const void* owner, int key, int x, int y, std::uint32_t& out) = nullptr;
+    const void* owner = nullptr;
+    int key = 0;          // handed to texel: an image's frame
+    int texel_x = 0;      // pixels[0] from the origin texel counts from
+    int texel_y = 0;
+
+    bool Texel(int x, int y, std::uint32_t& out) const {
+        return texel && texel(owner, key, texel_x + x, texel_y + y, out);
+    }
 };
 
 // Whether the straight copies apply now: a screen is open and they are

@@ -193,8 +193,12 @@ void Draw_Glyphs(const ImageFont& font, std::string_view text, float x, float y)
     for (unsigned char c : text) {
         const auto& g = font.Glyph_Of(c);
         if (g.w > 0) {
-            const detail::PixelRect glyph{sheet.pixels + static_cast<std::ptrdiff_t>(g.y) * sheet.pitch + g.x,
-                                          sheet.pitch, g.w, g.h};
+            detail::PixelRect glyph = sheet;
+            glyph.pixels += static_cast<std::ptrdiff_t>(g.y) * sheet.pitch + g.x;
+            glyph.w = g.w;
+            glyph.h = g.h;
+            glyph.texel_x = g.x;
+            glyph.texel_y = g.y;
             const SDL_Rect src{g.x, g.y, g.w, g.h};
             const float ox = -static_cast<float>(pen + g.left), oy = -static_cast<float>(g.top);
             Draw_Placed(Place(src, x, y, ox, oy, false), glyph, [&](SDL_Rect& in_sheet) {
@@ -406,6 +410,8 @@ void Draw_Image_Rect(const Image* image, float x, float y, int rx, int ry, int r
     part.pixels += static_cast<std::ptrdiff_t>(cy0) * part.pitch + cx0;
     if (part.spans) part.spans += cy0;
     part.spans_x = cx0;
+    part.texel_x = cx0;
+    part.texel_y = cy0;
     part.w = cx1 - cx0;
     part.h = cy1 - cy0;
     const Placement p = Place(SDL_Rect{0, 0, part.w, part.h}, x, y, ox, oy, true);

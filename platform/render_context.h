@@ -114,6 +114,9 @@ struct ImageTextures {
     static SDL_Texture* Frame(const Image& image, int frame, SDL_Rect& src);
     // The frame's pixels with the spans of its rows. The frame must be in range.
     static PixelRect Pixels(const Image& image, int frame);
+    // The pixel at (x, y) from the frame's top-left corner in the page the
+    // frame lies in (blank between frames), false outside the page.
+    static bool Texel(const void* image, int frame, int x, int y, std::uint32_t& out);
 };
 
 // The glyph sheet of a font on the renderer, made on first use.
@@ -124,6 +127,8 @@ struct FontTexture {
     static SDL_Texture* Get(const ImageFont& font);
     // The whole sheet's pixels in memory.
     static PixelRect Sheet(const ImageFont& font);
+    // The sheet's pixel at (x, y), false outside it.
+    static bool Texel(const void* font, int, int x, int y, std::uint32_t& out);
 };
 
 // The renderer when drawing can happen (a screen is open and the viewport
