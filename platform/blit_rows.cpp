@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include <SDL.h>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -115,6 +117,33 @@ __m128i Blend2(__m128i src, __m128i dst, __m128i mod) {
     return _mm_add_epi16(_mm_or_si128(_mm_and_si128(front, colour), _mm_andnot_si128(colour, s)), back);
 }
 
+// Blend_Plain_Pixel for two pixels, a channel to each 16-bit lane: the
+// weighted sums, then the ends of the alpha range taken as they are.
+__m128i Blend_Plain2(__m128i src, __m128i dst) {
+    const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+    // The picture's own alpha channel counts as opaque.
+    const __m128i s = _mm_or_si128(_mm_andnot_si128(alpha_lanes, src), _mm_and_si128(alpha_lanes, full));
+    const __m128i mixed = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, a), 8),
+                                        _mm_srli_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(full, a)), 8));
+    const __m128i clear = _mm_cmpeq_epi16(a, _mm_setzero_si128());
+    const __m128i opaque = _mm_cmpeq_epi16(a, full);
+    const __m128i keep_mixed = _mm_andnot_si128(_mm_or_si128(clear, opaque), mixed);
+    return _mm_or_si128(_mm_or_si128(keep_mixed, _mm_and_si128(clear, dst)), _mm_and_si128(opaque, src));
+}
+
+// Add_Pixel for two pixels, a channel to each 16-bit lane: the tinted
+// colour weighted by the tinted alpha, added and held at 255; the back
+// buffer's alpha kept.
+__m128i Add2(__m128i src, __m128i dst, __m128i mod) {
+    const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i s = Div255(_mm_mullo_epi16(src, mod));
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m128i sum = _mm_min_epi16(_mm_add_epi16(Div255(_mm_mullo_epi16(s, a)), dst), _mm_set1_epi16(255));
+    return _mm_or_si128(_mm_and_si128(colour, sum), _mm_andnot_si128(colour, dst));
+}
+
 __m128i Load4(const u32* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 void Store4(u32* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
@@ -130,9 +159,14 @@ void Blend_Plain_Row(u32* dst, const u32* src, int n) {
         switch (Group_Of(sv)) {
             case Group::Clear: break;
             case Group::Opaque: Store4(dst + i, sv); break;
-            case Group::Mixed:
-                for (int k = i; k < i + 4; ++k) dst[k] = Blend_Plain_Pixel(src[k], dst[k]);
+            case Group::Mixed: {
+                const __m128i zero = _mm_setzero_si128();
+                const __m128i dv = Load4(dst + i);
+                const __m128i lo = Blend_Plain2(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+                const __m128i hi = Blend_Plain2(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+                Store4(dst + i, _mm_packus_epi16(lo, hi));
                 break;
+            }
         }
     }
 #endif
@@ -166,14 +200,93 @@ void Blend_Row(u32* dst, const u32* src, int n, Modulation m) {
 }
 
 void Add_Row(u32* dst, const u32* src, int n, Modulation m) {
+    if (m.a == 0) return;  // adds nothing
     const Tint t(m);
-    for (int i = 0; i < n; ++i) dst[i] = Add_Pixel(src[i], dst[i], t);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i mod = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = Load4(src + i);
+        if (Group_Of(sv) == Group::Clear) continue;
+        const __m128i dv = Load4(dst + i);
+        const __m128i lo = Add2(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero), mod);
+        const __m128i hi = Add2(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero), mod);
+        Store4(dst + i, _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = Add_Pixel(src[i], dst[i], t);
 }
 
 void Multiply_Row(u32* dst, const u32* src, int n, Modulation m) {
     const Tint t(m);
     for (int i = 0; i < n; ++i)
         if (src[i] != 0) dst[i] = Multiply_Pixel(src[i], dst[i], t);  // 0 leaves the pixel as it is
+}
+
+}  // namespace plat::detail
+
+namespace plat::detail {
+
+void Copy_Row(u32* dst, const u32* src, int n) { std::copy_n(src, n, dst); }
+
+void Tint_Copy_Row(u32* dst, const u32* src, int n, Modulation m) {
+    const Tint t(m);
+    for (int i = 0; i < n; ++i) {
+        const u32 p = src[i];
+        dst[i] = Pack(t.a[p >> 24], t.r[Red(p)], t.g[Green(p)], t.b[Blue(p)]);
+    }
+}
+
+FillColour Make_Fill_Colour(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int sdl_blend) {
+    FillColour c;
+    c.r = r;
+    c.g = g;
+    c.b = b;
+    c.a = a;
+    switch (sdl_blend) {
+        case SDL_BLENDMODE_BLEND: c.kind = FillColour::Kind::Blend; break;
+        case SDL_BLENDMODE_ADD: c.kind = FillColour::Kind::Add; break;
+        case SDL_BLENDMODE_MUL: c.kind = FillColour::Kind::Multiply; break;
+        default: c.kind = FillColour::Kind::Set; break;
+    }
+    if (c.kind == FillColour::Kind::Blend || c.kind == FillColour::Kind::Add) {
+        c.r = c.r * a / 255;
+        c.g = c.g * a / 255;
+        c.b = c.b * a / 255;
+    }
+    c.pixel = Pack(a, r, g, b);
+    return c;
+}
+
+void Fill_Row(u32* dst, int n, const FillColour& c) {
+    const u32 rest = 255 - c.a;
+    switch (c.kind) {
+        case FillColour::Kind::Set:
+            std::fill_n(dst, n, c.pixel);
+            break;
+        case FillColour::Kind::Blend:
+            for (int i = 0; i < n; ++i) {
+                const u32 d = dst[i];
+                dst[i] = Pack((d >> 24) * rest / 255 + c.a, Red(d) * rest / 255 + c.r, Green(d) * rest / 255 + c.g,
+                              Blue(d) * rest / 255 + c.b);
+            }
+            break;
+        case FillColour::Kind::Add:
+            for (int i = 0; i < n; ++i) {
+                const u32 d = dst[i];
+                dst[i] = Pack(d >> 24, std::min<u32>(Red(d) + c.r, 255), std::min<u32>(Green(d) + c.g, 255),
+                              std::min<u32>(Blue(d) + c.b, 255));
+            }
+            break;
+        case FillColour::Kind::Multiply:
+            for (int i = 0; i < n; ++i) {
+                const u32 d = dst[i];
+                auto mul = [rest](u32 ch, u32 by) { return std::min<u32>(ch * by / 255 + ch * rest / 255, 255); };
+                dst[i] = Pack(mul(d >> 24, c.a), mul(Red(d), c.r), mul(Green(d), c.g), mul(Blue(d), c.b));
+            }
+            break;
+    }
 }
 
 }  // namespace plat::detail
