@@ -13,6 +13,8 @@
 #include "interface/pointer.h"
 #include "platform/input.h"
 #include "rules/globals.h"
+#include "rules/player_step.h"
+#include "rules/timelines.h"
 
 namespace {
 

@@ -16,10 +16,6 @@ class TItem;
 // menu has started another. Returns 0.
 int Death_Screen();
 
-// Action timelines: the player's and the creatures' actions of this frame
-// (walking, attacks landing, deaths). Returns 0.
-int Update_Actors();
-
 // Creature turn: the world phase, every creature's move or attack for the
 // turn, ended by End_Round. The stand-in opens the phase (the player silent
 // and untargeted, no creature near) and ends it with End_Round: no creature
@@ -34,10 +30,6 @@ void Options_Menu();
 // while the player is not paralysed.
 void Do_Map_And_Slot_Clicks(int hovered_slot);
 
-// Player step: walks the player one step toward the pointer when he may.
-// Returns 0.
-int Player_Step();
-
 // Journal and camping: modal screens of their own.
 void Show_Journal();
 int Camp();
@@ -47,10 +39,6 @@ void Do_Hud_Button();
 
 // Item information panel for an item (none: nothing), price mode 1 in trade.
 void Draw_Item_Info(const std::shared_ptr<TItem>& item, int price_mode);
-
-// Script interpreter: runs a script for a tile, an item slot and the
-// narrative flag. Returns 0.
-int Run_Script(const std::string& script, int tile, int slot, int narrative);
 
 // Save screen: quick 1 saves at once into slot 1 as "QuickSave" (refused,
 // with a log line, the refusal sound and the keys and clicks cleared, while

@@ -11,4 +11,5 @@ public:
     int y = 0;
     int WIDE = 0;  // image width - 1
     int HIGH = 0;  // image height - 1
+    int Bite = 0;  // 1 while the window is dragged by its handle
 };

@@ -160,10 +160,23 @@ public:
     int Tile = 0;  // always Y * 100 + X
     int HomeTile = 0;
     int IsTrackingHome = 0;
+    // The own tile (0) and the neighbour in each direction 1..8, set by
+    // UpdateZones; Off_Map (core/grid.h) for a neighbour off the map or
+    // across a row's end, which counts as blocked: read the cells through
+    // Get_Tile.
     std::array<int, Entity_Area_Tiles> AreaTile{};
 
     // ---- Action and combat state
     int Event_Point = 0;  // frame tick at which the current action started
+    // What the action timelines (rules/timelines.h) last handled of this
+    // actor: the action, its start tick and the frame tick then. Each event
+    // of a timeline fires once, on the first frame that reaches its tick.
+    struct TTimeline_Mark {
+        int Action = -1;
+        int Event_Point = 0;
+        int Tick = 0;
+    };
+    TTimeline_Mark Timeline;
     int StepSFX = 0;
     int Bash_Mode = 0;
     int ActionLastTurn = 0;

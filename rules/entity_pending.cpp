@@ -12,7 +12,6 @@ int TEntity::Clear_To_Walk(int) { return 0; }              // movement and sense
 int TEntity::Catch_Disease(int) { return 0; }              // effects and ailments
 int TEntity::Find_Target() { return 0; }                   // movement and senses
 int TEntity::Face(int) { return 0; }                       // movement and senses
-int TEntity::UpdateZones() { return 0; }                   // movement and senses
 int TEntity::AreaCheck() { return 0; }                     // movement and senses
 int TEntity::Adjust_Light() { return 0; }                  // experience, health and light
 int TEntity::TorchOn() { return 0; }                       // experience, health and light

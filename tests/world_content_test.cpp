@@ -335,6 +335,10 @@ TEST(WorldContent, SoundEngineFilesLoad) {
                              "sfx_beaker", "SFX_EQP_ARML", "SFX_Amulet", "SFX_EQP_Ring", "SFX_STATS_CLOSE",
                              "SFX_Stats_Close", "SFX_Pot", "SFX_Lockpick", "SFX_Gem", "SFX_Key"})
         Preload_Sound(name);
+    // The actions' sounds: the timelines, the step's arrival, the splash.
+    for (const char* name : {"combat_miss", "SFX_Pullbow", "SFX_Glass", "CAST_DIV", "SFX_CAST_ELEM", "SFX_spellfail",
+                             "SFX_Disarm_Fail", "Step_Water1", "Step_Water2"})
+        Preload_Sound(name);
     for (const auto& e : Sound_Cache) EXPECT_TRUE(e->wav) << e->file;
 
     s.Stop_Sound();
