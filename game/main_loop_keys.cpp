@@ -39,12 +39,6 @@ constexpr float Paperdoll_Y = 20;
 
 void Play_Notice() { plat::Play(Notice_Sound); }
 
-// One frame of the game screen, presented (the windows open one a frame).
-void Present_Game_Screen() {
-    Draw_Game_Screen();
-    Sys->Xflip();
-}
-
 // x: all three character windows open one after another, or those open close.
 void Toggle_Character_Windows() {
     if (!Open_Inventory && !Open_Stats && !Open_Paperdoll) {
