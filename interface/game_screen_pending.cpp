@@ -5,3 +5,5 @@
 
 std::array<int, 2> Shake_Tile{};  // bashing
 void Fly_Projectiles_At(int) {}   // projectiles
+int Journal_Open = 0;             // journal
+int Camping = 0;                  // camping
