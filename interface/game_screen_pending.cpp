@@ -4,3 +4,5 @@
 #include "interface/game_screen_pending.h"
 
 void Fly_Projectiles_At(int) {}   // projectiles
+int Journal_Open = 0;             // journal
+int Camping = 0;                  // camping

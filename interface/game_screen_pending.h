@@ -10,3 +10,9 @@
 // Projectiles: every missile over the tile flies its steps for this frame
 // and is drawn there, as the map's object pass reaches the tile's cell.
 void Fly_Projectiles_At(int tile);
+
+// Journal: 1 while the journal is shown (its button lights up).
+extern int Journal_Open;
+
+// Camping: 1 while the player rests (the camp button lights up).
+extern int Camping;

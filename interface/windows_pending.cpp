@@ -2,6 +2,13 @@
 // windows_pending.h). The topic named on each line replaces it.
 #include "interface/windows_pending.h"
 
+#include "interface/container_window.h"
+#include "interface/inventory_window.h"
+#include "interface/mixer_window.h"
+#include "interface/paperdoll_window.h"
+#include "interface/spell_selector.h"
+#include "interface/stats_window.h"
+
 void Pending_Backpack_Create() {}                                           // character windows
 void Pending_Backpack_Close() {}                                            // character windows
 void Pending_Stats_Create() {}                                              // character windows
@@ -15,3 +22,11 @@ void Pending_Mixer_Close() {}                                               // a
 void Pending_Mixer_Do_Functions() {}                                        // alchemy window
 void Pending_Container_Close() {}                                           // container window
 void Pending_Container_Do_Functions() {}                                    // container window
+
+// The windows' drawing, called by the game screen on their shells.
+void TInventory::Draw_Window() {}                                           // character windows
+void TStats::Draw_Window() {}                                               // character windows
+void TPaperdoll::Draw_Window() {}                                           // character windows
+void TSpell_Selector::Draw_Window() {}                                      // spell book
+void TMixer::Draw_Window() {}                                               // alchemy window
+void TContainer::Draw_Container() {}                                        // container window

@@ -27,6 +27,7 @@
 #include "game_files_fixture.h"
 #include "harness.h"
 #include "temp_folder.h"
+#include "interface/gear_overlays.h"
 #include "interface/globals.h"
 #include "interface/inventory_window.h"
 #include "interface/pointer.h"
@@ -296,6 +297,41 @@ TEST_F(MainLoop, TorchKeyLightsPutsOutOrRefuses) {
             EXPECT_TRUE(Message_List.empty());
         }
     }
+}
+
+// The real torch: the light, the torch count's spark and the torch in hand,
+// then put out again.
+TEST_F(MainLoop, TorchKeyLightsTheTorchInHandAndPutsItOut) {
+    auto player = std::make_shared<TEntity>();
+    player->Current_HP = player->MAX_HP = 10;
+    player->Action = ACTION_IDLE;
+    player->Tile = 5050;
+    player->X = player->Y = 50;
+    player->Torches = 2;
+    player->Adjust_Light();
+    Player = player;
+    ScreenFX_List.clear();
+    const auto sparks = [] {
+        return std::count_if(ScreenFX_List.begin(), ScreenFX_List.end(), [](const TScreenFX& p) {
+            return p.Bitmap == 6 && p.cR == 255 && p.cG == 255 && p.cB == 100;
+        });
+    };
+    Run_Passes(3, {Typed(u8"t")});
+    EXPECT_EQ(Bit_Test(player->Light, LIGHT_TORCH), 1);
+    EXPECT_EQ(player->LightR, 160);
+    EXPECT_EQ(player->LightG, 150);
+    EXPECT_EQ(player->LightB, 125);
+    EXPECT_FLOAT_EQ(player->Light_Falloff, 0.8f);
+    EXPECT_EQ(sparks(), 1);
+    EXPECT_EQ(Gear_Offhand_Kind, Gear_Offhand_Torch);
+
+    Run_Passes(3, {Typed(u8"t")});
+    EXPECT_EQ(Bit_Test(player->Light, LIGHT_TORCH), 0);
+    EXPECT_EQ(player->LightR, 8);
+    EXPECT_FLOAT_EQ(player->Light_Falloff, 0.75f);
+    EXPECT_EQ(Gear_Offhand_Kind, 0);
+    EXPECT_EQ(player->Torches, 2);
+    Player = player_;
 }
 
 TEST_F(MainLoop, KeyboardShortcutsStayUntilAKeyIsTypedAndDoNotReopenWhileF3IsHeld) {

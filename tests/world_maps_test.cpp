@@ -121,6 +121,7 @@ TEST_F(World_Presets, AreWholeCharactersOfEachClass) {
         EXPECT_FALSE(who.Name.empty());
         EXPECT_EQ(who.GROSS_HP, 2 * who.ATTRIBUTE[ATT_END] + who.ATTRIBUTE[ATT_STR]);
         EXPECT_EQ(who.GROSS_MP, 2 * who.ATTRIBUTE[ATT_PER] + who.ATTRIBUTE[ATT_INT]);
+        EXPECT_EQ(who.Torches, 3) << "the torch key has torches to light";
         // Each item is the item sheet's record of its name.
         int items = 0;
         for (const auto& item : Inventory) {
