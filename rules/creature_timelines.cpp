@@ -61,31 +61,25 @@ void Dying(const TEntityPtr& who, const TTimeline_Ticks& t) {
     if (t.e > 23) who->Death();
 }
 
-void Casting(const TEntityPtr& who, const TTimeline_Ticks& t) {
-    TEntity& c = *who;
-    if (t.Reached(1)) {
-        c.Frame = 9;
-        Play_Sound_At(c.SND_ATTACK, c.Tile);
-        if (!c.SND_WEAPON.empty()) Play_Sound_At(c.SND_WEAPON, c.Tile);
-    }
-    if (t.Reached(30)) {
-        c.Frame = 10;
-        TLinePlot::Create(who, c.Attk_Tile, "");
-    }
-    if (t.Reached(40)) c.Frame = 11;
-    if (c.Proj_Impact == 1) {
-        Monster_Special_Attack(who, c.Attk_Entity);
-        c.Proj_Impact = 0;
-    }
-    if (t.e > 55) c.Frame = 1;
-    if (t.e > 80 && c.Proj_Impact == 0) c.Action = ACTION_IDLE;
-}
+// A missile of the creature's own (its look comes from its ID): the cast
+// and the shot differ in their sounds, what lands, and how they end.
+struct TRanged_Kind {
+    bool Always_Yelp;                                      // else one chance in two
+    int (*Lands)(const TEntityPtr&, const TEntityPtr&);  // on the arrival
+    int Rest_After;                                        // frame 1 from this e on (0: never)
+    int Ends_After;                                        // idle past this e, no missile pending
+};
+constexpr TRanged_Kind Casting_Kind{true, Monster_Special_Attack, 55, 80};
+constexpr TRanged_Kind Shooting_Kind{false, Resolve_Attack, 0, 50};
 
-void Shooting(const TEntityPtr& who, const TTimeline_Ticks& t) {
+void Ranged(const TEntityPtr& who, const TTimeline_Ticks& t, const TRanged_Kind& kind) {
     TEntity& c = *who;
     if (t.Reached(1)) {
         c.Frame = 9;
-        Maybe_Yelp(c);
+        if (kind.Always_Yelp)
+            Play_Sound_At(c.SND_ATTACK, c.Tile);
+        else
+            Maybe_Yelp(c);
         if (!c.SND_WEAPON.empty()) Play_Sound_At(c.SND_WEAPON, c.Tile);
     }
     if (t.Reached(30)) {
@@ -94,10 +88,11 @@ void Shooting(const TEntityPtr& who, const TTimeline_Ticks& t) {
     }
     if (t.Reached(40)) c.Frame = 11;
     if (c.Proj_Impact == 1) {
-        Resolve_Attack(who, c.Attk_Entity);
+        kind.Lands(who, c.Attk_Entity);
         c.Proj_Impact = 0;
     }
-    if (t.e > 50 && c.Proj_Impact == 0) {
+    if (kind.Rest_After > 0 && t.e > kind.Rest_After) c.Frame = 1;
+    if (t.e > kind.Ends_After && c.Proj_Impact == 0) {
         c.Action = ACTION_IDLE;
         c.Frame = 1;
     }
@@ -223,8 +218,8 @@ void Update_Creature(const TEntityPtr& who, int& stagger) {
     if (c.Action == ACTION_IDLE) Idle(c);
     Stagger(c, stagger);
     if (c.Action == ACTION_DYING) Dying(who, t);
-    if (c.Action == ACTION_CAST) Casting(who, t);
-    if (c.Action == ACTION_THROW || c.Action == ACTION_BOW) Shooting(who, t);
+    if (c.Action == ACTION_CAST) Ranged(who, t, Casting_Kind);
+    if (c.Action == ACTION_THROW || c.Action == ACTION_BOW) Ranged(who, t, Shooting_Kind);
     if (c.Action == ACTION_MELEE) Melee(who, t);
     if (c.Action == ACTION_WALK) Walking(who);
     if (c.Action == ACTION_HURT) Hurt(c, t);

@@ -67,6 +67,14 @@ void Finish_Action(TEntity& player) {
     End_Round();
 }
 
+// A ranged action winds down for some ticks after its impact, then ends.
+void Wind_Down(TEntity& player, int ticks) {
+    if (player.Proj_Impact != Impact_Taken || Sys->TGTicks - player.Proj_Impact_Time <= ticks) return;
+    player.Proj_Impact = 0;
+    player.Proj_Impact_Time = 0;
+    Finish_Action(player);
+}
+
 void Idle(TEntity& player) {
     if (Left_Button_Down() || Sys->TGTicks % 30 != 15) return;
     player.Frame = player.Frame == Frame_Standing ? Frame_Ready : Frame_Standing;
@@ -107,11 +115,7 @@ void Bow(TEntity& player, const TTimeline_Ticks& t) {
         Land_Blow(player);
         Take_Impact(player);
     }
-    if (player.Proj_Impact == Impact_Taken && Sys->TGTicks - player.Proj_Impact_Time > 12) {
-        player.Proj_Impact = 0;
-        player.Proj_Impact_Time = 0;
-        Finish_Action(player);
-    }
+    Wind_Down(player, 12);
 }
 
 // The missile a thrown weapon flies as; the later matching rule wins.
@@ -181,11 +185,7 @@ void Throw(TEntity& player, const TTimeline_Ticks& t) {
         Land_Blow(player);
         Take_Impact(player);
     }
-    if (player.Proj_Impact == Impact_Taken && Sys->TGTicks - player.Proj_Impact_Time > 10) {
-        player.Proj_Impact = 0;
-        player.Proj_Impact_Time = 0;
-        Finish_Action(player);
-    }
+    Wind_Down(player, 10);
 }
 
 // The missile a spell flies as; "" for a spell that takes effect at once.
@@ -195,6 +195,13 @@ std::string Spell_Missile(const std::string& spell) {
     if (spell == "Congélation") return "Froid";
     if (spell == "Poison Spray") return "Poison";
     return {};
+}
+
+// The spell takes effect: the impact is taken and the wind-down begins.
+void Spell_Takes_Effect(TEntity& player) {
+    player.Proj_Impact = Impact_Taken;
+    player.Proj_Impact_Time = Sys->TGTicks;
+    Cast_Spell(0);
 }
 
 // The spell is released: it fails when it was disrupted, flies as a missile
@@ -217,9 +224,7 @@ void Release_Spell(TEntity& player) {
         TLinePlot::Create(Player, spell->XTile, missile);
         return;
     }
-    player.Proj_Impact = Impact_Taken;
-    player.Proj_Impact_Time = Sys->TGTicks;
-    Cast_Spell(0);
+    Spell_Takes_Effect(player);
 }
 
 void Cast(TEntity& player, const TTimeline_Ticks& t) {
@@ -234,18 +239,12 @@ void Cast(TEntity& player, const TTimeline_Ticks& t) {
         Release_Spell(player);
         if (player.Action != ACTION_CAST) return;  // it failed
     }
-    if (player.Proj_Impact == Impact_Arrived) {
-        player.Proj_Impact = Impact_Taken;
-        player.Proj_Impact_Time = Sys->TGTicks;
-        Cast_Spell(0);
-    }
+    if (player.Proj_Impact == Impact_Arrived) Spell_Takes_Effect(player);
     if (t.Reached(40)) player.Frame = 23;
-    if (player.Proj_Impact == Impact_Taken && Sys->TGTicks - player.Proj_Impact_Time > 12) {
-        player.Proj_Impact_Time = 0;
-        Finish_Action(player);
+    Wind_Down(player, 12);
+    if (player.Action != ACTION_CAST) {
         player.Frame = Frame_Ready;
         Active_Spell.reset();
-        player.Proj_Impact = 0;
     }
 }
 

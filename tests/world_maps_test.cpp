@@ -11,6 +11,7 @@
 
 #include "core/creature_sheet.h"
 #include "core/globals.h"
+#include "core/grid.h"
 #include "core/inventory.h"
 #include "core/item.h"
 #include "core/item_sheet.h"
@@ -73,6 +74,22 @@ TEST(World_Maps, ReadWholeAndLeadToEachOther) {
             EXPECT_TRUE(Walkable(*maps.at(o->Description).Cells[static_cast<std::size_t>(arrival)])) << arrival;
         }
     }
+}
+
+// An exit is taken by pointing at it from a tile next to it: some neighbour
+// of every exit must be a tile a player can stand on.
+TEST(World_Maps, EveryExitCanBeReachedOnFoot) {
+    const auto maps = Read_World_Maps();
+    for (const auto& [id, m] : maps)
+        for (const auto& o : m.Objects) {
+            if (m.Cells[static_cast<std::size_t>(o->Tile)]->Tile_Code != 6) continue;
+            bool reachable = false;
+            for (int d = 1; d <= 8; ++d) {
+                const int next = Neighbor_Tile(o->Tile, d);
+                if (next != Off_Map && Walkable(*m.Cells[static_cast<std::size_t>(next)])) reachable = true;
+            }
+            EXPECT_TRUE(reachable) << "the exit of map " << id << " at " << o->Tile;
+        }
 }
 
 TEST(World_Maps, TheFirstMapHasTheStartingContainerAndQuickTravelArrivals) {
