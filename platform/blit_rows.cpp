@@ -144,6 +144,19 @@ __m128i Add2(__m128i src, __m128i dst, __m128i mod) {
     return _mm_or_si128(_mm_and_si128(colour, sum), _mm_andnot_si128(colour, dst));
 }
 
+// Four pixels worked two at a time by `two(src, dst)`, a channel to each
+// 16-bit lane, and packed back.
+template <typename Two>
+__m128i Each_Pair(__m128i sv, __m128i dv, Two two) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo = two(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+    const __m128i hi = two(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+    return _mm_packus_epi16(lo, hi);
+}
+
+// The modulation's factors in the lanes of two pixels.
+__m128i Mod_Lanes(Modulation m) { return _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b); }
+
 __m128i Load4(const u32* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 void Store4(u32* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
@@ -159,14 +172,7 @@ void Blend_Plain_Row(u32* dst, const u32* src, int n) {
         switch (Group_Of(sv)) {
             case Group::Clear: break;
             case Group::Opaque: Store4(dst + i, sv); break;
-            case Group::Mixed: {
-                const __m128i zero = _mm_setzero_si128();
-                const __m128i dv = Load4(dst + i);
-                const __m128i lo = Blend_Plain2(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
-                const __m128i hi = Blend_Plain2(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
-                Store4(dst + i, _mm_packus_epi16(lo, hi));
-                break;
-            }
+            case Group::Mixed: Store4(dst + i, Each_Pair(sv, Load4(dst + i), Blend_Plain2)); break;
         }
     }
 #endif
@@ -177,23 +183,16 @@ void Blend_Row(u32* dst, const u32* src, int n, Modulation m) {
     const Tint t(m);
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i mod = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+    const __m128i mod = Mod_Lanes(m);
+    auto tint = [mod](__m128i s, __m128i) { return Div255(_mm_mullo_epi16(s, mod)); };
+    auto blend = [mod](__m128i s, __m128i d) { return Blend2(s, d, mod); };
     for (; i + 4 <= n; i += 4) {
         const __m128i sv = Load4(src + i);
         const Group group = Group_Of(sv);
         if (group == Group::Clear) continue;
-        __m128i lo, hi;
-        if (group == Group::Opaque && m.a == 255) {
-            // Opaque stays opaque: only the tint.
-            lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), mod));
-            hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), mod));
-        } else {
-            const __m128i dv = Load4(dst + i);
-            lo = Blend2(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero), mod);
-            hi = Blend2(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero), mod);
-        }
-        Store4(dst + i, _mm_packus_epi16(lo, hi));
+        // Opaque stays opaque: only the tint.
+        if (group == Group::Opaque && m.a == 255) Store4(dst + i, Each_Pair(sv, sv, tint));
+        else Store4(dst + i, Each_Pair(sv, Load4(dst + i), blend));
     }
 #endif
     for (; i < n; ++i) dst[i] = Blend_Pixel(src[i], dst[i], t);
@@ -204,15 +203,11 @@ void Add_Row(u32* dst, const u32* src, int n, Modulation m) {
     const Tint t(m);
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i mod = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+    const __m128i mod = Mod_Lanes(m);
+    auto add = [mod](__m128i s, __m128i d) { return Add2(s, d, mod); };
     for (; i + 4 <= n; i += 4) {
         const __m128i sv = Load4(src + i);
-        if (Group_Of(sv) == Group::Clear) continue;
-        const __m128i dv = Load4(dst + i);
-        const __m128i lo = Add2(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero), mod);
-        const __m128i hi = Add2(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero), mod);
-        Store4(dst + i, _mm_packus_epi16(lo, hi));
+        if (Group_Of(sv) != Group::Clear) Store4(dst + i, Each_Pair(sv, Load4(dst + i), add));
     }
 #endif
     for (; i < n; ++i) dst[i] = Add_Pixel(src[i], dst[i], t);
