@@ -201,31 +201,27 @@ void Blit_Scaled_Inside(const PixelRect& src, int x, int y, int w, int h) {
     SDL_Surface* back = Screen().back_surface.get();
     const DrawState& s = State();
     const Area view = View_Of(back, s);
-    const double scaling_w = static_cast<double>(w) / src.w, scaling_h = static_cast<double>(h) / src.h;
-    double src_x0 = 0, src_y0 = 0, src_x1 = src.w, src_y1 = src.h;
-    double dst_x0 = x - view.x0, dst_y0 = y - view.y0;
-    double dst_x1 = dst_x0 + w, dst_y1 = dst_y0 + h;
-    const double view_w = static_cast<double>(view.x1 - view.x0), view_h = static_cast<double>(view.y1 - view.y0);
-    if (dst_x0 < 0) {
-        src_x0 -= dst_x0 / scaling_w;
-        dst_x0 = 0;
-    }
-    if (dst_x1 > view_w) {
-        src_x1 -= (dst_x1 - view_w) / scaling_w;
-        dst_x1 = view_w;
-    }
-    if (dst_y0 < 0) {
-        src_y0 -= dst_y0 / scaling_h;
-        dst_y0 = 0;
-    }
-    if (dst_y1 > view_h) {
-        src_y1 -= (dst_y1 - view_h) / scaling_h;
-        dst_y1 = view_h;
-    }
-    dst_x0 += view.x0;
-    dst_x1 += view.x0;
-    dst_y0 += view.y0;
-    dst_y1 += view.y0;
+    // One side at a time, counted from the viewport's corner.
+    struct Side {
+        double src0, src1, dst0, dst1;
+        void Cut(double scaling, double view) {
+            if (dst0 < 0) {
+                src0 -= dst0 / scaling;
+                dst0 = 0;
+            }
+            if (dst1 > view) {
+                src1 -= (dst1 - view) / scaling;
+                dst1 = view;
+            }
+        }
+    };
+    Side across{0, static_cast<double>(src.w), static_cast<double>(x - view.x0), static_cast<double>(x - view.x0 + w)};
+    Side down{0, static_cast<double>(src.h), static_cast<double>(y - view.y0), static_cast<double>(y - view.y0 + h)};
+    across.Cut(static_cast<double>(w) / src.w, static_cast<double>(view.x1 - view.x0));
+    down.Cut(static_cast<double>(h) / src.h, static_cast<double>(view.y1 - view.y0));
+    const double src_x0 = across.src0, src_x1 = across.src1, src_y0 = down.src0, src_y1 = down.src1;
+    const double dst_x0 = across.dst0 + view.x0, dst_x1 = across.dst1 + view.x0;
+    const double dst_y0 = down.dst0 + view.y0, dst_y1 = down.dst1 + view.y0;
     auto round = [](double v) { return static_cast<long>(std::round(v)); };
     // The source cut to the texture (the rounding may take in a column or
     // a row past the picture), the rectangle to the viewport.

@@ -1,6 +1,7 @@
 // The row loops: a function per pixel for each blend, and on machines with
-// SSE2 the common cases four pixels at a time (a group wholly transparent
-// is skipped, a wholly opaque one copied or tinted, others blended).
+// SSE2 the common cases four pixels at a time, or eight with AVX2 (chosen
+// once, on the first row): a step wholly transparent is skipped, a wholly
+// opaque one copied or tinted, others blended (blit_simd.h).
 #include "platform/blit_rows.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+#include "platform/blit_simd.h"
 #endif
 
 namespace plat::detail {
@@ -89,63 +92,41 @@ u32 Multiply_Pixel(u32 sp, u32 dp, const Tint& t) {
 
 #if defined(__SSE2__)
 
-enum class Group { Clear, Opaque, Mixed };
+// SSE2's register: four pixels a step, two to each half.
+struct Sse2 {
+    using R = __m128i;
+    static constexpr int kPixels = 4;
+    static R Load(const u32* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+    static void Store(u32* p, R v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+    static R Zero() { return _mm_setzero_si128(); }
+    static R Splat16(int v) { return _mm_set1_epi16(static_cast<short>(v)); }
+    static R Splat32(int v) { return _mm_set1_epi32(v); }
+    static R Lanes(int a, int r, int g, int b) {
+        return _mm_set_epi16(static_cast<short>(a), static_cast<short>(r), static_cast<short>(g), static_cast<short>(b),
+                             static_cast<short>(a), static_cast<short>(r), static_cast<short>(g), static_cast<short>(b));
+    }
+    static R Add(R a, R b) { return _mm_add_epi16(a, b); }
+    static R Sub(R a, R b) { return _mm_sub_epi16(a, b); }
+    static R Mul(R a, R b) { return _mm_mullo_epi16(a, b); }
+    static R Min(R a, R b) { return _mm_min_epi16(a, b); }
+    static R Srl8(R a) { return _mm_srli_epi16(a, 8); }
+    static R And(R a, R b) { return _mm_and_si128(a, b); }
+    static R Or(R a, R b) { return _mm_or_si128(a, b); }
+    static R AndNot(R a, R b) { return _mm_andnot_si128(a, b); }
+    static R CmpEq16(R a, R b) { return _mm_cmpeq_epi16(a, b); }
+    static R CmpEq32(R a, R b) { return _mm_cmpeq_epi32(a, b); }
+    static bool All(R mask) { return _mm_movemask_epi8(mask) == 0xFFFF; }
+    static R Broadcast_Alpha(R v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF); }
+    static R Unpack_Lo(R a, R b) { return _mm_unpacklo_epi8(a, b); }
+    static R Unpack_Hi(R a, R b) { return _mm_unpackhi_epi8(a, b); }
+    static R Pack(R lo, R hi) { return _mm_packus_epi16(lo, hi); }
+};
 
-// Whether four pixels are all of alpha 0, all of alpha 255, or neither.
-Group Group_Of(__m128i pixels) {
-    const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128i alpha = _mm_and_si128(pixels, alpha_mask);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) return Group::Clear;
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alpha_mask)) == 0xFFFF) return Group::Opaque;
-    return Group::Mixed;
+// Whether the processor has AVX2, asked once.
+bool Have_Avx2() {
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
 }
-
-// v / 255 rounded down in each 16-bit lane, exact for v up to 255 * 255.
-__m128i Div255(__m128i v) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_set1_epi16(1)), _mm_srli_epi16(v, 8)), 8);
-}
-
-// Blend_Pixel for two pixels, a channel to each 16-bit lane (B, G, R, A as
-// they lie in memory). With an alpha of 0 or 255 the same sums leave the
-// pixel or give the modulated picture, so no case needs telling apart.
-__m128i Blend2(__m128i src, __m128i dst, __m128i mod) {
-    const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
-    const __m128i s = Div255(_mm_mullo_epi16(src, mod));
-    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-    const __m128i front = Div255(_mm_mullo_epi16(s, a));
-    const __m128i back = Div255(_mm_mullo_epi16(dst, _mm_sub_epi16(_mm_set1_epi16(255), a)));
-    return _mm_add_epi16(_mm_or_si128(_mm_and_si128(front, colour), _mm_andnot_si128(colour, s)), back);
-}
-
-// Blend_Plain_Pixel for two pixels, a channel to each 16-bit lane: the
-// weighted sums, then the ends of the alpha range taken as they are.
-__m128i Blend_Plain2(__m128i src, __m128i dst) {
-    const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-    const __m128i full = _mm_set1_epi16(255);
-    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
-    // The picture's own alpha channel counts as opaque.
-    const __m128i s = _mm_or_si128(_mm_andnot_si128(alpha_lanes, src), _mm_and_si128(alpha_lanes, full));
-    const __m128i mixed = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, a), 8),
-                                        _mm_srli_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(full, a)), 8));
-    const __m128i clear = _mm_cmpeq_epi16(a, _mm_setzero_si128());
-    const __m128i opaque = _mm_cmpeq_epi16(a, full);
-    const __m128i keep_mixed = _mm_andnot_si128(_mm_or_si128(clear, opaque), mixed);
-    return _mm_or_si128(_mm_or_si128(keep_mixed, _mm_and_si128(clear, dst)), _mm_and_si128(opaque, src));
-}
-
-// Add_Pixel for two pixels, a channel to each 16-bit lane: the tinted
-// colour weighted by the tinted alpha, added and held at 255; the back
-// buffer's alpha kept.
-__m128i Add2(__m128i src, __m128i dst, __m128i mod) {
-    const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
-    const __m128i s = Div255(_mm_mullo_epi16(src, mod));
-    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-    const __m128i sum = _mm_min_epi16(_mm_add_epi16(Div255(_mm_mullo_epi16(s, a)), dst), _mm_set1_epi16(255));
-    return _mm_or_si128(_mm_and_si128(colour, sum), _mm_andnot_si128(colour, dst));
-}
-
-__m128i Load4(const u32* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-void Store4(u32* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
 #endif
 
@@ -154,21 +135,8 @@ void Store4(u32* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
 void Blend_Plain_Row(u32* dst, const u32* src, int n) {
     int i = 0;
 #if defined(__SSE2__)
-    for (; i + 4 <= n; i += 4) {
-        const __m128i sv = Load4(src + i);
-        switch (Group_Of(sv)) {
-            case Group::Clear: break;
-            case Group::Opaque: Store4(dst + i, sv); break;
-            case Group::Mixed: {
-                const __m128i zero = _mm_setzero_si128();
-                const __m128i dv = Load4(dst + i);
-                const __m128i lo = Blend_Plain2(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
-                const __m128i hi = Blend_Plain2(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
-                Store4(dst + i, _mm_packus_epi16(lo, hi));
-                break;
-            }
-        }
-    }
+    if (Have_Avx2()) i = simd::Blend_Plain_Steps_Avx2(dst, src, n);
+    i += simd::Blend_Plain_Steps<Sse2>(dst + i, src + i, n - i);
 #endif
     for (; i < n; ++i) dst[i] = Blend_Plain_Pixel(src[i], dst[i]);
 }
@@ -177,24 +145,8 @@ void Blend_Row(u32* dst, const u32* src, int n, Modulation m) {
     const Tint t(m);
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i mod = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
-    for (; i + 4 <= n; i += 4) {
-        const __m128i sv = Load4(src + i);
-        const Group group = Group_Of(sv);
-        if (group == Group::Clear) continue;
-        __m128i lo, hi;
-        if (group == Group::Opaque && m.a == 255) {
-            // Opaque stays opaque: only the tint.
-            lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), mod));
-            hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), mod));
-        } else {
-            const __m128i dv = Load4(dst + i);
-            lo = Blend2(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero), mod);
-            hi = Blend2(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero), mod);
-        }
-        Store4(dst + i, _mm_packus_epi16(lo, hi));
-    }
+    if (Have_Avx2()) i = simd::Blend_Steps_Avx2(dst, src, n, m);
+    i += simd::Blend_Steps<Sse2>(dst + i, src + i, n - i, m);
 #endif
     for (; i < n; ++i) dst[i] = Blend_Pixel(src[i], dst[i], t);
 }
@@ -204,16 +156,8 @@ void Add_Row(u32* dst, const u32* src, int n, Modulation m) {
     const Tint t(m);
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i mod = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
-    for (; i + 4 <= n; i += 4) {
-        const __m128i sv = Load4(src + i);
-        if (Group_Of(sv) == Group::Clear) continue;
-        const __m128i dv = Load4(dst + i);
-        const __m128i lo = Add2(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero), mod);
-        const __m128i hi = Add2(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero), mod);
-        Store4(dst + i, _mm_packus_epi16(lo, hi));
-    }
+    if (Have_Avx2()) i = simd::Add_Steps_Avx2(dst, src, n, m);
+    i += simd::Add_Steps<Sse2>(dst + i, src + i, n - i, m);
 #endif
     for (; i < n; ++i) dst[i] = Add_Pixel(src[i], dst[i], t);
 }
