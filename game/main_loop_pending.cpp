@@ -14,9 +14,18 @@
 #include "interface/pointer.h"
 #include "platform/audio.h"
 #include "platform/input.h"
+#include "game/startup.h"
+#include "interface/open_windows.h"
 #include "rules/globals.h"
 
-int Death_Screen() { return 0; }                                            // death screen
+// Death screen: the dead player's game is forgotten and a new one starts at
+// once, as at start-up.
+int Death_Screen() {
+    Close_Open_Windows();
+    Reset_Session();
+    Start_Preset_Game("data/fighter");
+    return 0;
+}
 int Update_Actors() { return 0; }                                           // action timelines
 
 int Update_NPCs_Turn() {                                                    // creature turn
@@ -30,13 +39,11 @@ int Update_NPCs_Turn() {                                                    // c
 }
 
 void Options_Menu() {}                                                      // options menu
-void Do_Map_And_Slot_Clicks(int) {}                                         // map and slot clicks
 int Player_Step() { return 0; }                                             // player step
 void Show_Journal() {}                                                      // journal
 int Camp() { return 0; }                                                    // camping
 void Do_Hud_Button() {}                                                     // HUD buttons
 void Draw_Item_Info(const std::shared_ptr<TItem>&, int) {}                  // item information
-int Run_Script(const std::string&, int, int, int) { return 0; }             // script interpreter
 // Save screen: its quick save; the screen itself (quick 0) is the save
 // screen's.
 void Save_Game(int quick) {
@@ -53,3 +60,8 @@ void Save_Game(int quick) {
 }
 
 int Spell_Count = 0;                                                        // spell table
+int New_Spell(const std::string&, int, int) { return 0; }                   // spell table
+bool Spell_Under_Way() { return false; }                                    // spell table
+int Use_Map_Object() { return 0; }                                          // using map objects
+void Converse(const TEntityPtr&) {}                                         // conversation
+int Use_Item(int) { return 0; }                                             // item use

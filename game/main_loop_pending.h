@@ -10,10 +10,14 @@
 #include <memory>
 #include <string>
 
+#include "rules/entity.h"
+
 class TItem;
 
 // Death screen: ends the game of a dead player and returns once the main
-// menu has started another. Returns 0.
+// menu has started another. Returns 0. The stand-in closes the windows,
+// forgets the game and starts a new one as the start-up does (the
+// soldier's preset character on the first map).
 int Death_Screen();
 
 // Action timelines: the player's and the creatures' actions of this frame
@@ -29,10 +33,21 @@ int Update_NPCs_Turn();
 // Options menu: one call per frame while Sys->WINDOW_OPTIONS is set.
 void Options_Menu();
 
-// Clicks on the map and on the player's item slots, with the item slot under
-// the pointer (0 none). The main loop calls it only in the player phase
-// while the player is not paralysed.
-void Do_Map_And_Slot_Clicks(int hovered_slot);
+// Using map objects: the player uses the object under the pointer
+// (Hover_Tile). Returns 0.
+int Use_Map_Object();
+
+// Conversation: the player speaks with a person.
+void Converse(const TEntityPtr& person);
+
+// Item use: drinks, reads, eats... the item of an Inventory slot. Returns 0.
+int Use_Item(int slot);
+
+// Spells: TSpell::New_Spell starts casting a spell by name at a level,
+// aimed at an item slot (0 none); Spell_Under_Way tells whether a cast is
+// under way (Active_Spell not empty). The stand-ins start nothing.
+int New_Spell(const std::string& name, int level, int slot);
+bool Spell_Under_Way();
 
 // Player step: walks the player one step toward the pointer when he may.
 // Returns 0.
@@ -47,10 +62,6 @@ void Do_Hud_Button();
 
 // Item information panel for an item (none: nothing), price mode 1 in trade.
 void Draw_Item_Info(const std::shared_ptr<TItem>& item, int price_mode);
-
-// Script interpreter: runs a script for a tile, an item slot and the
-// narrative flag. Returns 0.
-int Run_Script(const std::string& script, int tile, int slot, int narrative);
 
 // Save screen: quick 1 saves at once into slot 1 as "QuickSave" (refused,
 // with a log line, the refusal sound and the keys and clicks cleared, while

@@ -10,6 +10,7 @@
 #include "platform/draw.h"
 #include "platform/screen.h"
 #include "rules/globals.h"
+#include "rules/projectiles.h"
 
 namespace {
 
@@ -102,6 +103,14 @@ void Step_Animation_Counters() {
     Fire_Frame = (Fire_Frame + 1) % 10;
 }
 
+// The missiles fly once per frame tick, however often the frame is drawn.
+void Fly_Projectiles_Once() {
+    static int flown_at = -1;
+    if (Sys->TGTicks == flown_at) return;
+    flown_at = Sys->TGTicks;
+    Fly_Projectiles();
+}
+
 void Draw_Player_Shadow() {
     if (!Player || Player->Action == ACTION_REST) return;
     // In the colour of the last ground cell drawn.
@@ -124,6 +133,7 @@ int Draw_Game_Screen() {
     Hover_Entity.reset();
     Slide_View();
     Mark_Throw_Area(f);
+    Fly_Projectiles_Once();
 
     Gather_Lights(f);
     Step_Animation_Counters();

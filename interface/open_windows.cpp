@@ -1,7 +1,10 @@
 #include "interface/open_windows.h"
 
-#include "interface/windows_pending.h"
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "interface/game_screen.h"
 #include "interface/globals.h"
+#include "interface/windows_pending.h"
 
 bool Close_Open_Windows() {
     bool closed = false;
@@ -17,4 +20,15 @@ bool Close_Open_Windows() {
     close_if_open(Open_Mixer != nullptr, Pending_Mixer_Close);
     close_if_open(Open_Container != nullptr, Pending_Container_Close);
     return closed;
+}
+
+void Close_Container_Window() {
+    if (Open_Container) Pending_Container_Close();
+}
+
+void Show_Game_Frames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Draw_Game_Screen();
+        Sys->Xflip();
+    }
 }

@@ -11,6 +11,7 @@ void Pending_Paperdoll_Close() {}                                           // c
 void Pending_Spell_Selector_Create() {}                                     // spell book
 void Pending_Spell_Selector_Close() {}                                      // spell book
 void Pending_Spell_Selector_Do_Functions() {}                               // spell book
+void Pending_Mixer_Create() {}                                              // alchemy window
 void Pending_Mixer_Close() {}                                               // alchemy window
 void Pending_Mixer_Do_Functions() {}                                        // alchemy window
 void Pending_Container_Close() {}                                           // container window

@@ -25,10 +25,14 @@
 // Layer: the world model, with core/ (see core/globals.h): includes
 // platform/, core/ and rules/, and of interface/ only the headers listed in
 // tools/check-layers.
+#include <array>
 #include <functional>
 #include <list>
+#include <memory>
 
 #include "rules/entity.h"
+
+class TTInfo;
 
 // The player; empty between games.
 extern TEntityPtr Player;
@@ -36,6 +40,15 @@ extern TEntityPtr Player;
 // The current map's creatures and people (not the player), in map order.
 // Never holds an empty reference: walks use each element without a check.
 extern std::list<TEntityPtr> Entity_List;
+
+// The map object in use: the one being bashed, opened in the container
+// window or worked on; empty when none. A map change forgets it.
+extern std::shared_ptr<TTInfo> Target_Info;
+
+// The object whose tile was last bashed: [0] its tile (0 none), [1] the
+// frame tick the blow landed. The game screen shakes it while [0] is set;
+// the action timelines set [0] back to 0 two ticks later.
+extern std::array<int, 2> Shake_Tile;
 
 // Calls fn once for every actor in Entity_List as the list stood when the
 // walk began. fn may add and remove actors freely: one added during the walk

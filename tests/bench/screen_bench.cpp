@@ -16,7 +16,6 @@
 #include "core/resources.h"
 #include "interface/game_screen.h"
 #include "core/level.h"
-#include "interface/game_screen_pending.h"
 #include "interface/globals.h"
 #include "interface/pointer.h"
 #include "platform/audio.h"
