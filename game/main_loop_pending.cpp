@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/inventory.h"
 #include "core/message_log.h"
+#include "core/pending_calls.h"
 #include "core/rounds.h"
 #include "core/saved_games.h"
 #include "interface/globals.h"
@@ -60,8 +61,20 @@ void Save_Game(int quick) {
 }
 
 int Spell_Count = 0;                                                        // spell table
-int New_Spell(const std::string&, int, int) { return 0; }                   // spell table
+// The stand-ins below record their calls (core/pending_calls.h).
+int New_Spell(const std::string& name, int level, int slot) {               // spell table
+    Record_Pending_Call("New_Spell", {name, std::to_string(level), std::to_string(slot)});
+    return 0;
+}
 bool Spell_Under_Way() { return false; }                                    // spell table
-int Use_Map_Object() { return 0; }                                          // using map objects
-void Converse(const TEntityPtr&) {}                                         // conversation
-int Use_Item(int) { return 0; }                                             // item use
+int Use_Map_Object() {                                                      // using map objects
+    Record_Pending_Call("Use_Map_Object", {std::to_string(Hover_Tile)});
+    return 0;
+}
+void Converse(const TEntityPtr& person) {                                   // conversation
+    Record_Pending_Call("Converse", {person ? person->Name : "none"});
+}
+int Use_Item(int slot) {                                                    // item use
+    Record_Pending_Call("Use_Item", {std::to_string(slot)});
+    return 0;
+}

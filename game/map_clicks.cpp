@@ -8,6 +8,7 @@
 #include "core/grid.h"
 #include "core/inventory.h"
 #include "core/item.h"
+#include "core/item_names.h"
 #include "core/line_of_sight.h"
 #include "core/message_log.h"
 #include "game/main_loop_pending.h"
@@ -47,7 +48,7 @@ void Throw_Away_Held_Item() {
             Keep_Quest_Item();
             return;
         }
-        if (item->Description == "Creuset en verre" && Get_Quest_State(CRUCIBLE_QUEST) == 1) Run_Script("kill_quest 24", 0, 0, 0);
+        if (item->Description == Item_Name::Crucible && Get_Quest_State(CRUCIBLE_QUEST) == 1) Run_Script("kill_quest 24", 0, 0, 0);
         Destroy_Held_Item();
         return;
     }

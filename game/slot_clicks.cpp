@@ -11,6 +11,7 @@
 #include "core/helpers.h"
 #include "core/inventory.h"
 #include "core/item.h"
+#include "core/item_names.h"
 #include "core/message_log.h"
 #include "core/sound_engine.h"
 #include "game/clicks.h"
@@ -154,7 +155,7 @@ void Right_Click_Slot(int slot) {
     if (item.Description.empty()) return;
     // A piece of gear opens the equipment window to show where it goes.
     if (!Open_Paperdoll && item.Item_Category <= IC_RING) Pending_Paperdoll_Create(15, 20);
-    if (item.Description == "Fiole vide ")
+    if (item.Description == Item_Name::Empty_Flask)
         Take_One(slot);
     else
         Take_Whole(slot);

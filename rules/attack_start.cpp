@@ -9,6 +9,7 @@
 #include "core/helpers.h"
 #include "core/inventory.h"
 #include "core/item.h"
+#include "core/item_names.h"
 #include "core/line_of_sight.h"
 #include "core/message_log.h"
 #include "core/tinfo.h"
@@ -31,8 +32,9 @@ bool Quiver_Empty() { return Slot_Item(SLOT_QUIVER).Quantity < 1; }
 
 // The thrown flasks that may be aimed at the floor.
 bool Holds_Oil() {
+    namespace N = Item_Name;
     const std::string& name = Weapon().Description;
-    return name == "Démon Oil I" || name == "Démon Oil II" || name == "Démon Oil III" || name == "Carburant d'incinérateur";
+    return name == N::Demon_Oil_1 || name == N::Demon_Oil_2 || name == N::Demon_Oil_3 || name == N::Incinerator_Fuel;
 }
 
 void Refuse(const std::string& text, int style) {

@@ -8,6 +8,7 @@
 #include "core/grid.h"
 #include "core/inventory.h"
 #include "core/item.h"
+#include "core/item_names.h"
 #include "core/message_log.h"
 #include "core/sound_engine.h"
 #include "core/tile.h"
@@ -39,7 +40,8 @@ int Rand(int lo, int hi) { return plat::Rules_Random().Int(lo, hi); }
 int Object_Damage_Kind(const TEntity& player, const TItem& weapon, bool armed) {
     if (!armed) return player.NET_SKILL[SKILL_UNARMED] > 0 ? OBJECT_DAMAGE_HEAVY : OBJECT_DAMAGE_BARE;
     const std::string& name = weapon.Description;
-    if (name == "Démon Oil I" || name == "Démon Oil II" || name == "Démon Oil III") return OBJECT_DAMAGE_OIL;
+    if (name == Item_Name::Demon_Oil_1 || name == Item_Name::Demon_Oil_2 || name == Item_Name::Demon_Oil_3)
+        return OBJECT_DAMAGE_OIL;
     if (weapon.Skill_Req == SKILL_CLEAVING || weapon.Skill_Req == SKILL_BLUDGEONING) return OBJECT_DAMAGE_HEAVY;
     return OBJECT_DAMAGE_WEAPON;
 }
