@@ -6,9 +6,10 @@
 // log kept one message a line, silent audio with the sound names asked for
 // readable, and the stand-ins' call log (core/pending_calls.h) emptied.
 //
-// Rolls: the rules draw from plat::Rules_Random(). Seed_For finds a seed
-// whose next draws are the ones a test names, draw by draw in the order the
-// rule makes them, so a test states its rolls instead of hoping for them.
+// Rolls: the rules draw from plat::Rules_Random(). Plan names the next
+// draws with their bounds, draw by draw in the order the rule makes them,
+// so a test states its rolls instead of hoping for them, and a rule that
+// draws in another order fails; later draws come from a fixed seed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,15 +70,10 @@ public:
 };
 using Spy_Ptr = std::shared_ptr<Spy_Actor>;
 
-// One draw the rules will make: its bounds and the value wanted (any value
-// when `any` is set).
-struct TDraw {
-    int Lo;
-    int Hi;
-    int Value;
-    bool Any = false;
-};
-inline TDraw Any_Draw(int lo, int hi) { return {lo, hi, 0, true}; }
+// One draw the rules will make: its bounds and the value it gives.
+using TDraw = plat::Random::Planned_Draw;
+// A draw whose value does not matter to the test (its lowest).
+inline TDraw Any_Draw(int lo, int hi) { return {lo, hi, lo}; }
 
 class Combat : public ScreenFixture {
 protected:
@@ -113,6 +109,7 @@ protected:
         FX_List.clear();
         LinePlot_List.clear();
         Pending_Calls().clear();
+        Plan({});
         Entity_List.clear();
         Target_Info.reset();
         Hover_Tile = 0;
@@ -120,6 +117,7 @@ protected:
     }
 
     void TearDown() override {
+        plat::Rules_Random().Plan({});
         for (const TEntityPtr& e : Entity_List) e->Attk_Entity.reset();
         if (Player) Player->Attk_Entity.reset();
         Entity_List.clear();
@@ -228,25 +226,12 @@ protected:
         return 0;
     }
 
-    // Seeds the rules' generator so that its next draws are `draws`.
-    static void Seed_For(const std::vector<TDraw>& draws) {
-        for (std::uint32_t seed = 1; seed < 20'000'000; ++seed) {
-            plat::Random r(seed);
-            bool fits = true;
-            for (const TDraw& d : draws) {
-                const int v = r.Int(d.Lo, d.Hi);
-                if (!d.Any && v != d.Value) {
-                    fits = false;
-                    break;
-                }
-            }
-            if (fits) {
-                plat::Rules_Random().Seed(seed);
-                return;
-            }
-        }
-        FAIL() << "no seed gives these draws";
+    // The rules' next draws.
+    static void Plan(std::vector<TDraw> draws) {
+        plat::Rules_Random().Seed(1);
+        plat::Rules_Random().Plan(std::move(draws));
     }
+    static std::size_t Planned_Left() { return plat::Rules_Random().Planned_Left(); }
 
     Spy_Ptr player_;
 };

@@ -43,10 +43,11 @@ TEST_F(Damage, ResistanceTurnsAwayTypesOneToFourOnARollBelowIt) {
         auto rat = Creature(kRatTile);
         rat->NET_ELM_RESIST = 50;
         rat->NET_MAG_RESIST = 50;
-        // A roll when there is one, then (unresisted) the flight roll is not
-        // reached at 15 of 20 hit points.
-        if (c.roll != 0) Seed_For({{1, 100, c.roll}});
+        // A resistance roll for types 1 to 4 and nothing more: 15 of 20 hit
+        // points is far from fleeing.
+        if (c.roll != 0) Plan({{1, 100, c.roll}});
         rat->Trauma(5, c.type, 0);
+        EXPECT_EQ(Planned_Left(), 0u);
         EXPECT_EQ(rat->Current_HP, c.resisted ? 20 : 15);
         if (c.resisted) {
             EXPECT_EQ(Log(), std::vector<std::string>{c.text});
@@ -86,9 +87,14 @@ TEST_F(Damage, TheLogLineNamesTheDamageAndItsKind) {
         player_->Current_HP = 40;
         player_->Action = ACTION_IDLE;
         auto rat = Creature(kRatTile);
-        Seed_For({{1, 100, 100}});  // a resistance roll never resists
+        // A resistance roll that never resists; the player's cry.
+        std::vector<TDraw> plan;
+        if (c.type >= 1 && c.type <= 4) plan.push_back({1, 100, 100});
+        if (c.player && c.type != 5 && c.damage < 40) plan.push_back({1, 2, 1});
+        Plan(plan);
         TEntity& victim = c.player ? static_cast<TEntity&>(*player_) : *rat;
         victim.Trauma(c.damage, c.type, 0);
+        EXPECT_EQ(Planned_Left(), 0u);
         ASSERT_FALSE(Log().empty());
         EXPECT_EQ(Log().front(), c.line);
         EXPECT_EQ(Log_Style(c.line), c.style);
@@ -108,7 +114,7 @@ TEST_F(Damage, FireBleedsWithoutFlinchPoisonNeitherBleedsNorFlinches) {
         Sound_Cache.clear();
         Pending_Calls().clear();
         auto rat = Creature(kRatTile);
-        Seed_For({{1, 100, 100}});
+        if (c.type == 1 || c.type == 2) Plan({{1, 100, 100}});
         rat->Trauma(2, c.type, 0);
         EXPECT_EQ(rat->Action, c.flinch ? ACTION_HURT : ACTION_IDLE);
         EXPECT_EQ(Sounded("cr_hurt"), c.flinch);
@@ -174,9 +180,9 @@ TEST_F(Damage, ACreatureFleesOnlyBelowAFifthOfItsHitPoints) {
         rat->MAX_HP = c.max;
         rat->Current_HP = c.hp_left + 1;
         if (c.roll != 0)
-            Seed_For({{1, 10, c.roll}});
+            Plan({{1, 10, c.roll}});
         else
-            Seed_For({{1, 10, 1}});  // a flight roll, if one were drawn, would flee
+            Plan({{1, 10, 1}});  // a flight roll, if one were drawn, would flee
         rat->Trauma(1, 0, 0);
         EXPECT_EQ(rat->Effect[19], c.flees ? 50 : 0);
         EXPECT_EQ(Logged("Rat est gravement blessé et tente de s'enfuir !"), c.flees);
@@ -275,7 +281,7 @@ TEST_F(Damage, DeathDropsByKindOrRunsTheDeathScript) {
         auto rat = Creature(kRatTile, c.id);
         rat->Script = c.script;
         rat->Action = ACTION_DYING;
-        Seed_For(c.rolls);
+        Plan(c.rolls);
         TEntityPtr held = rat;
         held->Death();
         std::vector<std::string> scripts;
@@ -367,7 +373,7 @@ TEST_F(Damage, CrushedDiesAtOnceWithoutRemainsOrDrop) {
         rat->Travel_Dir = 5;
         rat->AreaTile[5] = kRatTile + 200;
         Cell(kRatTile + 200).Flag |= 1 << 7;
-        Seed_For({{1, 100, 37}});
+        Plan({{1, 100, 37}});
         TEntityPtr held = rat;
         held->Crushed();
         EXPECT_EQ(Log(), std::vector<std::string>{c.line});
