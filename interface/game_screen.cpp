@@ -103,14 +103,6 @@ void Step_Animation_Counters() {
     Fire_Frame = (Fire_Frame + 1) % 10;
 }
 
-// The missiles fly once per frame tick, however often the frame is drawn.
-void Fly_Projectiles_Once() {
-    static int flown_at = -1;
-    if (Sys->TGTicks == flown_at) return;
-    flown_at = Sys->TGTicks;
-    Fly_Projectiles();
-}
-
 void Draw_Player_Shadow() {
     if (!Player || Player->Action == ACTION_REST) return;
     // In the colour of the last ground cell drawn.
@@ -133,7 +125,8 @@ int Draw_Game_Screen() {
     Hover_Entity.reset();
     Slide_View();
     Mark_Throw_Area(f);
-    Fly_Projectiles_Once();
+    // The missiles fly once per frame tick, however often it is drawn.
+    Fly_Projectiles(Sys->TGTicks);
 
     Gather_Lights(f);
     Step_Animation_Counters();

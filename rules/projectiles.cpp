@@ -172,9 +172,14 @@ int TLinePlot::Create(const TEntityPtr& origin, int tile, const std::string& mis
     return 0;
 }
 
-void Fly_Projectiles() {
+void Fly_Projectiles(int tick) {
     for (const TLinePlot& m : LinePlot_List) Lift_From_Tile(m);
     for (auto it = LinePlot_List.begin(); it != LinePlot_List.end();) {
+        if (it->Flown_Tick == tick) {
+            ++it;
+            continue;
+        }
+        it->Flown_Tick = tick;
         if (Fly(*it))
             ++it;
         else

@@ -6,9 +6,9 @@
 // a frame, and when it reaches the end it sets its shooter's Proj_Impact to
 // 1 (which the timeline resolves) and leaves the list.
 //
-// Every missile advances exactly once a frame (Fly_Projectiles, called by
-// the game screen as it draws a frame), wherever it is; it is drawn, layered
-// with the map, when the drawer reaches its CurrentTile. While over a tile
+// Every missile advances exactly once a frame tick (Fly_Projectiles, called
+// by the game screen as it draws a frame), wherever it is; it is drawn,
+// layered with the map, when the drawer reaches its CurrentTile. While over a tile
 // it sets the tile's projectile flag (Flag bit 6) and, for a glowing
 // missile, its light bit (1 green, 2 orange-red, 3 blue). A map change
 // empties the list.
@@ -46,6 +46,7 @@ public:
     // that arrives after its shooter's action ended has no effect.
     int Launch_Action = 0;
     int Launch_Point = 0;
+    int Flown_Tick = -1;  // the frame tick of its last flight
 
     // Launches a missile of `origin` toward a tile. Its look, speed, spin,
     // glow and launch sound come from the shooter's ID (5, 10, 15, 80, 83,
@@ -60,8 +61,9 @@ public:
 // The missiles in flight, in launch order.
 extern std::list<TLinePlot> LinePlot_List;
 
-// Moves every missile on by its Speed steps (one frame's flight): an
-// arrived one tells its shooter and leaves the list, the others take the
-// tile under their point, their projectile flag and glow, and turn by
-// their Rotation. Needs Map_Tile and the view.
-void Fly_Projectiles();
+// One frame's flight for every missile that has not flown in this frame
+// tick yet: it moves on by its Speed steps; an arrived one tells its
+// shooter and leaves the list, the others take the tile under their point,
+// their projectile flag and glow, and turn by their Rotation. Needs Map_Tile
+// and the view.
+void Fly_Projectiles(int tick);
