@@ -39,8 +39,6 @@ constexpr int DAMAGE_PHYSICAL = 0;
 constexpr int DAMAGE_MAGIC = 4;
 constexpr int ABILITY_MAGIC_BLOW = 3;
 
-int Rand(int lo, int hi) { return plat::Rules_Random().Int(lo, hi); }
-
 // The hit chance's modifiers, in the order they apply: each that holds for
 // this pair multiplies the chance by its single-precision factor (then
 // truncated) and adds its label to the impact text.

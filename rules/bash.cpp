@@ -5,6 +5,7 @@
 #include "core/day_cycle_pending.h"
 #include "core/game_state.h"
 #include "core/globals.h"
+#include "core/helpers.h"
 #include "core/grid.h"
 #include "core/inventory.h"
 #include "core/item.h"
@@ -15,7 +16,6 @@
 #include "core/tinfo.h"
 #include "interface/gear_overlays.h"
 #include "platform/audio.h"
-#include "platform/random.h"
 #include "rules/combat.h"
 #include "rules/globals.h"
 #include "rules/rules_pending.h"
@@ -34,8 +34,6 @@ constexpr int SKILL_BOW = 20;
 constexpr int SKILL_CLEAVING = 21;
 constexpr int SKILL_THROWN = 24;
 constexpr int CODE_OWNED_CHEST = 3;
-
-int Rand(int lo, int hi) { return plat::Rules_Random().Int(lo, hi); }
 
 int Object_Damage_Kind(const TEntity& player, const TItem& weapon, bool armed) {
     if (!armed) return player.NET_SKILL[SKILL_UNARMED] > 0 ? OBJECT_DAMAGE_HEAVY : OBJECT_DAMAGE_BARE;

@@ -16,7 +16,6 @@
 #include "core/grid.h"
 #include "interface/globals.h"  // Spawn_Effect, with the tile effects
 #include "interface/open_windows.h"
-#include "platform/random.h"
 #include "rules/globals.h"
 #include "rules/rules_pending.h"
 
@@ -36,8 +35,6 @@ constexpr int MAP_ACTION_REMAINS = 4;
 constexpr int EFFECT_FEAR = 19;
 constexpr int FLAG_CREATURE = 4;
 constexpr int FLAG_RESERVED = 7;
-
-int Rand(int lo, int hi) { return plat::Rules_Random().Int(lo, hi); }
 
 // The word of a damage type in the log line (none for physical damage).
 std::string Damage_Word(int type) {

@@ -2,7 +2,6 @@
 #include "core/helpers.h"
 #include "core/sound_engine.h"
 #include "interface/globals.h"  // Spawn_Effect, with the tile effects
-#include "platform/random.h"
 #include "rules/combat.h"
 
 namespace {
@@ -43,7 +42,7 @@ int Monster_Special_Attack(const TEntityPtr& attacker, const TEntityPtr& target)
         case 15:
             Spawn_Effect("MagSparks", t.Tile, 0);
             Play_Sound_At("energy", t.Tile);
-            t.Trauma(plat::Rules_Random().Int(8, 15), DAMAGE_MAGIC, 0);
+            t.Trauma(Rand(8, 15), DAMAGE_MAGIC, 0);
             break;
         case 52: Smite(t, 3); break;
         case 75: Smite(t, 6); break;
