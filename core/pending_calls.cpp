@@ -1,12 +1,7 @@
 #include "core/pending_calls.h"
 
-std::vector<std::string>& Pending_Calls() {
-    static std::vector<std::string> calls;
-    return calls;
-}
+std::function<void(const std::string&)> Pending_Call_Hook;
 
-void Record_Pending_Call(const std::string& name, const std::vector<std::string>& args) {
-    std::string call = name + "(";
-    for (std::size_t i = 0; i < args.size(); ++i) call += (i == 0 ? "" : ", ") + args[i];
-    Pending_Calls().push_back(call + ")");
+void Report_Pending_Call(const std::string& call) {
+    if (Pending_Call_Hook) Pending_Call_Hook(call);
 }

@@ -27,7 +27,6 @@ int Death_Screen() {
     Start_Preset_Game("data/fighter");
     return 0;
 }
-int Update_Actors() { return 0; }                                           // action timelines
 
 int Update_NPCs_Turn() {                                                    // creature turn
     if (Player) {
@@ -40,7 +39,6 @@ int Update_NPCs_Turn() {                                                    // c
 }
 
 void Options_Menu() {}                                                      // options menu
-int Player_Step() { return 0; }                                             // player step
 void Show_Journal() {}                                                      // journal
 int Camp() { return 0; }                                                    // camping
 void Do_Hud_Button() {}                                                     // HUD buttons
@@ -61,20 +59,19 @@ void Save_Game(int quick) {
 }
 
 int Spell_Count = 0;                                                        // spell table
-// The stand-ins below record their calls (core/pending_calls.h).
-int New_Spell(const std::string& name, int level, int slot) {               // spell table
-    Record_Pending_Call("New_Spell", {name, std::to_string(level), std::to_string(slot)});
+// The stand-ins below report their calls (core/pending_calls.h).
+int New_Spell(const std::string& name, int level, int slot) {               // spell table and casting
+    Report_Pending_Call("TSpell::New_Spell " + name + " " + std::to_string(level) + " " + std::to_string(slot));
     return 0;
 }
-bool Spell_Under_Way() { return false; }                                    // spell table
 int Use_Map_Object() {                                                      // using map objects
-    Record_Pending_Call("Use_Map_Object", {std::to_string(Hover_Tile)});
+    Report_Pending_Call("Use_Map_Object " + std::to_string(Hover_Tile));
     return 0;
 }
 void Converse(const TEntityPtr& person) {                                   // conversation
-    Record_Pending_Call("Converse", {person ? person->Name : "none"});
+    Report_Pending_Call("Converse " + (person ? person->Name : std::string("none")));
 }
 int Use_Item(int slot) {                                                    // item use
-    Record_Pending_Call("Use_Item", {std::to_string(slot)});
+    Report_Pending_Call("Use_Item " + std::to_string(slot));
     return 0;
 }

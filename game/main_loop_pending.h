@@ -20,10 +20,6 @@ class TItem;
 // soldier's preset character on the first map).
 int Death_Screen();
 
-// Action timelines: the player's and the creatures' actions of this frame
-// (walking, attacks landing, deaths). Returns 0.
-int Update_Actors();
-
 // Creature turn: the world phase, every creature's move or attack for the
 // turn, ended by End_Round. The stand-in opens the phase (the player silent
 // and untargeted, no creature near) and ends it with End_Round: no creature
@@ -44,14 +40,9 @@ void Converse(const TEntityPtr& person);
 int Use_Item(int slot);
 
 // Spells: TSpell::New_Spell starts casting a spell by name at a level,
-// aimed at an item slot (0 none); Spell_Under_Way tells whether a cast is
-// under way (Active_Spell not empty). The stand-ins start nothing.
+// aimed at an item slot (0 none); a cast under way is held in Active_Spell.
+// The stand-in starts nothing.
 int New_Spell(const std::string& name, int level, int slot);
-bool Spell_Under_Way();
-
-// Player step: walks the player one step toward the pointer when he may.
-// Returns 0.
-int Player_Step();
 
 // Journal and camping: modal screens of their own.
 void Show_Journal();

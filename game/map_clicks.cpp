@@ -18,7 +18,8 @@
 #include "interface/pointer.h"
 #include "platform/audio.h"
 #include "rules/globals.h"
-#include "rules/rules_pending.h"
+#include "rules/player_step.h"
+#include "rules/world_pending.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "interface/windows_pending.h"
 #include "platform/audio.h"
 #include "rules/globals.h"
+#include "rules/world_pending.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void Right_Click_Slot(int slot) {
     const int quick = std::clamp(Sys->SelectQuickSpell, 0, Entity_Quick_Slots - 1);
     const std::string& spell = Player->Readied_Spell[static_cast<std::size_t>(quick)];
     if (!spell.empty()) New_Spell(spell, Player->Readied_Spell_Level[static_cast<std::size_t>(quick)], slot);
-    if (Spell_Under_Way() || slot == 0) return;
+    if (Active_Spell || slot == 0) return;
 
     const TItem& item = Slot_Item(slot);
     if (!item.Script.empty()) {

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "interface/game_screen.h"
 #include "interface/globals.h"
+#include "interface/spell_selector.h"
 #include "interface/windows_pending.h"
 
 bool Close_Open_Windows() {
@@ -22,13 +23,13 @@ bool Close_Open_Windows() {
     return closed;
 }
 
-void Close_Container_Window() {
+void Close_Container() {
     if (Open_Container) Pending_Container_Close();
 }
 
-void Show_Game_Frames(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        Draw_Game_Screen();
-        Sys->Xflip();
-    }
+bool Spell_Book_Dragged() { return Open_Spell_Selector && Open_Spell_Selector->Bite != 0; }
+
+void Present_Game_Frame() {
+    Draw_Game_Screen();
+    Sys->Xflip();
 }

@@ -7,7 +7,9 @@
 
 // The character, spell book, alchemy and container windows: each operation
 // of the window's class (Create, Close, Do_Functions) in place of the class
-// that does not have it yet.
+// that does not have it yet. (Their drawing, Draw_Window and Draw_Container,
+// is declared on the classes' shells and defined empty in
+// windows_pending.cpp.)
 void Pending_Backpack_Create();                   // TInventory::Create
 void Pending_Backpack_Close();                    // TInventory::Close
 void Pending_Stats_Create();                      // TStats::Create

@@ -116,7 +116,7 @@ int TEntity::Attack_INIT(const TEntityPtr& target) {
 }
 
 int TEntity::Bash_INIT() {
-    Close_Container_Window();
+    Close_Container();
     Target_Info.reset();
     const bool oil = Holds_Oil();
     if (Hover_Tile == 0) {

@@ -17,7 +17,7 @@
 #include "interface/globals.h"  // Spawn_Effect, with the tile effects
 #include "interface/open_windows.h"
 #include "rules/globals.h"
-#include "rules/rules_pending.h"
+#include "rules/world_pending.h"
 
 namespace {
 
@@ -193,7 +193,7 @@ void Special_Death(int id, int tile) {
         }
         case 17: {
             Spawn_Effect("Colored Smoke", tile, 3);
-            Show_Game_Frames(1);
+            Present_Game_Frame();
             Play_Sound_At("mo12_die", tile);
             const int column = Tile_Column(tile), row = Tile_Row(tile);
             for (const TGrid_Step step : {TGrid_Step{0, 0}, {0, 1}, {0, -1}, {1, 0}, {-1, 0}}) {
@@ -201,7 +201,7 @@ void Special_Death(int id, int tile) {
                 if (burst == Off_Map) continue;
                 Spawn_Effect("Gibs", burst, 0);
                 Play_Sound_At("mo12_die", burst);
-                Show_Game_Frames(30);
+                for (int frame = 0; frame < 30; ++frame) Present_Game_Frame();
             }
             Special_Event(20);
             break;

@@ -45,13 +45,13 @@ extern std::list<TEntityPtr> Entity_List;
 // window or worked on; empty when none. A map change forgets it.
 extern std::shared_ptr<TTInfo> Target_Info;
 
-// The object whose tile was last bashed: [0] its tile (0 none), [1] the
-// frame tick the blow landed. The game screen shakes it while [0] is set;
-// the action timelines set [0] back to 0 two ticks later.
-extern std::array<int, 2> Shake_Tile;
-
 // Calls fn once for every actor in Entity_List as the list stood when the
 // walk began. fn may add and remove actors freely: one added during the walk
 // is not visited, one removed during the walk is still visited (it is alive
 // through the snapshot; check its Action or Mobility when that matters).
 void For_Each_Entity(const std::function<void(const TEntityPtr&)>& fn);
+
+// The map object shaking under a blow: its tile (0 none) and the frame tick
+// at which the blow landed. The game screen shakes it; the action timelines
+// stop the shake once more than two ticks have passed.
+extern std::array<int, 2> Shake_Tile;

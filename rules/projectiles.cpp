@@ -152,6 +152,7 @@ int TLinePlot::Create(const TEntityPtr& origin, int tile, const std::string& mis
     m.OriginEnt = origin;
     m.Launch_Action = origin->Action;
     m.Launch_Point = origin->Event_Point;
+    m.Missile = missile;
 
     const TMissile_Look& look = Look_Of(origin->ID, missile);
     m.Speed = look.Speed;

@@ -47,6 +47,7 @@ public:
     int Launch_Action = 0;
     int Launch_Point = 0;
     int Flown_Tick = -1;  // the frame tick of its last flight
+    std::string Missile;  // the name it was launched with ("" for a creature's)
 
     // Launches a missile of `origin` toward a tile. Its look, speed, spin,
     // glow and launch sound come from the shooter's ID (5, 10, 15, 80, 83,

@@ -13,7 +13,7 @@
 namespace {
 
 // A defender that records the damage it is dealt instead of taking it.
-class Trauma_Spy : public Spy_Actor {
+class Trauma_Spy : public Combat_Spy {
 public:
     std::vector<std::tuple<int, int, int>> trauma;  // damage, type, by player
     int Trauma(int damage, int type, int by_player) override {
@@ -45,7 +45,7 @@ protected:
         return {};
     }
 
-    Spy_Ptr rat_;
+    Combat_Spy_Ptr rat_;
 };
 
 TEST_F(Resolve, ModifiersMultiplyTheChanceInOrderThenItIsHeldToTwoAndNinetyEight) {
@@ -84,7 +84,7 @@ TEST_F(Resolve, ModifiersMultiplyTheChanceInOrderThenItIsHeldToTwoAndNinetyEight
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Message_List.clear();
-        auto a = std::make_shared<Spy_Actor>();
+        auto a = std::make_shared<Combat_Spy>();
         a->Name = "Bran";
         a->NET_ToHit = 10;
         a->Attk_Range = 52;

@@ -98,30 +98,30 @@ TEST_F(AttackStart, ABlowOnAnIdleCreatureInReach) {
 TEST_F(AttackStart, RefusalsInOrder) {
     struct Case {
         const char* what;
-        std::function<void(Spy_Actor& rat)> set;
+        std::function<void(Combat_Spy& rat)> set;
         std::vector<std::string> log;
         bool turned;
     };
     const Case cases[] = {
-        {"backpack open", [](Spy_Actor&) { Open_Inventory = std::make_shared<TInventory>(); },
+        {"backpack open", [](Combat_Spy&) { Open_Inventory = std::make_shared<TInventory>(); },
          {"Vous devez fermer votre inventaire du sac avant d'attaquer ou interagir avec quelqu'un. "}, false},
-        {"target attacking", [](Spy_Actor& rat) { rat.Action = ACTION_MELEE; }, {}, true},
-        {"target dying", [](Spy_Actor& rat) { rat.Action = ACTION_DYING; }, {}, true},
-        {"target casting", [](Spy_Actor& rat) { rat.Action = ACTION_CAST; }, {}, true},
-        {"player busy, target walking", [](Spy_Actor& rat) {
+        {"target attacking", [](Combat_Spy& rat) { rat.Action = ACTION_MELEE; }, {}, true},
+        {"target dying", [](Combat_Spy& rat) { rat.Action = ACTION_DYING; }, {}, true},
+        {"target casting", [](Combat_Spy& rat) { rat.Action = ACTION_CAST; }, {}, true},
+        {"player busy, target walking", [](Combat_Spy& rat) {
              rat.Action = ACTION_WALK;
              Player->Action = ACTION_HURT;
          }, {}, true},
-        {"wall between", [](Spy_Actor&) { Cell(kPlayerTile + 2).Barrier = 1; }, {"La cible est masquée !  "}, true},
-        {"no arrows", [](Spy_Actor&) {
+        {"wall between", [](Combat_Spy&) { Cell(kPlayerTile + 2).Barrier = 1; }, {"La cible est masquée !  "}, true},
+        {"no arrows", [](Combat_Spy&) {
              Wield(SLOT_WEAPON, "Arc court en if", 20);
              Player->Range = 600;
          }, {"Plus de flèches dans le carquois !"}, true},
-        {"noticed out of reach", [](Spy_Actor& rat) { rat.Attk_Entity = Player; },
+        {"noticed out of reach", [](Combat_Spy& rat) { rat.Attk_Entity = Player; },
          {"Tu vois : Rat vous a repéré, mais cependant hors de votre portée d'attaque.  "}, true},
-        {"unnoticed out of reach", [](Spy_Actor&) {},
+        {"unnoticed out of reach", [](Combat_Spy&) {},
          {"Tu vois : Rat n'a pas remarqué votre présence et se trouve hors de votre portée d'attaque."}, true},
-        {"person out of reach", [](Spy_Actor& rat) { rat.ID = 55; },
+        {"person out of reach", [](Combat_Spy& rat) { rat.ID = 55; },
          {"Ce personnage est hors de votre portée d'attaque. "}, true},
     };
     for (const Case& c : cases) {
@@ -149,17 +149,17 @@ TEST_F(AttackStart, RefusalsInOrder) {
 
 TEST_F(AttackStart, MessageStylesOfTheRefusals) {
     struct Case {
-        std::function<void(Spy_Actor& rat)> set;
+        std::function<void(Combat_Spy& rat)> set;
         std::string line;
         int style;
     };
     const Case cases[] = {
-        {[](Spy_Actor&) { Open_Inventory = std::make_shared<TInventory>(); },
+        {[](Combat_Spy&) { Open_Inventory = std::make_shared<TInventory>(); },
          "Vous devez fermer votre inventaire du sac avant d'attaquer ou interagir avec quelqu'un. ", LOG_GREEN},
-        {[](Spy_Actor&) { Cell(kPlayerTile + 2).Barrier = 1; }, "La cible est masquée !  ", LOG_RED},
-        {[](Spy_Actor& rat) { rat.Attk_Entity = Player; },
+        {[](Combat_Spy&) { Cell(kPlayerTile + 2).Barrier = 1; }, "La cible est masquée !  ", LOG_RED},
+        {[](Combat_Spy& rat) { rat.Attk_Entity = Player; },
          "Tu vois : Rat vous a repéré, mais cependant hors de votre portée d'attaque.  ", LOG_YELLOW},
-        {[](Spy_Actor&) {}, "Tu vois : Rat n'a pas remarqué votre présence et se trouve hors de votre portée d'attaque.",
+        {[](Combat_Spy&) {}, "Tu vois : Rat n'a pas remarqué votre présence et se trouve hors de votre portée d'attaque.",
          LOG_WHITE},
     };
     for (const Case& c : cases) {
@@ -195,7 +195,7 @@ TEST_F(AttackStart, BashingTheObjectUnderThePointer) {
     Open_Container = std::make_shared<TContainer>();
     Hover_Tile = kEast;
     player_->Bash_INIT();
-    EXPECT_TRUE(Called("TContainer::Close()"));
+    EXPECT_TRUE(Called("TContainer::Close"));
     EXPECT_EQ(Target_Info, chest);
     EXPECT_EQ(player_->Attk_Tile, kEast);
     EXPECT_EQ(player_->Bash_Mode, 1);

@@ -87,8 +87,8 @@ TEST_F(Bash, TheBlowsDamageKindByWeapon) {
         Plan(plan);
         Bash_Object();
         EXPECT_EQ(Planned_Left(), 0u);
-        EXPECT_TRUE(Called("Damage_Object(" + std::to_string(kDoor) + ", " + std::to_string(3 + c.bonus) + ", " +
-                           std::to_string(c.kind) + ")"));
+        EXPECT_TRUE(Called("Damage_Object " + std::to_string(kDoor) + " " + std::to_string(3 + c.bonus) + " " +
+                           std::to_string(c.kind)));
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(Bash, AScriptedObjectRunsItsScriptFirst) {
         Bash_Object();
         const bool scripted = obj >= 19 && obj <= 22;
         ASSERT_FALSE(Pending_Calls().empty());
-        EXPECT_EQ(Pending_Calls().front() == "Run_Script(sound (SFX_Lever), " + std::to_string(kDoor) + ", 0, 1)",
+        EXPECT_EQ(Pending_Calls().front() == "Run_Script sound (SFX_Lever) [" + std::to_string(kDoor) + " 0 1]",
                   scripted)
             << obj;
     }

@@ -103,7 +103,7 @@ TEST_F(Clicks, ALeftClickAttacksTheHostileAndTalksToTheFriendly) {
     const Case cases[] = {
         {"hostile", 0, true, false, true, "", ""},
         {"turned hostile", 2, true, false, true, "", ""},
-        {"friendly just within 200", 1, true, false, false, "Converse(Ysolde)", ""},
+        {"friendly just within 200", 1, true, false, false, "Converse Ysolde", ""},
         {"friendly from 201 on", 1, false, false, false, "", "Tu es trop loin pour parler.  "},
         {"friendly behind a wall", 1, true, true, false, "", "Vous ne pouvez pas parler d'ici. Rapprochez-vous."},
     };
@@ -137,7 +137,7 @@ TEST_F(Clicks, AnObjectIsUsedAndShiftAttacksAnyoneOrBashes) {
     friend_->Alignment = 1;
     Hover_Tile = kPlayerTile - 1;
     Left_On_Map();
-    EXPECT_EQ(Pending_Calls(), std::vector<std::string>{"Use_Map_Object(" + std::to_string(kPlayerTile - 1) + ")"});
+    EXPECT_EQ(Pending_Calls(), std::vector<std::string>{"Use_Map_Object " + std::to_string(kPlayerTile - 1)});
 
     // Left Shift: the friend is attacked; with nobody under the pointer the
     // object is bashed (and not used).
@@ -194,7 +194,7 @@ TEST_F(Clicks, ThrowingAwayTheHeldItem) {
          "Avant de jeter cet objet sur le sol, vous êtes soudainement poussé à le garder. Vous devriez le remettre "
          "dans votre inventaire ou trouver un coffre vide pour le ranger.  "},
         {"the crucible with quest 24 under way", Item("Creuset en verre", IC_MISC, 1, 9), 1, u8"d", false,
-         {"Run_Script(kill_quest 24, 0, 0, 0)"}, ""},
+         {"Run_Script kill_quest 24 [0 0 0]"}, ""},
         {"the crucible with quest 24 done", Item("Creuset en verre", IC_MISC, 1, 9), 9, u8"d", false, {}, ""},
     };
     for (const Case& c : cases) {
@@ -375,14 +375,14 @@ TEST_F(Clicks, TheRightButtonCastsUsesMixesOrTakes) {
     auto potion = Item("Potion de Soin I", IC_POTION, 3);
     potion->Script = "heal 15 0";
     const Case cases[] = {
-        {"a potion is used", potion, "", {"Use_Item(86)"}, 0, 3},
-        {"the readied spell first", potion, "Lore", {"New_Spell(Lore, 2, 86)", "Use_Item(86)"}, 0, 3},
+        {"a potion is used", potion, "", {"Use_Item 86"}, 0, 3},
+        {"the readied spell first", potion, "Lore", {"TSpell::New_Spell Lore 2 86", "Use_Item 86"}, 0, 3},
         {"a reagent opens the mixer and one goes to the hand", Item("Belladone", IC_REAGENT, 4), "",
-         {"TMixer::Create()"}, 1, 3},
-        {"the last reactant goes whole", Item("Soufre", IC_REACTANT, 1), "", {"TMixer::Create()"}, 1, -1},
+         {"TMixer::Create"}, 1, 3},
+        {"the last reactant goes whole", Item("Soufre", IC_REACTANT, 1), "", {"TMixer::Create"}, 1, -1},
         {"an empty vial gives one", Item("Fiole vide ", IC_MISC, 5), "", {}, 1, 4},
         {"a piece of gear shows the equipment window", Item("Casque en fer", IC_HELM), "",
-         {"TPaperdoll::Create(15, 20)"}, 1, -1},
+         {"TPaperdoll::Create 15 20"}, 1, -1},
         {"a stack of food goes whole", Item("Pomme", IC_FOOD, 6), "", {}, 6, -1},
         {"an empty slot", std::make_shared<TItem>(), "", {}, 0, -1},
     };

@@ -4,7 +4,7 @@
 // object at frame tick 100, a player and creatures that record what other
 // topics would do for them (experience, effects, diseases, the torch), the
 // log kept one message a line, silent audio with the sound names asked for
-// readable, and the stand-ins' call log (core/pending_calls.h) emptied.
+// readable, and the stand-ins' reports (core/pending_calls.h) collected.
 //
 // Rolls: the rules draw from plat::Rules_Random(). Plan names the next
 // draws with their bounds, draw by draw in the order the rule makes them,
@@ -37,7 +37,7 @@
 
 // An actor that records the operations of the effects and experience
 // topics instead of running them.
-class Spy_Actor : public TEntity {
+class Combat_Spy : public TEntity {
 public:
     int experience = 0, heartbeat = 0, torch_off = 0, stats = 0;
     std::vector<std::pair<int, int>> effects;  // Apply_Effect(n, level)
@@ -68,7 +68,7 @@ public:
         return 0;
     }
 };
-using Spy_Ptr = std::shared_ptr<Spy_Actor>;
+using Combat_Spy_Ptr = std::shared_ptr<Combat_Spy>;
 
 // One draw the rules will make: its bounds and the value it gives.
 using TDraw = plat::Random::Planned_Draw;
@@ -91,7 +91,7 @@ protected:
         Sys->TGTicks = 100;
         Sys->RefreshHz = 60;
         Sys->STAGE = 1;
-        player_ = std::make_shared<Spy_Actor>();
+        player_ = std::make_shared<Combat_Spy>();
         player_->Name = "Bran";
         player_->ID = 0;
         Place(*player_, kPlayerTile);
@@ -108,7 +108,7 @@ protected:
         Sound_Cache.clear();
         FX_List.clear();
         LinePlot_List.clear();
-        Pending_Calls().clear();
+        Pending_Call_Hook = [this](const std::string& call) { calls_.push_back(call); };
         Plan({});
         Entity_List.clear();
         Target_Info.reset();
@@ -125,7 +125,7 @@ protected:
         FX_List.clear();
         Message_List.clear();
         Sound_Cache.clear();
-        Pending_Calls().clear();
+        Pending_Call_Hook = {};
         Set_Log_Text_Measure(nullptr);
         for (auto& cell : Map_Tile) cell.reset();
         for (auto& slot : Inventory) slot.reset();
@@ -154,8 +154,8 @@ protected:
     }
 
     // A hostile creature of a kind standing on a tile, idle, in Entity_List.
-    static Spy_Ptr Creature(int tile, int id = 1, const std::string& name = "Rat") {
-        auto who = std::make_shared<Spy_Actor>();
+    static Combat_Spy_Ptr Creature(int tile, int id = 1, const std::string& name = "Rat") {
+        auto who = std::make_shared<Combat_Spy>();
         who->ID = id;
         who->Name = name;
         Place(*who, tile);
@@ -197,9 +197,10 @@ protected:
     static bool Sounded(const std::string& name) {
         return std::any_of(Sound_Cache.begin(), Sound_Cache.end(), [&](const auto& e) { return e->file == name; });
     }
-    static bool Called(const std::string& call) {
-        const auto& calls = Pending_Calls();
-        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    // The calls the stand-ins reported (core/pending_calls.h), oldest first.
+    std::vector<std::string>& Pending_Calls() { return calls_; }
+    bool Called(const std::string& call) const {
+        return std::find(calls_.begin(), calls_.end(), call) != calls_.end();
     }
 
     // The tile effects on a tile by their picture (FX_Image element), and
@@ -233,5 +234,6 @@ protected:
     }
     static std::size_t Planned_Left() { return plat::Rules_Random().Planned_Left(); }
 
-    Spy_Ptr player_;
+    Combat_Spy_Ptr player_;
+    std::vector<std::string> calls_;
 };

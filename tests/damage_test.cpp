@@ -123,7 +123,7 @@ TEST_F(Damage, FireBleedsWithoutFlinchPoisonNeitherBleedsNorFlinches) {
             EXPECT_EQ(rat->Hit_RecoveryTime, 10);
         }
         EXPECT_EQ(Blood_On(kRatTile), c.blood ? 'r' : 0);
-        EXPECT_EQ(Called("Map_Object_Action(3, " + Tile_Text(kRatTile) + ", none)"), c.blood);
+        EXPECT_EQ(Called("Map_Object_Action 3 " + Tile_Text(kRatTile) + " none"), c.blood);
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(Damage, BloodByKindAndNoRemainsDecalForGreenOrGreyBlood) {
         rat->Current_HP = rat->MAX_HP = 100;  // far from fleeing
         rat->Trauma(2, 0, 0);
         EXPECT_EQ(Blood_On(kRatTile), c.blood);
-        EXPECT_EQ(Called("Map_Object_Action(3, " + Tile_Text(kRatTile) + ", none)"), c.decal);
+        EXPECT_EQ(Called("Map_Object_Action 3 " + Tile_Text(kRatTile) + " none"), c.decal);
     }
 }
 
@@ -250,7 +250,7 @@ TEST_F(Damage, ThePlayerBleedsFlinchesAndBurstsBelowMinusFive) {
         EXPECT_EQ(Effects_With(kPlayerTile, 3) > 0, c.gibs);
         EXPECT_EQ(Sounded("SFX_Hurt1") || Sounded("SFX_Hurt2"), c.hurt_sound);
         EXPECT_EQ(Blood_On(kPlayerTile) != 0, c.type != 5);
-        EXPECT_EQ(Called("Map_Object_Action(3, " + Tile_Text(kPlayerTile) + ", none)"), c.type != 5);
+        EXPECT_EQ(Called("Map_Object_Action 3 " + Tile_Text(kPlayerTile) + " none"), c.type != 5);
         EXPECT_EQ(player_->heartbeat, 1);
     }
 }
@@ -264,14 +264,14 @@ TEST_F(Damage, DeathDropsByKindOrRunsTheDeathScript) {
     };
     const std::string t = Tile_Text(kRatTile);
     const Case cases[] = {
-        {9, "", {{1, 5, 1}}, "Run_Script(drop_loot, " + t + ", 0, 0)"},
+        {9, "", {{1, 5, 1}}, "Run_Script drop_loot [" + t + " 0 0]"},
         {9, "", {{1, 5, 2}}, ""},
-        {14, "", {{1, 5, 1}}, "Run_Script(drop_loot, " + t + ", 0, 0)"},
-        {10, "", {{1, 4, 1}, {1, 2, 1}}, "Run_Script(drop_item (Flèch), " + t + ", 0, 0)"},
-        {10, "", {{1, 4, 1}, {1, 2, 2}}, "Run_Script(drop_item ( Flèche Fly ), " + t + ", 0, 0)"},
+        {14, "", {{1, 5, 1}}, "Run_Script drop_loot [" + t + " 0 0]"},
+        {10, "", {{1, 4, 1}, {1, 2, 1}}, "Run_Script drop_item (Flèch) [" + t + " 0 0]"},
+        {10, "", {{1, 4, 1}, {1, 2, 2}}, "Run_Script drop_item ( Flèche Fly ) [" + t + " 0 0]"},
         {10, "", {{1, 4, 4}}, ""},
-        {20, "", {}, "Run_Script(drop_item (Ectoplasm), " + t + ", 0, 0)"},
-        {9, "quest 3 9", {}, "Run_Script(quest 3 9, " + t + ", 0, 1)"},
+        {20, "", {}, "Run_Script drop_item (Ectoplasm) [" + t + " 0 0]"},
+        {9, "quest 3 9", {}, "Run_Script quest 3 9 [" + t + " 0 1]"},
         {1, "", {}, ""},
     };
     for (const Case& c : cases) {
@@ -307,7 +307,7 @@ TEST_F(Damage, DeathLeavesRemainsExceptKindFiveAndFreesAStepsReservation) {
         rat->Attk_Entity = player_;
         TEntityPtr held = rat;
         held->Death();
-        EXPECT_EQ(Called("Map_Object_Action(4, " + Tile_Text(kRatTile) + ", none)"), id != 5);
+        EXPECT_EQ(Called("Map_Object_Action 4 " + Tile_Text(kRatTile) + " none"), id != 5);
         EXPECT_EQ(Bit_Test(Cell(kRatTile + 1).Flag, 7), 0);
         EXPECT_FALSE(rat->Attk_Entity);
     }
@@ -321,9 +321,9 @@ TEST_F(Damage, SpecialDeathsAtTheTileTheCreatureDiedOn) {
     };
     const std::string t = Tile_Text(kRatTile);
     const Case cases[] = {
-        {19, 0, "Explosion(" + t + ", 60)"},
-        {7, 0, "Acid_Splash(" + t + ")"},
-        {23, 16, "Special_Event(11)"},
+        {19, 0, "Explosion " + t + " 60"},
+        {7, 0, "Acid_Splash " + t},
+        {23, 16, "Special_Event 11"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -340,7 +340,7 @@ TEST_F(Damage, SpecialDeathsAtTheTileTheCreatureDiedOn) {
     Set_Quest_State(60, 15);
     TEntityPtr guard = Creature(kRatTile, 23);
     guard->Death();
-    EXPECT_FALSE(Called("Special_Event(11)"));
+    EXPECT_FALSE(Called("Special_Event 11"));
 }
 
 TEST_F(Damage, TheAbominationsDeathShowsItsGoreFrameByFrameThenEveryoneDies) {
@@ -348,7 +348,7 @@ TEST_F(Damage, TheAbominationsDeathShowsItsGoreFrameByFrameThenEveryoneDies) {
     int frames = 0;
     Run_Frames(1000, [&] { beast->Death(); }, [&](int n) { frames = n; });
     EXPECT_EQ(frames, 1 + 5 * 30);
-    EXPECT_TRUE(Called("Special_Event(20)"));
+    EXPECT_TRUE(Called("Special_Event 20"));
     EXPECT_TRUE(Sounded("mo12_die"));
     // Gibs on the tile and its four neighbours.
     for (int tile : {kRatTile, kRatTile + 100, kRatTile - 100, kRatTile + 1, kRatTile - 1})
@@ -385,7 +385,7 @@ TEST_F(Damage, CrushedDiesAtOnceWithoutRemainsOrDrop) {
         EXPECT_EQ(Bit_Test(Cell(kRatTile + 200).Flag, 7), 0);
         EXPECT_EQ(rat->Action, ACTION_NONE);
         EXPECT_EQ(rat->Mobility, 0);
-        EXPECT_EQ(Pending_Calls(), std::vector<std::string>{"Run_Script(give_gold 5, " + Tile_Text(kRatTile) + ", 0, 1)"});
+        EXPECT_EQ(Pending_Calls(), std::vector<std::string>{"Run_Script give_gold 5 [" + Tile_Text(kRatTile) + " 0 1]"});
         EXPECT_TRUE(Entity_List.empty());
     }
 }

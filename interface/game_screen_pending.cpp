@@ -1,0 +1,7 @@
+// PENDING: placeholders for what the game screen reads or calls in topics
+// not built yet (see game_screen_pending.h). The topic named on each line
+// replaces it and deletes the line.
+#include "interface/game_screen_pending.h"
+
+int Journal_Open = 0;             // journal
+int Camping = 0;                  // camping
