@@ -2,6 +2,7 @@
 // windows_pending.h). The topic named on each line replaces it.
 #include "interface/windows_pending.h"
 
+#include "core/pending_calls.h"
 #include "interface/container_window.h"
 #include "interface/inventory_window.h"
 #include "interface/mixer_window.h"
@@ -13,14 +14,18 @@ void Pending_Backpack_Create() {}                                           // c
 void Pending_Backpack_Close() {}                                            // character windows
 void Pending_Stats_Create() {}                                              // character windows
 void Pending_Stats_Close() {}                                               // character windows
-void Pending_Paperdoll_Create(float, float) {}                              // character windows
+void Pending_Paperdoll_Create(float x, float y) {                            // character windows
+    Report_Pending_Call("TPaperdoll::Create " + std::to_string(static_cast<int>(x)) + " " +
+                        std::to_string(static_cast<int>(y)));
+}
 void Pending_Paperdoll_Close() {}                                           // character windows
 void Pending_Spell_Selector_Create() {}                                     // spell book
 void Pending_Spell_Selector_Close() {}                                      // spell book
 void Pending_Spell_Selector_Do_Functions() {}                               // spell book
+void Pending_Mixer_Create() { Report_Pending_Call("TMixer::Create"); }     // alchemy window
 void Pending_Mixer_Close() {}                                               // alchemy window
 void Pending_Mixer_Do_Functions() {}                                        // alchemy window
-void Pending_Container_Close() {}                                           // container window
+void Pending_Container_Close() { Report_Pending_Call("TContainer::Close"); }  // container window
 void Pending_Container_Do_Functions() {}                                    // container window
 
 // The windows' drawing, called by the game screen on their shells.

@@ -19,6 +19,7 @@ void Pending_Paperdoll_Close();                   // TPaperdoll::Close
 void Pending_Spell_Selector_Create();             // TSpell_Selector::Create
 void Pending_Spell_Selector_Close();              // TSpell_Selector::Close
 void Pending_Spell_Selector_Do_Functions();       // TSpell_Selector::Do_Functions
+void Pending_Mixer_Create();                      // TMixer::Create
 void Pending_Mixer_Close();                       // TMixer::Close
 void Pending_Mixer_Do_Functions();                // TMixer::Do_Functions
 void Pending_Container_Close();                   // TContainer::Close

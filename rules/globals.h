@@ -28,8 +28,11 @@
 #include <array>
 #include <functional>
 #include <list>
+#include <memory>
 
 #include "rules/entity.h"
+
+class TTInfo;
 
 // The player; empty between games.
 extern TEntityPtr Player;
@@ -37,6 +40,10 @@ extern TEntityPtr Player;
 // The current map's creatures and people (not the player), in map order.
 // Never holds an empty reference: walks use each element without a check.
 extern std::list<TEntityPtr> Entity_List;
+
+// The map object in use: the one being bashed, opened in the container
+// window or worked on; empty when none. A map change forgets it.
+extern std::shared_ptr<TTInfo> Target_Info;
 
 // Calls fn once for every actor in Entity_List as the list stood when the
 // walk began. fn may add and remove actors freely: one added during the walk
