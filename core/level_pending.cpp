@@ -4,15 +4,10 @@
 
 #include "core/globals.h"
 #include "interface/globals.h"
+#include "rules/globals.h"
 
 void Pending_Forget_Map_Views() {                                      // objects in use, projectiles
+    Target_Info.reset();
     Hover_Entity.reset();
     FX_List.clear();
-}
-
-TItemPtr Pending_Forge_Item(const std::string& name) {               // loot
-    for (int i = 1; i <= Master_Item_Count && i < static_cast<int>(Master_Item.size()); ++i)
-        if (Master_Item[static_cast<std::size_t>(i)] && Master_Item[static_cast<std::size_t>(i)]->Description == name)
-            return TItem::Copy_Master(i);
-    return nullptr;
 }

@@ -4,16 +4,9 @@
 // that keeps a map change, a save and a load whole (most do nothing); the
 // line names the operation that replaces it. When that topic lands, its
 // call goes in place of the stand-in at every use and the stand-in goes.
-#include <string>
-
-#include "core/item.h"
 
 // Forgets Target_Info and Hover_Entity, empties FX_List and LinePlot_List
 // (map objects in use, game screen, effects, projectiles). The stand-in
-// forgets Hover_Entity and empties FX_List, the game screen's and the
-// effects' parts, only.
+// forgets Target_Info and Hover_Entity and empties FX_List; projectiles
+// are not in the game yet.
 void Pending_Forget_Map_Views();
-// TItem::Forge_Item by name (loot). The stand-in copies the first master
-// record of that exact name, as forging by name does, without its quantity
-// rules; nullptr when no record has the name.
-TItemPtr Pending_Forge_Item(const std::string& name);

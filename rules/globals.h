@@ -27,8 +27,11 @@
 // tools/check-layers.
 #include <functional>
 #include <list>
+#include <memory>
 
 #include "rules/entity.h"
+
+class TTInfo;
 
 // The player; empty between games.
 extern TEntityPtr Player;
@@ -36,6 +39,11 @@ extern TEntityPtr Player;
 // The current map's creatures and people (not the player), in map order.
 // Never holds an empty reference: walks use each element without a check.
 extern std::list<TEntityPtr> Entity_List;
+
+// The map object in use: the container open in its window, the object
+// being worked on; empty when none. A map change forgets it, and so does
+// the container window's closing.
+extern std::shared_ptr<TTInfo> Target_Info;
 
 // Calls fn once for every actor in Entity_List as the list stood when the
 // walk began. fn may add and remove actors freely: one added during the walk
