@@ -9,5 +9,6 @@
 // windows in their order. The container window, once drawn, clears
 // Hover_Tile and Hover_Entity.
 //
-// Not drawn yet: for now it only puts the viewport back to the whole screen.
+// Not drawn yet: the panels, the buttons and the log; for now it puts the
+// viewport back to the whole screen and draws the open windows.
 void Draw_Hud_And_Panels();

@@ -1,7 +1,11 @@
 #include "interface/open_windows.h"
 
-#include "interface/windows_pending.h"
+#include "interface/container_window.h"
 #include "interface/globals.h"
+#include "interface/inventory_window.h"
+#include "interface/paperdoll_window.h"
+#include "interface/stats_window.h"
+#include "interface/windows_pending.h"
 
 bool Close_Open_Windows() {
     bool closed = false;
@@ -10,11 +14,11 @@ bool Close_Open_Windows() {
         close();
         closed = true;
     };
-    close_if_open(Open_Inventory != nullptr, Pending_Backpack_Close);
-    close_if_open(Open_Paperdoll != nullptr, Pending_Paperdoll_Close);
-    close_if_open(Open_Stats != nullptr, Pending_Stats_Close);
+    close_if_open(Open_Inventory != nullptr, TInventory::Close);
+    close_if_open(Open_Paperdoll != nullptr, TPaperdoll::Close);
+    close_if_open(Open_Stats != nullptr, TStats::Close);
     close_if_open(Open_Spell_Selector != nullptr, Pending_Spell_Selector_Close);
     close_if_open(Open_Mixer != nullptr, Pending_Mixer_Close);
-    close_if_open(Open_Container != nullptr, Pending_Container_Close);
+    close_if_open(Open_Container != nullptr, TContainer::Close);
     return closed;
 }
