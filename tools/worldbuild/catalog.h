@@ -66,6 +66,8 @@ void add_launcher_images(std::vector<ImageSpec>& out);   // gen_launcher.cpp
 void add_creature_images(std::vector<ImageSpec>& out);   // gen_creatures.cpp
 void add_level_images(std::vector<ImageSpec>& out);      // gen_level.cpp
 void add_pointer_images(std::vector<ImageSpec>& out);    // gen_pointers.cpp
+void add_window_images(std::vector<ImageSpec>& out);     // gen_windows.cpp
+void add_portrait_images(std::vector<ImageSpec>& out);   // gen_portraits.cpp
 void add_sounds(std::vector<SoundSpec>& out);            // gen_sounds.cpp
 void add_ambience(std::vector<SoundSpec>& out);          // gen_ambience.cpp
 void add_music(std::vector<SoundSpec>& out);             // gen_music.cpp
