@@ -24,14 +24,9 @@
 #include "platform/pixmap.h"
 #include "platform/screen.h"
 #include "rules/globals.h"
+#include "headless_screen.h"
 
 namespace {
-
-bool Open_Headless_Screen() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    return plat::Open_Screen(plat::ScreenMode{});
-}
 
 // A creature sheet of 8 facings x 15 frames: a solid figure.
 plat::ImagePtr Creature_Sheet() {
@@ -86,12 +81,7 @@ void BM_DrawGameScreen(benchmark::State& state) {
     Build_Busy_Map(rng);
     View_X = 40;
     View_Y = 80;
-    Sys = std::make_unique<TSystem>();
-    Sys->Set_Option_Defaults();
-    Sys->RendXmin = 1;
-    Sys->RendXmax = 14;
-    Sys->RendYmin = -2;
-    Sys->RendYmax = 43;
+    Make_Bench_Game_State();
     Sys->Map_Coloration = 0x303048;  // night
     Sys->Map_Fog = state.range(0);
     Sys->FogFade = 0.5f;
@@ -129,7 +119,7 @@ void BM_DrawGameScreen(benchmark::State& state) {
 
     for (auto _ : state) {
         Draw_Game_Screen();
-        benchmark::DoNotOptimize(plat::Grab_Pixmap(0, 0, 1, 1));  // runs the queued drawing
+        Finish_Drawing();
         ++Sys->TGTicks;
     }
 
