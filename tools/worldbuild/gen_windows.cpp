@@ -61,14 +61,14 @@ void paint_stats_window(Canvas& c) {
     draw_text_centred(c, "COMBAT", 72, 176, 1, kGold);
     draw_text_centred(c, "RESISTANCES", 206, 176, 1, kGold);
     static constexpr std::array<const char*, 4> kCombat{"TOUCHER", "DEGATS", "ARMURE", "ABSORBE"};
-    static constexpr std::array<const char*, 4> kResists{"ELEMENTS", "TOXINES", "MAGIE", "MALADIES"};
+    static constexpr std::array<const char*, 4> kResists{"ELEM.", "TOXIN.", "MAGIE", "MALAD."};
     static constexpr std::array<int, 4> kLower{190, 209, 227, 246};
     for (std::size_t i = 0; i < 4; ++i) {
         const int row = kLower[i];
         label(c, kCombat[i], 16, row + 3);
         recess(c, 95, row - 1, 30, 15, kRecess);
-        label(c, kResists[i], 146, row + 3);
-        recess(c, 197, row - 1, 30, 15, kRecess);
+        label(c, kResists[i], 160, row + 3);
+        recess(c, 199, row - 1, 27, 15, kRecess);
     }
     recess(c, 126, 208, 26, 15, kRecess);  // the damage bonus
 
