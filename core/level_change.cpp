@@ -32,10 +32,6 @@ constexpr std::array<const char*, Local_Loop_Count> Local_Loops = {
 
 bool Is_File(const std::string& path) { return plat::File_Type(plat::Resolve_Path(path)) == plat::FileType::File; }
 
-void Report_Problem(const std::string& id, const std::string& problem) {
-    Add_Message("Damaged map '" + id + "': " + problem, 2);
-}
-
 // A name from the header that becomes part of a path must be a plain file
 // name; anything else is dropped (and reported).
 void Check_Name(std::string& name, const char* what, std::vector<std::string>& problems) {
@@ -213,7 +209,8 @@ TMap_Data Read_Map_Source(const TMap_Source& source) {
     return data;
 }
 
-void Enter_Map(const std::string& id, TMap_Data data, const std::string& opq_path, int save_first) {
+std::vector<std::string> Enter_Map(const std::string& id, TMap_Data data, const std::string& opq_path,
+                                   int save_first) {
     std::vector<std::string> problems = std::move(data.Problems);
     if (!plat::Is_Safe_Name(data.Header.Id)) {
         problems.push_back("its id '" + data.Header.Id + "' is not a file name; '" + id + "' is used");
@@ -241,8 +238,12 @@ void Enter_Map(const std::string& id, TMap_Data data, const std::string& opq_pat
     Scroll_Y = 0;
     if (Player->Current_Level < Player->Level()) Sys->Level_Notify = 1;
     Add_Message("Entrée à '" + Map_Name + "'", 5);
-    for (const std::string& p : problems) Report_Problem(Map_File, p);
     Player->Check_HideInShadow();
+    return problems;
+}
+
+void Report_Map_Problems(const std::string& id, const std::vector<std::string>& problems) {
+    for (const std::string& p : problems) Add_Message("Damaged map '" + id + "': " + p, 2);
 }
 
 bool Load_Map(const std::string& id, int save_first) {
@@ -277,6 +278,7 @@ bool Load_Map(const std::string& id, int save_first) {
     } catch (const Map_File_Error& e) {
         return fail(std::string("is damaged: ") + e.what());
     }
-    Enter_Map(id, std::move(data), source->Opq_Path, save_first);
+    const std::vector<std::string> problems = Enter_Map(id, std::move(data), source->Opq_Path, save_first);
+    Report_Map_Problems(Map_File, problems);
     return true;
 }

@@ -14,6 +14,8 @@
 #include "interface/pointer.h"
 #include "platform/input.h"
 #include "rules/globals.h"
+#include "rules/player_step.h"
+#include "rules/timelines.h"
 
 namespace {
 

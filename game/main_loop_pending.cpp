@@ -17,7 +17,6 @@
 #include "rules/globals.h"
 
 int Death_Screen() { return 0; }                                            // death screen
-int Update_Actors() { return 0; }                                           // action timelines
 
 int Update_NPCs_Turn() {                                                    // creature turn
     if (Player) {
@@ -31,7 +30,6 @@ int Update_NPCs_Turn() {                                                    // c
 
 void Options_Menu() {}                                                      // options menu
 void Do_Map_And_Slot_Clicks(int) {}                                         // map and slot clicks
-int Player_Step() { return 0; }                                             // player step
 void Show_Journal() {}                                                      // journal
 int Camp() { return 0; }                                                    // camping
 void Do_Hud_Button() {}                                                     // HUD buttons

@@ -11,10 +11,6 @@
 // menu has started another. Returns 0.
 int Death_Screen();
 
-// Action timelines: the player's and the creatures' actions of this frame
-// (walking, attacks landing, deaths). Returns 0.
-int Update_Actors();
-
 // Creature turn: the world phase, every creature's move or attack for the
 // turn, ended by End_Round. The stand-in opens the phase (the player silent
 // and untargeted, no creature near) and ends it with End_Round: no creature
@@ -28,10 +24,6 @@ void Options_Menu();
 // the pointer (0 none). The main loop calls it only in the player phase
 // while the player is not paralysed.
 void Do_Map_And_Slot_Clicks(int hovered_slot);
-
-// Player step: walks the player one step toward the pointer when he may.
-// Returns 0.
-int Player_Step();
 
 // Journal and camping: modal screens of their own.
 void Show_Journal();

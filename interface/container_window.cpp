@@ -17,17 +17,16 @@
 #include "core/rounds.h"
 #include "core/sound_engine.h"
 #include "core/tile.h"
-#include "interface/game_screen.h"
 #include "interface/globals.h"
 #include "interface/item_info.h"
+#include "interface/open_windows.h"
 #include "interface/pointer.h"
 #include "interface/screen_fx.h"
 #include "interface/tile_effects.h"
-#include "interface/windows_pending.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
 #include "rules/globals.h"
-#include "rules/script_pending.h"
+#include "rules/world_pending.h"
 
 namespace {
 
@@ -41,7 +40,6 @@ constexpr int Take_All_Bottom = 39;
 constexpr int Code_Owned_Chest = 3;
 constexpr int Effect_Paralysed = 18;
 constexpr int Burst_Icon_Flight = 9;
-constexpr int Flash_Torch = 1, Flash_Backpack = 2;
 constexpr int Last_Backpack_Target = 69;  // cell 70 is never filled
 
 // The alembic: a container on one tile of one map that reacts to four
@@ -139,13 +137,13 @@ int TContainer::Xfer_Item(int mode, int slot) {
             TScreenFX::Create(Burst_Icon_Flight, sx, sy, slot);
             p.GoldTransaction(place->Value);
             place = std::make_shared<TItem>();
-            Pending_HUD_Flash(Flash_Backpack);
+            HUD_Flash[HUD_FLASH_BACKPACK] = 1.0f;
         } else if (place->Item_Category == IC_TORCH) {
             TScreenFX::Create(Burst_Icon_Flight, sx, sy, slot);
             // A stack of torches is as many torches.
             p.Torches += std::max(1, place->Quantity);
             place = std::make_shared<TItem>();
-            Pending_HUD_Flash(Flash_Torch);
+            HUD_Flash[HUD_FLASH_TORCH] = 1.0f;
             Add_Message(Torch_Stored, LOG_BLUE);
             Play_Sound(std::string(Stash_Sound));
         } else {
@@ -162,7 +160,7 @@ int TContainer::Xfer_Item(int mode, int slot) {
             if (p.Ability_ID(item->Rarity) == 0) Add_Message(Unknown_Stored, LOG_BLUE);
             else Add_Message(item->Description + std::string(Stored), LOG_BLUE);
             Inventory[static_cast<std::size_t>(cell)] = std::move(item);
-            Pending_HUD_Flash(Flash_Backpack);
+            HUD_Flash[HUD_FLASH_BACKPACK] = 1.0f;
         }
     } else {
         Held_Item = std::move(place);
@@ -216,8 +214,7 @@ void TContainer::Do_Functions() {
     if (px > x + Buttons_X && y + Close_Bottom < py && py < y + Take_All_Bottom) {
         for (int i = 0; i < Slots; ++i) {
             if (Target_Info && Holds(Place(i))) Xfer_Item(1, i);
-            Draw_Game_Screen();
-            Sys->Xflip();
+            Present_Game_Frame();
         }
         Close();
         Pointer->ClearMouse();

@@ -3,5 +3,6 @@
 // replaces it and deletes the line.
 #include "interface/game_screen_pending.h"
 
-std::array<int, 2> Shake_Tile{};  // bashing
 void Fly_Projectiles_At(int) {}   // projectiles
+int Journal_Open = 0;             // journal
+int Camping = 0;                  // camping

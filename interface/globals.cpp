@@ -34,6 +34,11 @@ std::shared_ptr<TSpell_Selector> Open_Spell_Selector;
 // ---- The pointer ----------------------------------------------------------------
 std::unique_ptr<TPointer> Pointer;
 
+// ---- Head-up display glows ----------------------------------------------------------
+std::array<float, 13> HUD_Flash{};
+float Flash_Spin_A = 0;
+float Flash_Spin_B = 0;
+
 // ---- Particles --------------------------------------------------------------------
 std::list<TScreenFX> ScreenFX_List;
 std::list<Tfx> FX_List;

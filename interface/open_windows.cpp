@@ -1,9 +1,13 @@
 #include "interface/open_windows.h"
 
+#include "core/game_state.h"
+#include "core/globals.h"
 #include "interface/container_window.h"
+#include "interface/game_screen.h"
 #include "interface/globals.h"
 #include "interface/inventory_window.h"
 #include "interface/paperdoll_window.h"
+#include "interface/spell_selector.h"
 #include "interface/stats_window.h"
 #include "interface/windows_pending.h"
 
@@ -21,4 +25,15 @@ bool Close_Open_Windows() {
     close_if_open(Open_Mixer != nullptr, Pending_Mixer_Close);
     close_if_open(Open_Container != nullptr, TContainer::Close);
     return closed;
+}
+
+void Close_Container() {
+    if (Open_Container) TContainer::Close();
+}
+
+bool Spell_Book_Dragged() { return Open_Spell_Selector && Open_Spell_Selector->Bite != 0; }
+
+void Present_Game_Frame() {
+    Draw_Game_Screen();
+    Sys->Xflip();
 }

@@ -7,12 +7,10 @@
 
 // The spell book and alchemy windows: each operation of the window's class
 // (Create, Close, Do_Functions) in place of the class that does not have it
-// yet.
+// yet. (Their drawing, Draw_Window, is declared on the classes' shells and
+// defined empty in windows_pending.cpp.)
 void Pending_Spell_Selector_Create();             // TSpell_Selector::Create
 void Pending_Spell_Selector_Close();              // TSpell_Selector::Close
 void Pending_Spell_Selector_Do_Functions();       // TSpell_Selector::Do_Functions
 void Pending_Mixer_Close();                       // TMixer::Close
 void Pending_Mixer_Do_Functions();                // TMixer::Do_Functions
-
-// Makes a head-up display indicator glow: HUD_Flash[element] = 1.
-void Pending_HUD_Flash(int element);              // head-up display

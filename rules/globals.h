@@ -25,6 +25,7 @@
 // Layer: the world model, with core/ (see core/globals.h): includes
 // platform/, core/ and rules/, and of interface/ only the headers listed in
 // tools/check-layers.
+#include <array>
 #include <functional>
 #include <list>
 #include <memory>
@@ -50,3 +51,8 @@ extern std::shared_ptr<TTInfo> Target_Info;
 // is not visited, one removed during the walk is still visited (it is alive
 // through the snapshot; check its Action or Mobility when that matters).
 void For_Each_Entity(const std::function<void(const TEntityPtr&)>& fn);
+
+// The map object shaking under a blow: its tile (0 none) and the frame tick
+// at which the blow landed. The game screen shakes it; the action timelines
+// stop the shake once more than two ticks have passed.
+extern std::array<int, 2> Shake_Tile;

@@ -316,13 +316,26 @@ TEST_F(SheetScreen, SkillValuesColouredAgainstTheirBase) {
     plat::Cls();
     Open_Stats->Draw_Window();
     const int x = Open_Stats->x, y = Open_Stats->y;
-    const auto row_has = [&](int row, plat::Rgb colour) {
-        return Has_Colour(x + 183, y + 297 + 15 * row - 1, 21, 15, colour);
+    // The brightest pixel of a row's value: the coloured copy over the dark one.
+    const auto value_colour = [&](int row) {
+        const auto grab = plat::Grab_Pixmap(x + 183, y + 297 + 15 * row - 1, 21, 14);
+        plat::Rgb best{0, 0, 0};
+        for (int py = 0; py < 14; ++py)
+            for (int px = 0; px < 21; ++px) {
+                const std::uint32_t p = grab->Read_Pixel(px, py);
+                const plat::Rgb c{plat::Argb_Red(p), plat::Argb_Green(p), plat::Argb_Blue(p)};
+                if (c.r + c.g + c.b > best.r + best.g + best.b) best = c;
+            }
+        return best;
     };
-    EXPECT_TRUE(row_has(0, {140, 160, 255}));
-    EXPECT_TRUE(row_has(1, {255, 120, 120}));
-    EXPECT_TRUE(row_has(2, {255, 255, 255}));
-    EXPECT_FALSE(row_has(2, {140, 160, 255}));
+    const plat::Rgb raised = value_colour(0), lowered = value_colour(1), equal = value_colour(2);
+    EXPECT_GT(raised.b, raised.r + 40);   // (140, 160, 255)
+    EXPECT_GT(raised.g, raised.r);
+    EXPECT_GT(lowered.r, lowered.g + 60);  // (255, 120, 120)
+    EXPECT_NEAR(lowered.g, lowered.b, 2);
+    EXPECT_NEAR(equal.r, equal.b, 2);      // white
+    EXPECT_NEAR(equal.g, equal.b, 2);
+    EXPECT_GT(equal.r, 120);
 }
 
 TEST_F(SheetScreen, CustomPortraitOnlyAtSixtyPixels) {

@@ -134,9 +134,11 @@ TEST_F(ContainerScreen, GoldAndTorchesAlwaysGoToTheBackpack) {
     torches->Quantity = 3;
     const auto chest = Open_Chest(4, {gold, torches, Item(IC_TORCH, "Torch", 110)});
     TInventory::Create();  // even with the backpack open
+    Player->Gold = 50;
     Click_Slot(0);
     EXPECT_FALSE(Held_Item);
     EXPECT_TRUE(Blank(chest->Item[0]));
+    EXPECT_EQ(Player->Gold, 62);
     Click_Slot(1);
     Click_Slot(2);
     EXPECT_FALSE(Held_Item);

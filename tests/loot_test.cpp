@@ -158,7 +158,7 @@ TEST_F(SmallSheet, RandomLootDrawsOnlyFittingRecords) {
     Use_Sheet({Record(IC_WEAPON, "Arme 4", 4, 23), Record(IC_HELM, "Casque 4", 4), Record(IC_RING, "Anneau 1", 1),
                Record(IC_WEAPON, "Arme 1", 1, 23), Record(IC_REAGENT, "Ambre 1", 1, 0, 10, 1),
                Record(IC_REACTANT, "Brome 2", 2, 0, 10, 1), Record(IC_POTION, "Potion 3", 3)});
-    // The player's level is 0 (row 2, 4, 3, 1): every tier can come.
+    At_Level(15);  // the last row: every tier can come
     std::set<std::string> seen;
     for (int i = 0; i < 2000; ++i) {
         const TItemPtr item = TItem::Forge_Item("", 0);
@@ -175,9 +175,51 @@ TEST_F(SmallSheet, RandomLootDrawsOnlyFittingRecords) {
     }
 }
 
+// The tiers that random loot of any group gives at a level, over many
+// draws, on a sheet with a record of every tier and kind.
+class LevelledSheet : public SmallSheet {
+protected:
+    void SetUp() override {
+        SmallSheet::SetUp();
+        Use_Sheet({Record(IC_WEAPON, "Arme 1", 1, 23), Record(IC_WEAPON, "Arme 2", 2, 23),
+                   Record(IC_WEAPON, "Arme 3", 3, 23), Record(IC_WEAPON, "Arme 4", 4, 23),
+                   Record(IC_REAGENT, "Ambre 1", 1, 0, 1, 1), Record(IC_REAGENT, "Ambre 2", 2, 0, 1, 1)});
+    }
+    std::set<int> Tiers(int level, int draws = 2000) {
+        At_Level(level);
+        EXPECT_EQ(Player->Level(), level);
+        std::set<int> tiers;
+        for (int i = 0; i < draws; ++i) tiers.insert(TItem::Forge_Item("", 0)->Rarity);
+        return tiers;
+    }
+};
+
+TEST_F(LevelledSheet, TiersDrawnByThePlayersLevel) {
+    EXPECT_EQ(Tiers(1), (std::set<int>{1}));
+    EXPECT_EQ(Tiers(9), (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(Tiers(14), (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Tiers(15), (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Tiers(21), (std::set<int>{1, 2, 3, 4}));
+}
+
+TEST_F(LevelledSheet, TheChestUnderThePointerRaisesTheLevel) {
+    struct Case {
+        int obj;
+        std::set<int> tiers;  // at level 1
+    };
+    // A small chest raises by 0 or 1 (level 1 or 2: tier 1 only); a great
+    // chest by 1 or 2 (level 3 draws a tier 2 one place in ten).
+    for (const Case& c : {Case{0, {1}}, Case{11, {1}}, Case{14, {1}}, Case{15, {1, 2}}, Case{18, {1, 2}}, Case{19, {1}}}) {
+        Cell(2020).Obj = c.obj;
+        Hover_Tile = 2020;
+        EXPECT_EQ(Tiers(1), c.tiers) << "obj " << c.obj;
+    }
+}
+
 TEST_F(SmallSheet, RandomLootWithNoFittingRecordForgesNothing) {
     // Only tier 1 and group 1: a tier-2 draw or a group-2 request has no record.
     Use_Sheet({Record(IC_WEAPON, "Arme 1", 1, 23)});
+    At_Level(9);
     int none = 0, made = 0;
     for (int i = 0; i < 400; ++i) {
         if (TItem::Forge_Item("", 0)) ++made;
@@ -194,6 +236,7 @@ TEST_F(SmallSheet, RandomLootQuantities) {
     Use_Sheet({Record(IC_LOCKPICK, "Crochet", 1, 0, 5, 1), Record(IC_QUIVER, "Flèch", 2, 0, 1, 1),
                Record(IC_WEAPON, "Lance", 3, 24, 5, 1), Record(IC_FOOD, "Pain", 4, 0, 1, 1),
                Record(IC_RING, "Anneau", 4)});
+    At_Level(15);
     std::set<int> picks, arrows, spears, bread, rings;
     for (int i = 0; i < 3000; ++i) {
         const TItemPtr item = TItem::Forge_Item("", 0);
@@ -236,6 +279,7 @@ TEST_F(SmallSheet, AlchemyKindKeepsToTierTwo) {
     Use_Sheet({Record(IC_REAGENT, "Ambre 1", 1, 0, 1, 1), Record(IC_REACTANT, "Brome 2", 2, 0, 1, 1),
                Record(IC_REAGENT, "Ambre 3", 3, 0, 1, 1), Record(IC_WEAPON, "Arme 3", 3, 23),
                Record(IC_WEAPON, "Arme 4", 4, 23)});
+    At_Level(15);
     std::set<std::string> seen;
     int reagents_3 = 0;
     for (int i = 0; i < 3000; ++i) {

@@ -36,6 +36,9 @@ protected:
         EmptyMap::TearDown();
     }
 
+    // The player's experience set to the start of a level (1 to 21).
+    static void At_Level(int level) { Player->Current_XP = Player->Experience_Levels(level); }
+
     // One sheet record: category, name, Rarity, then the fields tests vary.
     static TItem Record(int category, const std::string& name, int rarity, int skill = 0, int value = 10,
                         int stacks = 0) {

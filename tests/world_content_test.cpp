@@ -183,6 +183,8 @@ TEST(WorldContent, ManifestMatchesTheFiles) {
     for (const auto& e : fs::directory_iterator(kGfx)) staged.insert(e.path().filename().string());
     EXPECT_EQ(staged, listed);
     for (const auto& img : kStartupImages) EXPECT_TRUE(listed.count(img.name)) << img.name;
+    // Read on first need by the head-up display.
+    EXPECT_TRUE(listed.count("Warning_Paralyzed.png"));
 }
 
 // The player's body, cloak and every gear layer the game may load: each
@@ -334,6 +336,15 @@ TEST(WorldContent, SoundEngineFilesLoad) {
     for (const char* name : {"SFX_Weapon_EQP_POL", "SFX_EQP_ARMM", "SFX_Weapon_EQP_SWD", "SFX_Stash", "SFX_Beaker",
                              "sfx_beaker", "SFX_EQP_ARML", "SFX_Amulet", "SFX_EQP_Ring", "SFX_STATS_CLOSE",
                              "SFX_Stats_Close", "SFX_Pot", "SFX_Lockpick", "SFX_Gem", "SFX_Key"})
+        Preload_Sound(name);
+    // The actions' sounds: the timelines, the step's arrival, the splash.
+    for (const char* name : {"combat_miss", "SFX_Pullbow", "SFX_Glass", "CAST_DIV", "SFX_CAST_ELEM", "SFX_spellfail",
+                             "SFX_Disarm_Fail", "Step_Water1", "Step_Water2"})
+        Preload_Sound(name);
+    // The sounds of progress, condition, effects and ailments, as the rules name them.
+    for (const char* name : {"SFX_Level", "SFX_Coins", "SFX_TorchOn", "SFX_TorchOff", "SFX_Deflect", "SFX_Positive",
+                             "SFX_Negative", "SFX_Bless", "SFX_Haste", "SFX_Compress", "sfx_entangle", "SFX_Ping",
+                             "sfx_slip", "SFX_Disease", "Maudit", "SFX_Bubble", "dehex", "SFX_Chimes"})
         Preload_Sound(name);
     for (const auto& e : Sound_Cache) EXPECT_TRUE(e->wav) << e->file;
 

@@ -15,6 +15,7 @@
 
 #include "core/creature_sheet.h"
 #include "core/globals.h"
+#include "core/grid.h"
 #include "core/inventory.h"
 #include "core/item.h"
 #include "core/item_sheet.h"
@@ -79,6 +80,22 @@ TEST(World_Maps, ReadWholeAndLeadToEachOther) {
             EXPECT_TRUE(Walkable(*maps.at(o->Description).Cells[static_cast<std::size_t>(arrival)])) << arrival;
         }
     }
+}
+
+// An exit is taken by pointing at it from a tile next to it: some neighbour
+// of every exit must be a tile a player can stand on.
+TEST(World_Maps, EveryExitCanBeReachedOnFoot) {
+    const auto maps = Read_World_Maps();
+    for (const auto& [id, m] : maps)
+        for (const auto& o : m.Objects) {
+            if (m.Cells[static_cast<std::size_t>(o->Tile)]->Tile_Code != 6) continue;
+            bool reachable = false;
+            for (int d = 1; d <= 8; ++d) {
+                const int next = Neighbor_Tile(o->Tile, d);
+                if (next != Off_Map && Walkable(*m.Cells[static_cast<std::size_t>(next)])) reachable = true;
+            }
+            EXPECT_TRUE(reachable) << "the exit of map " << id << " at " << o->Tile;
+        }
 }
 
 TEST(World_Maps, TheFirstMapHasTheStartingContainerAndQuickTravelArrivals) {
@@ -220,6 +237,7 @@ TEST_F(World_Presets, AreWholeCharactersOfEachClass) {
         EXPECT_FALSE(who.Name.empty());
         EXPECT_EQ(who.GROSS_HP, 2 * who.ATTRIBUTE[ATT_END] + who.ATTRIBUTE[ATT_STR]);
         EXPECT_EQ(who.GROSS_MP, 2 * who.ATTRIBUTE[ATT_PER] + who.ATTRIBUTE[ATT_INT]);
+        EXPECT_EQ(who.Torches, 3) << "the torch key has torches to light";
         // Each item is the item sheet's record of its name.
         int items = 0;
         for (const auto& item : Inventory) {

@@ -34,6 +34,7 @@ std::vector<ImageSpec> all_images(const std::vector<items::IconRow>& icons) {
 std::vector<SoundSpec> all_sounds() {
     std::vector<SoundSpec> out;
     add_sounds(out);
+    add_effect_sounds(out);
     add_ambience(out);
     add_music(out);
     add_creature_sounds(out);

@@ -69,6 +69,7 @@ void add_pointer_images(std::vector<ImageSpec>& out);    // gen_pointers.cpp
 void add_window_images(std::vector<ImageSpec>& out);     // gen_windows.cpp
 void add_portrait_images(std::vector<ImageSpec>& out);   // gen_portraits.cpp
 void add_sounds(std::vector<SoundSpec>& out);            // gen_sounds.cpp
+void add_effect_sounds(std::vector<SoundSpec>& out);     // gen_effect_sounds.cpp
 void add_ambience(std::vector<SoundSpec>& out);          // gen_ambience.cpp
 void add_music(std::vector<SoundSpec>& out);             // gen_music.cpp
 void add_creature_sounds(std::vector<SoundSpec>& out);   // gen_creature_sounds.cpp
