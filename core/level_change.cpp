@@ -10,7 +10,6 @@
 #include "core/helpers.h"
 #include "core/level.h"
 #include "core/creature_sheet.h"
-#include "core/level_pending.h"
 #include "core/sound_engine.h"
 #include "core/message_log.h"
 #include "core/opening.h"
@@ -19,7 +18,9 @@
 #include "platform/files.h"
 #include "platform/image.h"
 #include "platform/stream.h"
+#include "interface/globals.h"
 #include "rules/globals.h"
+#include "rules/projectiles.h"
 
 namespace {
 
@@ -159,7 +160,12 @@ void Spawn_Creatures(const TMap_Data& data, int save_first) {
 void Forget_Map() {
     if (Player) Player->Attk_Entity.reset();
     for (const TEntityPtr& e : Entity_List) e->Attk_Entity.reset();
-    Pending_Forget_Map_Views();
+    // What the screens and the rules hold of the map: the object in use,
+    // what lies under the pointer, the tile effects and the missiles.
+    Target_Info.reset();
+    Hover_Entity.reset();
+    FX_List.clear();
+    LinePlot_List.clear();
     Overlay_Image = nullptr;
     Fog_Image = nullptr;
     for (std::size_t gfx = 1; gfx < Entity_Image.size(); ++gfx) Entity_Image[gfx] = nullptr;

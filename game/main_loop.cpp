@@ -1,5 +1,6 @@
 #include "game/main_loop.h"
 
+#include "game/clicks.h"
 #include "game/developer_mode.h"
 #include "core/game_state.h"
 #include "core/globals.h"

@@ -7,8 +7,14 @@
 // it in its own header, deletes its lines here and in main_loop_pending.cpp
 // (the link fails on the duplicate until it does) and points the includes
 // of the main loop's files at its header.
+#include <string>
+
+#include "rules/entity.h"
+
 // Death screen: ends the game of a dead player and returns once the main
-// menu has started another. Returns 0.
+// menu has started another. Returns 0. The stand-in closes the windows,
+// forgets the game and starts a new one as the start-up does (the
+// soldier's preset character on the first map).
 int Death_Screen();
 
 // Creature turn: the world phase, every creature's move or attack for the
@@ -20,10 +26,20 @@ int Update_NPCs_Turn();
 // Options menu: one call per frame while Sys->WINDOW_OPTIONS is set.
 void Options_Menu();
 
-// Clicks on the map and on the player's item slots, with the item slot under
-// the pointer (0 none). The main loop calls it only in the player phase
-// while the player is not paralysed.
-void Do_Map_And_Slot_Clicks(int hovered_slot);
+// Using map objects: the player uses the object under the pointer
+// (Hover_Tile). Returns 0.
+int Use_Map_Object();
+
+// Conversation: the player speaks with a person.
+void Converse(const TEntityPtr& person);
+
+// Item use: drinks, reads, eats... the item of an Inventory slot. Returns 0.
+int Use_Item(int slot);
+
+// Spells: TSpell::New_Spell starts casting a spell by name at a level,
+// aimed at an item slot (0 none); a cast under way is held in Active_Spell.
+// The stand-in starts nothing.
+int New_Spell(const std::string& name, int level, int slot);
 
 // Journal and camping: modal screens of their own.
 void Show_Journal();

@@ -61,8 +61,12 @@ TPakFileManagerPtr Open_Packs() {
     }
 }
 
-// A new game with a preset character record; a preset that cannot be read
-// leaves no game to play, which ends the program with a message.
+void Make_Empty_Inventory() {
+    for (auto& slot : Inventory) slot = std::make_shared<TItem>();
+}
+
+}  // namespace
+
 void Start_Preset_Game(const std::string& preset) {
     auto player = std::make_shared<TEntity>();
     try {
@@ -77,12 +81,6 @@ void Start_Preset_Game(const std::string& preset) {
         plat::End_Program(1);
     }
 }
-
-void Make_Empty_Inventory() {
-    for (auto& slot : Inventory) slot = std::make_shared<TItem>();
-}
-
-}  // namespace
 
 void Main_Program() {
     // 1-3: embedded files, then the packs and every loose file.

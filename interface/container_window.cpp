@@ -231,19 +231,8 @@ void TContainer::Do_Functions() {
                 Xfer_Item(to_backpack ? 1 : 2, Item_Pointer);
                 End_Round();
             }
-        } else if (!Holds(place)) {
-            place = std::move(Held_Item);
-            Held_Item.reset();
-            Play_Item_Sound(*place);
-        } else if (place->Description == Held_Item->Description) {
-            if (place->Combinable == 1 && Held_Item->Combinable == 1) {
-                place->Quantity += Held_Item->Quantity;
-                Play_Item_Sound(*place);
-                Held_Item.reset();
-            }
         } else {
-            std::swap(place, Held_Item);
-            Play_Item_Sound(*place);
+            Put_Held_Item(place);
         }
     }
     Check_Alembic();

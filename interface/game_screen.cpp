@@ -10,6 +10,7 @@
 #include "platform/draw.h"
 #include "platform/screen.h"
 #include "rules/globals.h"
+#include "rules/projectiles.h"
 
 namespace {
 
@@ -124,6 +125,8 @@ int Draw_Game_Screen() {
     Hover_Entity.reset();
     Slide_View();
     Mark_Throw_Area(f);
+    // The missiles fly once per frame tick, however often it is drawn.
+    Fly_Projectiles(Sys->TGTicks);
 
     Gather_Lights(f);
     Step_Animation_Counters();

@@ -3,6 +3,5 @@
 // replaces it and deletes the line.
 #include "interface/game_screen_pending.h"
 
-void Fly_Projectiles_At(int) {}   // projectiles
 int Journal_Open = 0;             // journal
 int Camping = 0;                  // camping

@@ -7,10 +7,6 @@
 // duplicate until it does) and points the game screen's includes at its
 // header.
 
-// Projectiles: every missile over the tile flies its steps for this frame
-// and is drawn there, as the map's object pass reaches the tile's cell.
-void Fly_Projectiles_At(int tile);
-
 // Journal: 1 while the journal is shown (its button lights up).
 extern int Journal_Open;
 

@@ -12,5 +12,6 @@
 void Pending_Spell_Selector_Create();             // TSpell_Selector::Create
 void Pending_Spell_Selector_Close();              // TSpell_Selector::Close
 void Pending_Spell_Selector_Do_Functions();       // TSpell_Selector::Do_Functions
+void Pending_Mixer_Create();                      // TMixer::Create
 void Pending_Mixer_Close();                       // TMixer::Close
 void Pending_Mixer_Do_Functions();                // TMixer::Do_Functions

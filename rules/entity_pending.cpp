@@ -10,17 +10,10 @@
 int TEntity::Move_From_Fire() { return 0; }                // movement and senses
 int TEntity::Clear_To_Walk(int) { return 0; }              // movement and senses
 int TEntity::Find_Target() { return 0; }                   // movement and senses
-int TEntity::Face(int) { return 0; }                       // movement and senses
 int TEntity::AreaCheck() { return 0; }                     // movement and senses
 int TEntity::Ability_Disarm(int) { return 0; }             // movement and senses
-int TEntity::Ability_ID(int) { return 0; }                 // movement and senses
 int TEntity::Ability_PickLock(int) { return 0; }           // movement and senses
 int TEntity::Ability_Spot() { return 0; }                  // movement and senses
-int TEntity::Attack_INIT(const TEntityPtr&) { return 0; }  // starting attacks
-int TEntity::Bash_INIT() { return 0; }                     // starting attacks
-int TEntity::Trauma(int, int, int) { return 0; }           // damage, death and drops
-int TEntity::Death() { return 0; }                         // damage, death and drops
-int TEntity::Crushed() { return 0; }                       // damage, death and drops
 int TEntity::FindPath(int) { return 0; }                   // movement and senses
 int TEntity::MoveRandom() { return 0; }                    // movement and senses
 int TEntity::MoveAway(int) { return 0; }                   // movement and senses

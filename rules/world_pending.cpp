@@ -3,13 +3,8 @@
 // the line.
 #include "rules/world_pending.h"
 
+#include "core/pending_calls.h"
 #include "core/tinfo.h"
-
-std::function<void(const std::string&)> Pending_Call_Hook;
-
-void Report_Pending_Call(const std::string& call) {
-    if (Pending_Call_Hook) Pending_Call_Hook(call);
-}
 
 int Explosion(int tile, int strength) {                              // fire, acid and explosions
     Report_Pending_Call("Explosion " + std::to_string(tile) + " " + std::to_string(strength));
@@ -17,6 +12,10 @@ int Explosion(int tile, int strength) {                              // fire, ac
 }
 int Fire_Burst(int tile, int radius) {                               // fire, acid and explosions
     Report_Pending_Call("Fire_Burst " + std::to_string(tile) + " " + std::to_string(radius));
+    return 0;
+}
+int Acid_Splash(int tile) {                                           // fire, acid and explosions
+    Report_Pending_Call("Acid_Splash " + std::to_string(tile));
     return 0;
 }
 int Trigger_Trap(const std::shared_ptr<TTInfo>&, const TEntityPtr&) {  // map-object state changes and traps
@@ -28,7 +27,12 @@ int Cast_Spell(int) {                                                 // spell e
     Report_Pending_Call("Cast_Spell");
     return 0;
 }
-int Run_Script(const std::string& script, int, int, int) {            // script interpreter
-    Report_Pending_Call("Run_Script " + script);
+int Run_Script(const std::string& script, int tile, int slot, int narrative) {  // script interpreter
+    Report_Pending_Call("Run_Script " + script + " [" + std::to_string(tile) + " " + std::to_string(slot) + " " +
+                        std::to_string(narrative) + "]");
+    return 0;
+}
+int Special_Event(int n) {                                            // special events
+    Report_Pending_Call("Special_Event " + std::to_string(n));
     return 0;
 }

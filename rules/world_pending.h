@@ -6,7 +6,6 @@
 // declares it in its own header, deletes its lines here and there (the link
 // fails on the duplicate until it does) and points the includes at its
 // header.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,10 +14,11 @@
 class TTInfo;
 
 // Hazards: an explosion over a tile and two rings around it; a fire over a
-// tile and up to three rings around it (radius 0 to 3). The stand-ins do
-// nothing.
+// tile and up to three rings around it (radius 0 to 3); acid over a tile and
+// its eight neighbours. The stand-ins do nothing.
 int Explosion(int tile, int strength);
 int Fire_Burst(int tile, int radius);
+int Acid_Splash(int tile);
 
 // Map objects: sets off the object's trap on the victim (or on nobody) and
 // removes it. The stand-in does nothing.
@@ -45,8 +45,8 @@ int Cast_Spell(int silent);
 // narrative texts may show. The stand-in does nothing. Returns 0.
 int Run_Script(const std::string& script, int tile, int slot, int narrative);
 
-// Tests only: when set, the stand-ins of this file and of
-// rules/combat_pending.h report each call here: their name, then their
-// numbers, script or missile name after a blank.
-extern std::function<void(const std::string& call)> Pending_Call_Hook;
-void Report_Pending_Call(const std::string& call);
+// Special events: the numbered story event n; 1 lets the calling script go
+// on, 0 stops it. The stand-in does nothing and returns 0.
+int Special_Event(int n);
+
+// (The stand-ins report their calls through core/pending_calls.h.)

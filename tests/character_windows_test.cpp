@@ -10,6 +10,7 @@
 
 #include "core/globals.h"
 #include "core/sound_engine.h"
+#include "core/tables.h"
 #include "interface/pointer.h"
 #include "interface/slot_layout.h"
 #include "platform/png_codec.h"
@@ -200,6 +201,34 @@ TEST_F(WindowScreen, OffHandCoverForABowAndAgainForATorch) {
     EXPECT_LT(two.g, one.g);
     Inventory[SLOT_WEAPON] = std::make_shared<TItem>();
     EXPECT_EQ(cover_red().r, one.r);  // the torch alone covers once
+}
+
+TEST_F(WindowScreen, AHeldItemLightsTheBoxesThatTakeIt) {
+    Fill_Start_Tables();  // which category each worn slot takes
+    TPaperdoll::Create(15, 20);
+    Finish_Opening(*Open_Paperdoll);
+    const auto lit = [&](int row, plat::Rgb colour) {
+        const TSlot_Box& box = Slot_Layout[static_cast<std::size_t>(row)];
+        return Has_Colour(15 + box.X, 20 + box.Y, 40, 40, colour);
+    };
+    // A ring: both ring boxes (rows 9 and 10), no other.
+    Held_Item = Item(IC_RING, "Anneau", 75, 1);
+    plat::Cls();
+    Open_Paperdoll->Draw_Window();
+    EXPECT_TRUE(lit(9, {0, 255, 0}));
+    EXPECT_TRUE(lit(10, {0, 255, 0}));
+    EXPECT_FALSE(lit(1, {0, 255, 0}));
+    // A helm the player has no skill for: its box in amber, green once he has.
+    Held_Item = Item(IC_HELM, "Casque", 42, 1);
+    Held_Item->Skill_Req = 5;
+    plat::Cls();
+    Open_Paperdoll->Draw_Window();
+    EXPECT_TRUE(lit(1, {255, 200, 0}));
+    EXPECT_FALSE(lit(9, {0, 255, 0}));
+    Player->SKILL[5] = 1;
+    plat::Cls();
+    Open_Paperdoll->Draw_Window();
+    EXPECT_TRUE(lit(1, {0, 255, 0}));
 }
 
 TEST_F(WindowScreen, UnknownHeldItemLightsNoBox) {

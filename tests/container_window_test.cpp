@@ -108,13 +108,20 @@ TEST_F(ContainerScreen, TakingGoesToTheBackpackOrOntoThePointer) {
     EXPECT_EQ(Sys->RoundCount, 1);
     EXPECT_EQ(ScreenFX_List.size(), 1u);  // the icon flies to the backpack
     EXPECT_EQ(ScreenFX_List.front().Bitmap, -120);
+    EXPECT_EQ(Logged("Rubis dans votre sac."), 1);
+    // An item the player cannot identify is stored without its name.
+    chest->Item[2] = Item(IC_RING, "Anneau d'esquive", 91, 5);
+    Click_Slot(2);
+    EXPECT_EQ(Logged("Objet inconnu rangé dans le sac."), 1);
+    EXPECT_EQ(Logged("Anneau d'esquive"), 0);
+    EXPECT_EQ(Sys->RoundCount, 2);
 
     TInventory::Create();
     Click_Slot(1);
     ASSERT_TRUE(Held_Item);
     EXPECT_EQ(Held_Item->Description, "Anneau");
     EXPECT_TRUE(Blank(chest->Item[1]));
-    EXPECT_EQ(Sys->RoundCount, 2);
+    EXPECT_EQ(Sys->RoundCount, 3);
 
     // Put back into the empty slot, then swapped with another item: no round.
     Click_Slot(1);
@@ -124,7 +131,7 @@ TEST_F(ContainerScreen, TakingGoesToTheBackpackOrOntoThePointer) {
     Click_Slot(1);
     EXPECT_EQ(chest->Item[1]->Description, "Opale");
     EXPECT_EQ(Held_Item->Description, "Anneau");
-    EXPECT_EQ(Sys->RoundCount, 2);
+    EXPECT_EQ(Sys->RoundCount, 3);
 }
 
 TEST_F(ContainerScreen, GoldAndTorchesAlwaysGoToTheBackpack) {

@@ -80,6 +80,7 @@ protected:
         player_ = std::make_shared<Spy_Player>();
         player_->Current_HP = 10;
         player_->MAX_HP = 10;
+        player_->GROSS_HP = 10;  // a recomputation keeps him alive
         player_->Action = ACTION_IDLE;
         player_->Tile = 5050;
         Player = player_;

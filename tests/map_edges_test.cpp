@@ -15,6 +15,7 @@
 #include "platform/audio.h"
 #include "rules/player_step.h"
 #include "rules/timelines.h"
+#include "core/pending_calls.h"
 #include "rules/world_pending.h"
 
 namespace {
@@ -96,8 +97,8 @@ TEST_F(Map_Edges, AStepAcrossAnEdgeEntersTheNeighbourMap) {
         {"east", "m1", {"", "e1", "", ""}, 98, 80, 3, "e1", 2, 80, {}},
         {"no neighbour south", "m1", {"n1", "e1", "", "w1"}, 40, 195, 5, "m1", 40, 197, {}},
         {"a step that stays inside", "m1", {"n1", "e1", "s1", "w1"}, 40, 7, 1, "m1", 40, 5, {}},
-        {"south of the town 52", "52", {"", "", "s1", ""}, 40, 195, 5, "s1", 40, 5, {"Run_Script narrative 52 on 52"}},
-        {"south of the town 51", "51", {"", "", "s1", ""}, 40, 195, 5, "s1", 40, 5, {"Run_Script narrative 51 on 51"}},
+        {"south of the town 52", "52", {"", "", "s1", ""}, 40, 195, 5, "s1", 40, 5, {"Run_Script narrative 52 [19740 0 1] on 52"}},
+        {"south of the town 51", "51", {"", "", "s1", ""}, 40, 195, 5, "s1", 40, 5, {"Run_Script narrative 51 [19740 0 1] on 51"}},
         {"no southern neighbour: no story", "52", {}, 40, 195, 5, "52", 40, 197, {}},
         // The north map's west edge is taken too: the tests follow on.
         {"north, then west", "m1", {"n2", "", "", ""}, 1, 5, 1, "w1", 98, 195, {}},
@@ -138,7 +139,7 @@ TEST_F(Map_Edges, AnExitTileLeadsToItsMapAtOnceAndOneTurnPasses) {
         {"entry tile with blanks", " 4041 ", "", 4041, {}},
         {"no entry: the map's own start", "", "", 100 * 100 + 40, {}},
         {"not a number: the map's own start", "la cave", "", 100 * 100 + 40, {}},
-        {"with a script, run first", "4040", "narrative 3", 4040, {"Run_Script narrative 3 on x1"}},
+        {"with a script, run first", "4040", "narrative 3", 4040, {"Run_Script narrative 3 [5050 0 0] on x1"}},
     };
     Put_Map("x2");
     for (const Exit_Case& c : cases) {

@@ -8,8 +8,13 @@
 // recorded with the tick it came at.
 //
 // Frame() is one pass as the main loop has it: Update_Actors, then the
-// frame presented (the tick counted).
+// frame drawn (the missiles fly their steps) and presented (the tick
+// counted). What the real attacks of the pass did is recorded beside the
+// stand-ins' calls, with the tick: "TLinePlot::Create <missile>" for each
+// missile launched and "Resolve_Attack" for each blow or missile resolved
+// (its "... attaque ..., Chance de toucher" line).
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +33,9 @@
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "rules/globals.h"
+#include "rules/projectiles.h"
 #include "rules/timelines.h"
+#include "core/pending_calls.h"
 #include "rules/world_pending.h"
 
 // An actor that counts the calls of the topics not built yet.
@@ -88,8 +95,11 @@ protected:
 
     void TearDown() override {
         Pending_Call_Hook = {};
+        if (player_) player_->Attk_Entity.reset();
+        for (const TEntityPtr& e : Entity_List) e->Attk_Entity.reset();
         for (auto& cell : Map_Tile) cell.reset();
         Entity_List.clear();
+        LinePlot_List.clear();
         TInfo_List.clear();
         FX_List.clear();
         Message_List.clear();
@@ -153,10 +163,30 @@ protected:
         ++Sys->TGTicks;
     }
 
-    // One pass of the main loop's frame.
-    static void Frame() {
-        Update_Actors();
+    // One pass of the main loop's frame; the missiles fly unless
+    // `fly_missiles_` is off (a missile held back in flight).
+    void Frame() {
+        Update_Actors_Seen();
+        if (fly_missiles_) Fly_Projectiles(Sys->TGTicks);
         ++Sys->TGTicks;
+    }
+    // Update_Actors, recording the missiles it launched and the attacks it
+    // resolved.
+    void Update_Actors_Seen() {
+        const TTextLine* newest = Message_List.empty() ? nullptr : &Message_List.front();
+        std::set<const TLinePlot*> flying;
+        for (const TLinePlot& m : LinePlot_List) flying.insert(&m);
+        Update_Actors();
+        for (const TLinePlot& m : LinePlot_List)
+            if (!flying.count(&m)) calls_.emplace_back(Sys->TGTicks, "TLinePlot::Create " + m.Missile);
+        std::vector<std::string> resolved;
+        for (const TTextLine& line : Message_List) {
+            if (&line == newest) break;
+            if (line.TextLine.find(" attaque ") != std::string::npos &&
+                line.TextLine.find(", Chance de toucher [") != std::string::npos)
+                resolved.push_back("Resolve_Attack");
+        }
+        for (const std::string& call : resolved) calls_.emplace_back(Sys->TGTicks, call);
     }
 
     // The stand-in calls whose text begins with name.
@@ -186,4 +216,5 @@ protected:
 
     std::shared_ptr<Spy_Actor> player_;
     std::vector<std::pair<int, std::string>> calls_;
+    bool fly_missiles_ = true;
 };

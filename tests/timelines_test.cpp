@@ -1,8 +1,8 @@
-// The action timelines driven tick by tick over the real Update_Actors, with
-// the other topics' stand-ins recording their calls: the player's attacks,
-// casts and hurt, ticks lost to modal screens, the creatures' attacks with
-// their stagger, their slide and arrival, and the idle, hurt, held, stunned
-// and dying frames.
+// The action timelines driven tick by tick over the real Update_Actors, the
+// missiles flying as the frames are drawn, with the other topics' stand-ins
+// recording their calls: the player's attacks, casts and hurt, ticks lost to
+// modal screens, the creatures' attacks with their stagger, their slide and
+// arrival, and the idle, hurt, held, stunned and dying frames.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,7 +12,8 @@
 
 #include "core/helpers.h"
 #include "core/tinfo.h"
-#include "rules/combat_pending.h"
+#include "rules/combat.h"
+#include "rules/projectiles.h"
 #include "timeline_fixture.h"
 
 namespace {
@@ -38,6 +39,18 @@ protected:
         }
         return snaps;
     }
+    // A creature standing idle in plain light on a tile, not in Entity_List:
+    // what the player aims at.
+    static std::shared_ptr<Spy_Actor> Standing_Target(int tile) {
+        auto target = std::make_shared<Spy_Actor>();
+        target->Name = "Rat";
+        target->Tile = tile;
+        target->X = tile % 100;
+        target->Y = tile / 100;
+        target->Action = ACTION_IDLE;
+        target->Lum = 100;
+        return target;
+    }
     // The e of each recorded call, from the action's start.
     std::vector<std::pair<int, std::string>> Calls_Since(int start) const {
         std::vector<std::pair<int, std::string>> out;
@@ -58,8 +71,11 @@ struct Player_Case {
 };
 
 TEST_F(Timelines, PlayerActionsPlayTheirFramesSoundsAndCallsAndEndTheRoundOnce) {
-    auto target = std::make_shared<Spy_Actor>();
-    target->Tile = 9050;
+    // A target 104 pixels across and 91 up from the player's chest: an arrow
+    // (12 steps a frame) flies 9 frames, a spear (7) 15, a fireball (8) 13.
+    auto target = Standing_Target(9050);
+    auto door = std::make_shared<TTInfo>();
+    door->Tile = 9050;
     const auto spell = [](const char* name, int realm, int failure) {
         return [=](TEntity&) {
             Active_Spell = std::make_shared<TSpell>();
@@ -73,20 +89,28 @@ TEST_F(Timelines, PlayerActionsPlayTheirFramesSoundsAndCallsAndEndTheRoundOnce) 
         {"melee", ACTION_MELEE, [&](TEntity& p) { p.Attk_Entity = target; },
          {{1, 13}, {7, 13}, {8, 14}, {15, 15}, {21, 16}, {25, 17}, {40, 17}, {41, 12}},
          {{15, "combat_miss"}}, {{21, "Resolve_Attack"}}, 41, 1},
-        {"bash with a melee weapon", ACTION_MELEE, [](TEntity& p) { p.Bash_Mode = 1; },
-         {{21, 16}}, {}, {{21, "Bash_Object"}}, 41, 1},
+        {"bash with a melee weapon, bare-handed", ACTION_MELEE, [&](TEntity& p) {
+             p.Bash_Mode = 1;
+             p.Base_Damage = 1;
+             Target_Info = door;
+         },
+         {{21, 16}}, {}, {{21, "Damage_Object 9050 1 5"}}, 41, 1},
         {"bow", ACTION_BOW, [&](TEntity& p) { p.Attk_Entity = target; },
-         {{1, 24}, {10, 25}, {34, 25}, {35, 12}, {47, 12}},
-         {{1, "SFX_Pullbow"}}, {{35, "TLinePlot::Create Flèch"}, {35, "Resolve_Attack"}}, 48, 1},
-        {"throw", ACTION_THROW, [](TEntity& p) { p.Attk_Tile = 9050; },
-         {{1, 13}, {10, 14}, {17, 15}, {25, 12}, {30, 17}},
-         {{17, "combat_miss"}}, {{25, "TLinePlot::Create Lance"}}, 36, 1},
+         {{1, 24}, {10, 25}, {34, 25}, {35, 26}, {43, 26}, {44, 12}, {56, 12}},
+         {{1, "SFX_Pullbow"}, {35, "proj_arrow"}}, {{35, "TLinePlot::Create Flèch"}, {44, "Resolve_Attack"}}, 57,
+         1},
+        {"throw", ACTION_THROW, [&](TEntity& p) {
+             p.Attk_Entity = target;
+             p.Attk_Tile = 9050;
+         },
+         {{1, 13}, {10, 14}, {17, 15}, {25, 16}, {30, 17}, {39, 17}, {40, 12}},
+         {{17, "combat_miss"}}, {{25, "TLinePlot::Create Lance"}, {40, "Resolve_Attack"}}, 51, 1},
         {"cast at once", ACTION_CAST, spell("Soin", 1, 0),
          {{1, 20}, {20, 21}, {35, 22}, {40, 23}, {48, 12}},
          {{1, "CAST_DIV"}}, {{35, "Cast_Spell"}}, 48, 1},
         {"cast a missile", ACTION_CAST, spell("Fireball", 2, 0),
          {{35, 22}, {40, 23}}, {{1, "SFX_CAST_ELEM"}},
-         {{35, "TLinePlot::Create Fireball"}, {35, "Cast_Spell"}}, 48, 1},
+         {{35, "TLinePlot::Create Fireball"}, {48, "Cast_Spell"}}, 61, 1},
         {"cast disrupted", ACTION_CAST, spell("Soin", 1, 1),
          {{34, 21}, {35, 12}}, {{35, "SFX_spellfail"}}, {}, 35, 1},
         {"hurt", ACTION_HURT, [](TEntity&) {},
@@ -123,6 +147,8 @@ TEST_F(Timelines, PlayerActionsPlayTheirFramesSoundsAndCallsAndEndTheRoundOnce) 
         EXPECT_EQ(Sys->RoundCount, c.rounds);
         EXPECT_EQ(Active_Spell, nullptr);
         EXPECT_EQ(player_->Proj_Impact, 0);
+        EXPECT_TRUE(LinePlot_List.empty());
+        Target_Info.reset();
     }
 }
 
@@ -151,13 +177,14 @@ TEST_F(Timelines, EventsPassedInAModalScreenFireOnceOnTheNextFrame) {
         {"melee: the blow was due", ACTION_MELEE, 10, {"Resolve_Attack"}, 1},
         {"throw: everything was due", ACTION_THROW, 0, {"TLinePlot::Create Lance", "Resolve_Attack"}, 1},
     };
-    auto target = std::make_shared<Spy_Actor>();
+    auto target = Standing_Target(9050);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         *player_ = Spy_Actor();
         Place_Player(kColumn, kRow);
         player_->RoundsPerTurn = 3;
         player_->Attk_Entity = target;
+        player_->Attk_Tile = 9050;
         Sys->RoundCount = 0;
         calls_.clear();
         Begin(*player_, c.action);
@@ -215,7 +242,7 @@ TEST_F(Timelines, OilBurstsIntoFlameWhereItLands) {
         {"Carburant d'incinérateur", 200,
          {"Fire_Burst 200 3", "Fire_Burst 502 3", "Explosion 200 50", "Explosion 502 20", "Resolve_Attack"}, 3},
     };
-    auto target = std::make_shared<Spy_Actor>();
+    auto target = Standing_Target(9050);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.weapon + std::to_string(c.attk_tile));
         *player_ = Spy_Actor();
@@ -224,11 +251,18 @@ TEST_F(Timelines, OilBurstsIntoFlameWhereItLands) {
         player_->Attk_Tile = c.attk_tile;
         Inventory[SLOT_WEAPON]->Description = c.weapon;
         Begin(*player_, ACTION_THROW);
-        for (int i = 0; i < 24; ++i) Frame();
+        for (int i = 0; i < 25; ++i) Frame();  // up to e = 25: launched
         calls_.clear();
-        const int before = Sys->TGTicks;
-        Update_Actors();  // e = 25: launched, and (the stand-in's missile) landed
-        EXPECT_EQ(Sys->TGTicks - before, c.frames_shown);
+        // The frames until the flask lands, and those its fire shows then.
+        int shown = -1;
+        for (int i = 0; i < 400 && shown < 0; ++i) {
+            const int before = Sys->TGTicks;
+            Update_Actors_Seen();
+            if (player_->Proj_Impact == 2) shown = Sys->TGTicks - before;
+            Fly_Projectiles(Sys->TGTicks);
+            ++Sys->TGTicks;
+        }
+        EXPECT_EQ(shown, c.frames_shown);
         std::vector<std::string> made;
         for (const auto& [tick, call] : calls_)
             if (call.rfind("TLinePlot", 0) != 0) made.push_back(call);
@@ -248,14 +282,9 @@ TEST_F(Timelines, ACastAtAStepperAimsAtTheTileItStepsTo) {
     Active_Spell->XEntity = stepper;
     Active_Spell->XTile = 9050;
     Begin(*player_, ACTION_CAST);
-    int aimed = 0;  // the spell's tile as the missile leaves
-    Pending_Call_Hook = [&](const std::string& call) {
-        calls_.emplace_back(Sys->TGTicks, call);
-        if (call.rfind("TLinePlot", 0) == 0) aimed = Active_Spell->XTile;
-    };
     for (int i = 0; i < 35; ++i) Frame();
     EXPECT_EQ(Calls("TLinePlot::Create Froid"), 1);
-    EXPECT_EQ(aimed, 9051);
+    EXPECT_EQ(Active_Spell->XTile, 9051);  // the tile the missile flies to
 }
 
 // ---- Creatures -------------------------------------------------------------------
@@ -287,41 +316,48 @@ TEST_F(Timelines, CreaturesAttackingTogetherStrikeTenTicksApart) {
 TEST_F(Timelines, ARangedCreatureEndsAtItsBoundWithOrWithoutItsImpact) {
     const struct {
         const char* what;
+        int id;
         int action;
-        bool arrives;
-        const char* resolve;
+        bool arrives;  // else its missile is held in flight until the action is over
         int idle_at;
-        int last_frame;
     } cases[] = {
-        {"shooter hit", ACTION_BOW, true, "Resolve_Attack", 51, 1},
-        {"shooter missile still flying", ACTION_BOW, false, "", 51, 1},
-        {"thrower hit", ACTION_THROW, true, "Resolve_Attack", 51, 1},
-        {"caster hit", ACTION_CAST, true, "Monster_Special_Attack", 81, 1},
-        {"caster missile still flying", ACTION_CAST, false, "", 81, 1},
+        {"shooter hit", 1, ACTION_BOW, true, 51},
+        {"shooter missile still flying", 1, ACTION_BOW, false, 51},
+        {"thrower hit", 1, ACTION_THROW, true, 51},
+        {"caster hit", 15, ACTION_CAST, true, 81},
+        {"caster missile still flying", 15, ACTION_CAST, false, 81},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Entity_List.clear();
+        LinePlot_List.clear();
         calls_.clear();
-        auto shooter = Add_Creature(9040);
+        player_->trauma.clear();
+        // Two columns west of the player: 104 pixels, 13 frames for a dart
+        // and 18 for the eye's bolt, both before their action's bound.
+        auto shooter = Add_Creature(kTile - 2, c.id);
         shooter->Attk_Entity = Player;
         shooter->Attk_Tile = kTile;
-        if (!c.arrives)
-            Pending_Call_Hook = [&](const std::string& call) {
-                calls_.emplace_back(Sys->TGTicks, call);
-                if (call.rfind("TLinePlot", 0) == 0) shooter->Proj_Impact = 0;  // in flight
-            };
+        fly_missiles_ = c.arrives;
         Begin(*shooter, c.action);
         const int start = shooter->Event_Point;
         const auto snaps = Run(*shooter, 200);
         EXPECT_EQ(snaps.rbegin()->first, c.idle_at);
-        EXPECT_EQ(shooter->Frame, c.last_frame);
+        EXPECT_EQ(shooter->Frame, 1);
         EXPECT_EQ(snaps.at(30).frame, 10);
-        EXPECT_EQ(Call_Ticks("TLinePlot::Create ").size(), 1u);
+        ASSERT_EQ(Call_Ticks("TLinePlot::Create ").size(), 1u);
         EXPECT_EQ(Call_Ticks("TLinePlot::Create ").front() - start, 30);
-        const std::vector<int> resolved = Call_Ticks(std::string(c.resolve).empty() ? "-" : c.resolve);
-        EXPECT_EQ(resolved.size(), c.arrives ? 1u : 0u);
-        Pending_Call_Hook = [this](const std::string& call) { calls_.emplace_back(Sys->TGTicks, call); };
+        // A missile held back lands once the action is over: it does nothing.
+        fly_missiles_ = true;
+        for (int i = 0; i < 100 && !LinePlot_List.empty(); ++i) Frame();
+        EXPECT_TRUE(LinePlot_List.empty());
+        EXPECT_EQ(shooter->Proj_Impact, 0);
+        const std::size_t resolved = c.action == ACTION_CAST ? player_->trauma.size() : Call_Ticks("Resolve_Attack").size();
+        EXPECT_EQ(resolved, c.arrives ? 1u : 0u);
+        if (c.action == ACTION_CAST && c.arrives) {
+            EXPECT_EQ(player_->trauma.front().second, 4);  // the eye's magic
+        }
+        shooter->Attk_Entity.reset();
     }
 }
 

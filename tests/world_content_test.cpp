@@ -187,6 +187,21 @@ TEST(WorldContent, ManifestMatchesTheFiles) {
     EXPECT_TRUE(listed.count("Warning_Paralyzed.png"));
 }
 
+// The missiles' pictures, loaded per shot: each shows something.
+TEST(WorldContent, MissilePicturesExist) {
+    for (const char* name : {"proj_slime.png", "proj_arrow.png", "proj_mag1.png", "proj_mag2.png", "proj_frost.png",
+                             "proj_demon.png", "proj_dart.png", "proj_spear.png", "proj_poison.png",
+                             "proj_fireball.png"}) {
+        SCOPED_TRACE(name);
+        Picture p;
+        ASSERT_TRUE(load_png(kGfx / name, &p)) << "missing or not a PNG";
+        int shown = 0;
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x) shown += p.opaque(x, y) ? 1 : 0;
+        EXPECT_GT(shown, 0);
+    }
+}
+
 // The player's body, cloak and every gear layer the game may load: each
 // sheet holds the cells the game cuts from it, and no frame is left empty
 // (a layer that shows nothing on some frame would flicker out of sight).
@@ -348,6 +363,15 @@ TEST(WorldContent, SoundEngineFilesLoad) {
         Preload_Sound(name);
     // The windows' sounds, the chest's lid and the alembic.
     for (const char* name : {"SFX_OpenWin", "SFX_CloseWin", "SFX_Stats_Open", "SFX_Window", "sfx_magic_activate"})
+        Preload_Sound(name);
+    // Combat: blows, misses, damage, deaths, missiles, taking an item, in
+    // every spelling asked for.
+    for (const char* name :
+         {"combat_sword_miss1", "combat_sword_miss2", "combat_range_miss", "combat_hit1", "combat_hit2",
+          "combat_hit3", "combat_hit5", "combat_hit6", "combat_arrow_hit", "SFX_Fleshboil", "sfx_fleshboil",
+          "energy", "enk", "sfx_blast1", "sfx_freeze", "SFX_Freeze", "sfx_bite", "sfx_polthit", "sfx_power",
+          "SFX_Fire_Rush", "SFX_Bash", "SFX_Break", "SFX_Hurt1", "SFX_Hurt2", "transmog", "mo12_die", "proj_arrow",
+          "proj_firedart", "proj_fireball", "SFX_Pickup"})
         Preload_Sound(name);
     for (const auto& e : Sound_Cache) EXPECT_TRUE(e->wav) << e->file;
 
