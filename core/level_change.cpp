@@ -10,7 +10,6 @@
 #include "core/helpers.h"
 #include "core/level.h"
 #include "core/creature_sheet.h"
-#include "core/level_pending.h"
 #include "core/sound_engine.h"
 #include "core/message_log.h"
 #include "core/opening.h"

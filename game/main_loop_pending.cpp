@@ -42,7 +42,6 @@ void Options_Menu() {}                                                      // o
 void Show_Journal() {}                                                      // journal
 int Camp() { return 0; }                                                    // camping
 void Do_Hud_Button() {}                                                     // HUD buttons
-void Draw_Item_Info(const std::shared_ptr<TItem>&, int) {}                  // item information
 // Save screen: its quick save; the screen itself (quick 0) is the save
 // screen's.
 void Save_Game(int quick) {

@@ -361,6 +361,9 @@ TEST(WorldContent, SoundEngineFilesLoad) {
                              "SFX_Negative", "SFX_Bless", "SFX_Haste", "SFX_Compress", "sfx_entangle", "SFX_Ping",
                              "sfx_slip", "SFX_Disease", "Maudit", "SFX_Bubble", "dehex", "SFX_Chimes"})
         Preload_Sound(name);
+    // The windows' sounds, the chest's lid and the alembic.
+    for (const char* name : {"SFX_OpenWin", "SFX_CloseWin", "SFX_Stats_Open", "SFX_Window", "sfx_magic_activate"})
+        Preload_Sound(name);
     // Combat: blows, misses, damage, deaths, missiles, taking an item, in
     // every spelling asked for.
     for (const char* name :
