@@ -13,6 +13,7 @@
 #include "interface/inventory_window.h"
 #include "interface/pointer.h"
 #include "platform/input.h"
+#include "rules/creature_turn.h"
 #include "rules/globals.h"
 #include "rules/player_step.h"
 #include "rules/timelines.h"
