@@ -81,7 +81,8 @@ bool Player_Visible_To(const TEntity& who, const TEntity& player) {
     return player.Effect[EFFECT_INVISIBLE] == 0 && player.FLAG_HIDDEN == 0;
 }
 
-// Whether `who` may take `other` for a target by alignment and kin.
+// Whether `who` may take `other` for a target: alive, moving, and not of its
+// side (friendly ones spare friendly ones) or, unless charmed, of its kin.
 bool May_Target(const TEntity& who, const TEntity& other) {
     if (other.Action == ACTION_DYING || other.Mobility == 0) return false;
     if ((who.Alignment == 2 || who.Alignment == 1) && other.Alignment == 1) return false;
@@ -117,7 +118,8 @@ int TEntity::Find_Target() {
     }
     // Distance, kin and alignment first: the line is the dear test.
     for (const TEntityPtr& other : Entity_List) {
-        if (!May_Target(*this, *other)) continue;
+        // Never itself, even charmed and so blind to kin.
+        if (other.get() == this || !May_Target(*this, *other)) continue;
         const int distance = Tile_Distance(Tile, other->Tile);
         if (distance >= best || Line_Blocked(Tile, other->Tile, 0) != 0) continue;
         Attk_Entity = other;
