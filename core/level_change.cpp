@@ -285,6 +285,7 @@ bool Load_Map(const std::string& id, int save_first) {
         return fail(std::string("is damaged: ") + e.what());
     }
     const std::vector<std::string> problems = Enter_Map(id, std::move(data), source->Opq_Path, save_first);
+    ++Maps_Entered;
     Report_Map_Problems(Map_File, problems);
     return true;
 }

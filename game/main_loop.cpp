@@ -14,6 +14,7 @@
 #include "interface/windows_pending.h"
 #include "interface/pointer.h"
 #include "platform/input.h"
+#include "rules/creature_turn.h"
 #include "rules/globals.h"
 #include "rules/player_step.h"
 #include "rules/timelines.h"

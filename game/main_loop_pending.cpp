@@ -28,16 +28,6 @@ int Death_Screen() {
     return 0;
 }
 
-int Update_NPCs_Turn() {                                                    // creature turn
-    if (Player) {
-        Player->FLAG_SILENT = 1;
-        Player->IsTargeted = 0;
-    }
-    Sys->NearbyEnt = 0;
-    End_Round();
-    return 0;
-}
-
 void Options_Menu() {}                                                      // options menu
 void Show_Journal() {}                                                      // journal
 int Camp() { return 0; }                                                    // camping

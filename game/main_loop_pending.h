@@ -17,12 +17,6 @@
 // soldier's preset character on the first map).
 int Death_Screen();
 
-// Creature turn: the world phase, every creature's move or attack for the
-// turn, ended by End_Round. The stand-in opens the phase (the player silent
-// and untargeted, no creature near) and ends it with End_Round: no creature
-// acts yet. Returns 0.
-int Update_NPCs_Turn();
-
 // Options menu: one call per frame while Sys->WINDOW_OPTIONS is set.
 void Options_Menu();
 
