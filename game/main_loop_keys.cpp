@@ -15,6 +15,7 @@
 #include "core/rounds.h"
 #include "interface/game_screen.h"
 #include "interface/globals.h"
+#include "interface/journal.h"
 #include "interface/windows_pending.h"
 #include "interface/pointer.h"
 #include "interface/tips.h"

@@ -32,11 +32,9 @@ int Update_NPCs_Turn() {                                                    // c
 void Options_Menu() {}                                                      // options menu
 void Do_Map_And_Slot_Clicks(int) {}                                         // map and slot clicks
 int Player_Step() { return 0; }                                             // player step
-void Show_Journal() {}                                                      // journal
 int Camp() { return 0; }                                                    // camping
 void Do_Hud_Button() {}                                                     // HUD buttons
 void Draw_Item_Info(const std::shared_ptr<TItem>&, int) {}                  // item information
-int Run_Script(const std::string&, int, int, int) { return 0; }             // script interpreter
 // Save screen: its quick save; the screen itself (quick 0) is the save
 // screen's.
 void Save_Game(int quick) {

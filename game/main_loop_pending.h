@@ -38,8 +38,7 @@ void Do_Map_And_Slot_Clicks(int hovered_slot);
 // Returns 0.
 int Player_Step();
 
-// Journal and camping: modal screens of their own.
-void Show_Journal();
+// Camping: a modal screen of its own.
 int Camp();
 
 // Head-up display buttons: acts on a click of this frame on a button.
@@ -47,10 +46,6 @@ void Do_Hud_Button();
 
 // Item information panel for an item (none: nothing), price mode 1 in trade.
 void Draw_Item_Info(const std::shared_ptr<TItem>& item, int price_mode);
-
-// Script interpreter: runs a script for a tile, an item slot and the
-// narrative flag. Returns 0.
-int Run_Script(const std::string& script, int tile, int slot, int narrative);
 
 // Save screen: quick 1 saves at once into slot 1 as "QuickSave" (refused,
 // with a log line, the refusal sound and the keys and clicks cleared, while

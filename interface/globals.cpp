@@ -31,6 +31,10 @@ std::shared_ptr<TContainer> Open_Container;
 std::shared_ptr<TMixer> Open_Mixer;
 std::shared_ptr<TSpell_Selector> Open_Spell_Selector;
 
+// ---- Head-up display glows and the journal -----------------------------------------
+std::array<float, 13> HUD_Flash{};
+int Journal_Open = 0;
+
 // ---- The pointer ----------------------------------------------------------------
 std::unique_ptr<TPointer> Pointer;
 

@@ -5,6 +5,7 @@
 //
 // Layer: the interface. It may include platform/, core/, rules/ and
 // interface/, never game/.
+#include <array>
 #include <list>
 #include <memory>
 
@@ -52,6 +53,15 @@ extern std::shared_ptr<TContainer> Open_Container;          // container window
 extern std::shared_ptr<TMixer> Open_Mixer;                  // alchemy window
 extern std::shared_ptr<TSpell_Selector> Open_Spell_Selector;  // spell book
 // ---- end of open windows -----------------------------------------------------
+
+// ---- Head-up display glows and the journal ----------------------------------
+// Glow levels 0..1 of the head-up display's indicators, elements 1 to 12
+// (5 the journal button, 6 the spell book button): any rule sets one to 1
+// to make it glow and the display's drawing fades it.
+extern std::array<float, 13> HUD_Flash;
+// 1 while the journal is shown (Show_Journal), which lights its button.
+extern int Journal_Open;
+// ---- end of head-up display glows and the journal ---------------------------
 
 // ---- The pointer (interface/pointer.h) ---------------------------------------
 // Made once at start-up by TPointer::Create and kept to the end.

@@ -2,6 +2,10 @@
 // windows_pending.h). The topic named on each line replaces it.
 #include "interface/windows_pending.h"
 
+#include <string>
+
+#include "interface/open_windows.h"
+
 void Pending_Backpack_Create() {}                                           // character windows
 void Pending_Backpack_Close() {}                                            // character windows
 void Pending_Stats_Create() {}                                              // character windows
@@ -15,3 +19,5 @@ void Pending_Mixer_Close() {}                                               // a
 void Pending_Mixer_Do_Functions() {}                                        // alchemy window
 void Pending_Container_Close() {}                                           // container window
 void Pending_Container_Do_Functions() {}                                    // container window
+// Declared in interface/open_windows.h, where the rules reach it.
+void Trade_Window(const std::string&) {}                                    // trade window

@@ -3,7 +3,9 @@
 // runs and closes them, and interface/open_windows.cpp closes them, through
 // these stand-ins, defined in windows_pending.cpp to do nothing. The topic
 // that builds a window's class replaces its lines (named on each line of the
-// .cpp) with the class's own operations and deletes them here.
+// .cpp) with the class's own operations and deletes them here. The trade
+// window's stand-in, Trade_Window, is declared in interface/open_windows.h
+// (the script keyword "init_trade" opens it) and defined with these.
 
 // The character, spell book, alchemy and container windows: each operation
 // of the window's class (Create, Close, Do_Functions) in place of the class

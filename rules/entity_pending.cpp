@@ -3,9 +3,7 @@
 // named on its line replaces it with the real operation and deletes the line.
 #include <string>
 
-#include "core/game_state_access.h"
 #include "rules/entity.h"
-#include "rules/quests.h"
 
 int TEntity::Move_From_Fire() { return 0; }                // movement and senses
 int TEntity::Clear_To_Walk(int) { return 0; }              // movement and senses
@@ -45,13 +43,3 @@ int TEntity::Cure_Poison(int) { return 0; }                // effects and ailmen
 int TEntity::Remove_Curse() { return 0; }                  // effects and ailments
 int TEntity::Cure_Disease(int) { return 0; }               // effects and ailments
 
-// The quest operations change the state only; the quests topic adds the
-// message, sound, journal glow and experience and moves them to its file.
-int Quest_Add(int n) {                                     // quests
-    if (Get_Quest_State(n) == 0) Set_Quest_State(n, 1);
-    return 0;
-}
-int Quest_Complete(int n) {                                // quests
-    Set_Quest_State(n, 9);
-    return 0;
-}
