@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <limits>
 #include <optional>
 
 #include "core/game_state.h"
@@ -309,6 +310,10 @@ void Converse(const TEntityPtr& who) {
         Answer_Without_Tree(*person);
         return;
     }
+    Hold_Conversation(person, *tree);
+}
+
+void Hold_Conversation(const TEntityPtr& person, const std::vector<TBranch>& tree) {
     if (person->ID == 72 || person->ID == 88) Sys->Drama_Cue = 1;
     int node = Start_Node(*person);
     if (person->Directions == 8 && Player) person->Face(Player->Tile);
@@ -321,10 +326,11 @@ void Converse(const TEntityPtr& who) {
     const auto width = [](std::string_view s) { return plat::Text_Width(s); };
 
     for (;;) {
-        const TConversation_Node shown = Conversation_Node(*tree, node, name);
+        const TConversation_Node shown = Conversation_Node(tree, node, name);
         plat::Set_Font(Font);
         const TConversation_Layout layout = Layout_Conversation(shown, width);
         if (layout.Lines[1].empty()) break;
+        node = shown.Node;
         drama.Start_If_Asked();
         int chosen = -1;
         while (chosen < 0) {

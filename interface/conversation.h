@@ -13,14 +13,15 @@
 // its Statement is the person's answer; a node with an empty statement ends
 // the conversation, and one with no response offers only "FIN".
 //
-// The pieces below are the conversation's rules without its screen, for
-// the tests.
+// The pieces below are the conversation's own loop and its rules without
+// the screen, for the tests.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/dialogue.h"
+#include "rules/entity.h"
 
 // At most this many responses are offered at once (the window's boxes).
 inline constexpr int Conversation_Responses = 5;
@@ -56,3 +57,9 @@ int Response_Top(const TConversation_Layout& layout);
 // The response box (1 to the number of responses) under screen row y; 0
 // for none.
 int Response_At(const TConversation_Layout& layout, int y);
+
+// The conversation once the person may talk and has a tree: the dramatic
+// cue of people 72 and 88, the meeting record (node 0 the first time, 1
+// later), the person turning to the player, then node after node until a
+// node says nothing or "FIN" is clicked. Needs Sys and Pointer.
+void Hold_Conversation(const TEntityPtr& person, const std::vector<TBranch>& tree);

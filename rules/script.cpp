@@ -152,6 +152,8 @@ std::string Choose_Text(const std::string& script, int tile, int slot) {
 
 int TScript_Run::Number() { return Script_Number(Text()); }
 
+bool Is_Script_Keyword(std::string_view token) { return Find_Keyword(token) != nullptr; }
+
 int Run_Script(const std::string& script, int tile, int slot, int narrative) {
     const Depth_Guard depth;
     const std::string text = Choose_Text(script, tile, slot);

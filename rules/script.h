@@ -58,6 +58,9 @@ inline constexpr int Script_Depth_Limit = 32;
 // Tabs and line breaks are ordinary characters. No empty tokens.
 std::vector<std::string> Script_Tokens(std::string_view text);
 
+// Whether a token is one of the 84 keywords.
+bool Is_Script_Keyword(std::string_view token);
+
 // A token read as an integer: leading blanks, an optional sign, then "%"
 // and binary digits, "$" and hexadecimal digits, or decimal digits, up to
 // the first other character; no digits give 0. Values beyond the int range

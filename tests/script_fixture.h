@@ -5,8 +5,10 @@
 // that records the calls scripts make on him, and a log that never wraps.
 // Message boxes are answered by typed hot keys (Answers); a box still open
 // once the scripted frames run out throws StillOpen.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "core/inventory.h"
 #include "core/item.h"
 #include "core/message_log.h"
+#include "core/tile.h"
 #include "interface/globals.h"
 #include "modal_fixture.h"
 #include "platform/input_script.h"
@@ -108,6 +111,9 @@ protected:
         Player = player_;
         Make_Item_Sheet();
         plat::Rules_Random().Seed(7);
+        // A message box that nobody answers ends the test.
+        plat::Set_Input_Script({});
+        plat::Set_Input_Script_End_Hook([] { throw StillOpen{}; });
     }
     void TearDown() override {
         for (auto& cell : Map_Tile) cell.reset();
@@ -158,7 +164,8 @@ protected:
     }
 
     // Frames that answer message boxes one after another by typing each
-    // answer's hot key (text) once the box is open.
+    // answer's hot key (text) once the box is open, then enough empty frames
+    // for the fades that may follow.
     static void Answers(const std::vector<std::u8string>& keys) {
         std::vector<plat::InputFrame> frames;
         for (const std::u8string& key : keys) {
@@ -166,6 +173,7 @@ protected:
             frames.push_back({.text = key});
             frames.push_back({});
         }
+        frames.resize(frames.size() + 200);
         plat::Set_Input_Script(std::move(frames));
         plat::Set_Input_Script_End_Hook([] { throw StillOpen{}; });
     }
