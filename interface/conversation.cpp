@@ -302,18 +302,18 @@ int Response_At(const TConversation_Layout& layout, int y) {
 
 void Converse(const TEntityPtr& who) {
     if (!who || !Sys || !Pointer) return;
-    // Held here: a response's script may take the person off the map.
-    const TEntityPtr person = who;
-    if (Refuses(*person)) return;
-    const std::optional<std::vector<TBranch>> tree = Load_Tree(person->ID);
+    if (Refuses(*who)) return;
+    const std::optional<std::vector<TBranch>> tree = Load_Tree(who->ID);
     if (!tree) {
-        Answer_Without_Tree(*person);
+        Answer_Without_Tree(*who);
         return;
     }
-    Hold_Conversation(person, *tree);
+    Hold_Conversation(who, *tree);
 }
 
-void Hold_Conversation(const TEntityPtr& person, const std::vector<TBranch>& tree) {
+void Hold_Conversation(const TEntityPtr& who, const std::vector<TBranch>& tree) {
+    // Held here: a response's script may take the person off the map.
+    const TEntityPtr person = who;
     if (person->ID == 72 || person->ID == 88) Sys->Drama_Cue = 1;
     int node = Start_Node(*person);
     if (person->Directions == 8 && Player) person->Face(Player->Tile);
