@@ -169,30 +169,34 @@ std::vector<std::string> Book_Lines(std::string_view text, const std::function<i
 }
 
 void Show_Text_Entry(int n, int source, int style) {
-    const bool narrative = source == Narrative_Source;
-    if (narrative) {
+    if (source == Narrative_Source) {
         if (!Sys || n < 0 || n >= static_cast<int>(Sys->Narrative_Exp.size())) return;
         if (Sys->Narrative_Exp[static_cast<std::size_t>(n)] != 0) return;
     }
-    const TText_Parts parts = Split_Text_Entry(Text_Entry(source, n), Player ? Player->Name : std::string());
+    Show_Entry_Text(Text_Entry(source, n), n, source, style);
+}
+
+void Show_Entry_Text(const std::string& text, int n, int source, int style) {
+    const bool narrative = source == Narrative_Source;
+    const TText_Parts parts = Split_Text_Entry(text, Player ? Player->Name : std::string());
+    const bool to_log = style == Text_Automatic && static_cast<int>(parts.Display.size()) <= Text_Log_Limit;
 
     plat::ImagePtr window;
-    if (style == Text_Note_Sheet) {
+    if (style == Text_Note_Sheet)
         window = plat::Load_Image(GFX_Path + "Note_Sheet.png");
-    } else if (style == Text_Large_Window ||
-               (style == Text_Automatic && static_cast<int>(parts.Display.size()) > Text_Log_Limit)) {
+    else if (!to_log)
         window = plat::Load_Image(GFX_Path + "Big_Text_Window.png");
-    }
     if (narrative) Play_Sound("SFX_Narration");
 
-    if (style == Text_Automatic && static_cast<int>(parts.Display.size()) <= Text_Log_Limit) {
+    if (to_log) {
         TScreenFX::Create(kNarrativeBurst, 0, 0, 0);
         Add_Message(parts.Display, LOG_WHITE);
     } else {
         Show_Paged_Window(parts.Display, style, window);
     }
 
-    if (narrative) Sys->Narrative_Exp[static_cast<std::size_t>(n)] = 1;
+    if (narrative && Sys && n >= 0 && n < static_cast<int>(Sys->Narrative_Exp.size()))
+        Sys->Narrative_Exp[static_cast<std::size_t>(n)] = 1;
     if (!parts.Script.empty()) Run_Script(parts.Script, 0, 0, 1);
     Draw_Game_Screen();
 }

@@ -48,3 +48,7 @@ std::vector<std::string> Book_Lines(std::string_view text, const std::function<i
 
 // The number of 21-line pages of a window whose last line is `last_line`.
 inline int Book_Pages(int last_line) { return (last_line + 20) / 21; }
+
+// Show_Text_Entry once the text of entry n is known: shows it (the log or
+// the paged window), marks a narrative entry shown, then runs its script.
+void Show_Entry_Text(const std::string& text, int n, int source, int style);
