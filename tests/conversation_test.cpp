@@ -77,11 +77,7 @@ class Conversation : public ScriptWorld {
 protected:
     void SetUp() override {
         ScriptWorld::SetUp();
-#ifdef QV_WORLD_DIR
-        GFX_Path = std::string(QV_WORLD_DIR) + "/gfx/";
-#endif
-        Load_Startup_Fonts();
-        Pointer->GFX[9] = nullptr;
+        Use_World_Art();
         person_ = std::make_shared<TEntity>();
         person_->ID = 66;
         person_->Name = "Agnès";
@@ -91,7 +87,6 @@ protected:
         Entity_List.push_back(person_);
     }
     void TearDown() override {
-        GFX_Path = "pak::";
         person_.reset();
         ScriptWorld::TearDown();
     }

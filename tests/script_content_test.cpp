@@ -26,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/stream.h"
 #include "rules/script.h"
+#include "world_files.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ protected:
                     if (Effect_Name[static_cast<std::size_t>(k)] == arg) return true;
                 return false;
             case Arg::Spell: return !arg.empty();
-            case Arg::Map: return plat::File_Type(kGame + "data/" + arg + ".map") == plat::FileType::File;
+            case Arg::Map: return plat::File_Type(kData + arg + ".map") == plat::FileType::File;
             case Arg::Merchant: return kMerchants.count(arg) != 0;
             case Arg::Narrative: return !Text_Entry(Narrative_Source, n).empty();
             case Arg::Book: return !Text_Entry(Book_Source, n).empty();
@@ -194,26 +195,14 @@ TEST_F(Script_Content, ItemScripts) {
 }
 
 TEST_F(Script_Content, MapObjectAndCreatureScripts) {
-    const std::string data = kGame + "data/";
-    int maps = 0;
-    for (const std::string& name : plat::List_Folder(data)) {
-        if (!name.ends_with(".map")) continue;
-        ++maps;
-        const std::string id = name.substr(0, name.size() - 4);
-        std::vector<std::uint8_t> bytes;
-        ASSERT_TRUE(plat::Load_Bytes(data + name, bytes));
-        plat::MemoryStream map(std::move(bytes));
-        TMap_Data m = Read_Map_File(map, true);
-        std::vector<std::uint8_t> ent;
-        ASSERT_TRUE(plat::Load_Bytes(data + id + ".ent", ent));
-        plat::MemoryStream creatures(std::move(ent));
-        Read_Creature_File(creatures, true, m);
+    const auto maps = Read_World_Maps();
+    EXPECT_FALSE(maps.empty());
+    for (const auto& [id, m] : maps) {
         for (const auto& o : m.Objects)
             if (!o->Script.empty()) Check("map " + id + " object " + std::to_string(o->Tile), o->Script);
         for (const TCreature_Record& c : m.Creatures)
             if (!c.Script.empty()) Check("map " + id + " creature " + std::to_string(c.ID), c.Script);
     }
-    EXPECT_GT(maps, 0);
     for (const std::string& p : problems_) ADD_FAILURE() << p;
 }
 

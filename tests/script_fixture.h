@@ -17,6 +17,7 @@
 #include "core/inventory.h"
 #include "core/item.h"
 #include "core/message_log.h"
+#include "core/resources.h"
 #include "core/tile.h"
 #include "interface/globals.h"
 #include "modal_fixture.h"
@@ -126,7 +127,18 @@ protected:
         Master_Item_Count = 0;
         Player.reset();
         Set_Log_Text_Measure(nullptr);
+        GFX_Path = "pak::";
         ModalFixture::TearDown();
+    }
+
+    // The screens' pictures from the sample world's staging folder, the
+    // game's fonts, and no pointer image over what the tests read.
+    static void Use_World_Art() {
+#ifdef QV_WORLD_DIR
+        GFX_Path = std::string(QV_WORLD_DIR) + "/gfx/";
+#endif
+        Load_Startup_Fonts();
+        Pointer->GFX[9] = nullptr;
     }
 
     // A small item sheet: records 2 to 5.

@@ -93,15 +93,7 @@ class TextScreens : public ScriptWorld {
 protected:
     void SetUp() override {
         ScriptWorld::SetUp();
-#ifdef QV_WORLD_DIR
-        GFX_Path = std::string(QV_WORLD_DIR) + "/gfx/";
-#endif
-        Load_Startup_Fonts();
-        Pointer->GFX[9] = nullptr;
-    }
-    void TearDown() override {
-        GFX_Path = "pak::";
-        ScriptWorld::TearDown();
+        Use_World_Art();
     }
     // Frames that press Enter `presses` times, a few frames apart.
     static std::vector<InputFrame> Enter_Presses(int presses) {
