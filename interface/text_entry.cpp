@@ -103,7 +103,7 @@ void Show_Paged_Window(const std::string& display, int style, const plat::ImageP
         const bool more = first + kLinesPerPage < last_line;
         button.Label = more ? "PLUS" : "OK";
         bool acts = button.Follow(Pointer->M1, Pointer->X, Pointer->Y);
-        plat::Set_Color(5, 5, 5);
+        plat::Set_Color(255, 255, 255);
         button.Draw(sheet);
         if (pages > 1) {
             plat::Set_Color(5, 5, 5);

@@ -253,6 +253,10 @@ TEST_F(Script_Content, TheTextsTheWorldReliesOnHaveTheirShape) {
         Book_Lines(Split_Text_Entry(Text_Entry(Book_Source, 1), "Nom").Display,
                    [](std::string_view s) { return plat::Text_Width(s); });
     EXPECT_EQ(lines.size() - 1, 43u) << "the notice board reads over three pages";
+    const std::vector<std::string> opening =
+        Book_Lines(Split_Text_Entry(Text_Entry(Narrative_Source, 1), "Aymeric").Display,
+                   [](std::string_view s) { return plat::Text_Width(s); });
+    EXPECT_LE(opening.size() - 1, 21u) << "the opening fits one page";
 }
 
 }  // namespace
