@@ -80,6 +80,9 @@ extern plat::SoundPtr Heartbeat_Sound;
 extern plat::Channel Heartbeat_Channel;
 // Footsteps 0 to 8: hard, soft, dungeon and armour pairs; 6 stays empty.
 extern std::array<plat::SoundPtr, 9> Footstep_Sound;
+// The channel of the last footstep played (the player's step, the options
+// menu's preview).
+extern plat::Channel Footstep_Channel;
 extern plat::SoundPtr Click_Sound;   // "sound/MouseClick.wav"
 extern plat::SoundPtr Notice_Sound;  // "sound/SFX_Notice.wav", the refusal
 extern plat::SoundPtr Hover_Sound;   // "sound/SFX_Mouse_Hover.wav"

@@ -8,16 +8,25 @@
 #include "core/globals.h"
 #include "core/inventory.h"
 #include "core/message_log.h"
+#include "core/pending_calls.h"
 #include "core/rounds.h"
 #include "core/saved_games.h"
 #include "interface/globals.h"
 #include "interface/pointer.h"
 #include "platform/audio.h"
 #include "platform/input.h"
+#include "game/startup.h"
+#include "interface/open_windows.h"
 #include "rules/globals.h"
 
-int Death_Screen() { return 0; }                                            // death screen
-int Update_Actors() { return 0; }                                           // action timelines
+// Death screen: the dead player's game is forgotten and a new one starts at
+// once, as at start-up.
+int Death_Screen() {
+    Close_Open_Windows();
+    Reset_Session();
+    Start_Preset_Game("data/fighter");
+    return 0;
+}
 
 int Update_NPCs_Turn() {                                                    // creature turn
     if (Player) {
@@ -30,8 +39,6 @@ int Update_NPCs_Turn() {                                                    // c
 }
 
 void Options_Menu() {}                                                      // options menu
-void Do_Map_And_Slot_Clicks(int) {}                                         // map and slot clicks
-int Player_Step() { return 0; }                                             // player step
 int Camp() { return 0; }                                                    // camping
 void Do_Hud_Button() {}                                                     // HUD buttons
 void Draw_Item_Info(const std::shared_ptr<TItem>&, int) {}                  // item information
@@ -51,3 +58,16 @@ void Save_Game(int quick) {
 }
 
 int Spell_Count = 0;                                                        // spell table
+// The stand-ins below report their calls (core/pending_calls.h).
+int New_Spell(const std::string& name, int level, int slot) {               // spell table and casting
+    Report_Pending_Call("TSpell::New_Spell " + name + " " + std::to_string(level) + " " + std::to_string(slot));
+    return 0;
+}
+int Use_Map_Object() {                                                      // using map objects
+    Report_Pending_Call("Use_Map_Object " + std::to_string(Hover_Tile));
+    return 0;
+}
+int Use_Item(int slot) {                                                    // item use
+    Report_Pending_Call("Use_Item " + std::to_string(slot));
+    return 0;
+}

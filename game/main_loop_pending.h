@@ -13,12 +13,10 @@
 class TItem;
 
 // Death screen: ends the game of a dead player and returns once the main
-// menu has started another. Returns 0.
+// menu has started another. Returns 0. The stand-in closes the windows,
+// forgets the game and starts a new one as the start-up does (the
+// soldier's preset character on the first map).
 int Death_Screen();
-
-// Action timelines: the player's and the creatures' actions of this frame
-// (walking, attacks landing, deaths). Returns 0.
-int Update_Actors();
 
 // Creature turn: the world phase, every creature's move or attack for the
 // turn, ended by End_Round. The stand-in opens the phase (the player silent
@@ -29,14 +27,17 @@ int Update_NPCs_Turn();
 // Options menu: one call per frame while Sys->WINDOW_OPTIONS is set.
 void Options_Menu();
 
-// Clicks on the map and on the player's item slots, with the item slot under
-// the pointer (0 none). The main loop calls it only in the player phase
-// while the player is not paralysed.
-void Do_Map_And_Slot_Clicks(int hovered_slot);
+// Using map objects: the player uses the object under the pointer
+// (Hover_Tile). Returns 0.
+int Use_Map_Object();
 
-// Player step: walks the player one step toward the pointer when he may.
-// Returns 0.
-int Player_Step();
+// Item use: drinks, reads, eats... the item of an Inventory slot. Returns 0.
+int Use_Item(int slot);
+
+// Spells: TSpell::New_Spell starts casting a spell by name at a level,
+// aimed at an item slot (0 none); a cast under way is held in Active_Spell.
+// The stand-in starts nothing.
+int New_Spell(const std::string& name, int level, int slot);
 
 // Camping: a modal screen of its own.
 int Camp();

@@ -24,6 +24,7 @@
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "platform/stop_signals.h"
 #include "platform/stream.h"
 #include "platform/system.h"
 #include "rules/entity.h"
@@ -60,8 +61,12 @@ TPakFileManagerPtr Open_Packs() {
     }
 }
 
-// A new game with a preset character record; a preset that cannot be read
-// leaves no game to play, which ends the program with a message.
+void Make_Empty_Inventory() {
+    for (auto& slot : Inventory) slot = std::make_shared<TItem>();
+}
+
+}  // namespace
+
 void Start_Preset_Game(const std::string& preset) {
     auto player = std::make_shared<TEntity>();
     try {
@@ -76,12 +81,6 @@ void Start_Preset_Game(const std::string& preset) {
         plat::End_Program(1);
     }
 }
-
-void Make_Empty_Inventory() {
-    for (auto& slot : Inventory) slot = std::make_shared<TItem>();
-}
-
-}  // namespace
 
 void Main_Program() {
     // 1-3: embedded files, then the packs and every loose file.
@@ -138,6 +137,7 @@ void Run_Guarded(const std::function<void()>& body) {
 int Game_Entry(int, char**) {
     if (entered) return 0;
     entered = true;
+    plat::Catch_Stop_Signals();
     plat::Enter_Program_Folder();
     Run_Guarded(Main_Program);
     return 0;

@@ -14,6 +14,16 @@
 // Close. True when at least one was open.
 bool Close_Open_Windows();
 
+// Closes the container window when it is open (TContainer::Close).
+void Close_Container();
+
+// Whether the spell book is open and being dragged by its handle (its Bite).
+bool Spell_Book_Dragged();
+
+// One frame of the game screen drawn (Draw_Game_Screen) and presented
+// (Sys->Xflip, which counts the frame tick). Needs Sys.
+void Present_Game_Frame();
+
 // ---- Modal screens a rule opens (each runs its own frame loop) --------------
 
 // The conversation with a person (interface/conversation.cpp); a person

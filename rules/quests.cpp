@@ -12,12 +12,11 @@
 
 namespace {
 
-constexpr int kJournalButton = 5;
 constexpr int kQuestBurst = 7;
 
 // The journal button glows and a burst of stars leaves the screen's corner.
 void Mark_Journal() {
-    HUD_Flash[kJournalButton] = 1.0f;
+    HUD_Flash[HUD_FLASH_JOURNAL] = 1.0f;
     TScreenFX::Create(kQuestBurst, 0, 0, 0);
 }
 

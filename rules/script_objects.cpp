@@ -18,6 +18,7 @@
 #include "rules/script_pending.h"
 #include "rules/script_run.h"
 #include "rules/script_support.h"
+#include "rules/world_pending.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void Kw_Trap(TScript_Run& run) {
 
 void Kw_Unlocked_With(TScript_Run& run) {
     const std::string key = run.Text();
-    const std::shared_ptr<TTInfo> object = Pending_Target_Info();
+    const std::shared_ptr<TTInfo> object = Target_Info;
     if (!object || object->Lock <= 0) return;
     for (int slot = 0; slot < Inventory_Size; ++slot) {
         std::shared_ptr<TItem>& item = Inventory[static_cast<std::size_t>(slot)];

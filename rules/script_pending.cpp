@@ -3,8 +3,5 @@
 // it and deletes the line.
 #include "rules/script_pending.h"
 
-int Special_Event(int) { return 0; }                                           // special events
-int Trigger_Trap(const std::shared_ptr<TTInfo>&, const TEntityPtr&) { return 0; } // map-object states
-std::shared_ptr<TTInfo> Pending_Target_Info() { return nullptr; }             // map and slot clicks
-bool Pending_Spell_Facts(const std::string&, TSpell_Facts&) { return false; } // spell table
+bool Pending_Spell_Facts(const std::string&, TSpell_Facts&) { return false; }  // spell table
 void Pending_Cast_Spell(const std::string&, int) {}                           // spell effects

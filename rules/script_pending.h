@@ -6,24 +6,7 @@
 // in its own header, deletes its lines here and in script_pending.cpp (the
 // link fails on the duplicate until it does) and points the includes of the
 // script files at its header.
-#include <memory>
 #include <string>
-
-#include "rules/entity.h"
-
-class TTInfo;
-
-// Special events: runs the numbered story event n; 1 lets the calling
-// script go on, 0 stops it. The stand-in runs no event and returns 0.
-int Special_Event(int n);
-
-// Map-object state changes: sets off the trap of a map object on a victim
-// (none: nobody) and removes it. The stand-in does nothing.
-int Trigger_Trap(const std::shared_ptr<TTInfo>& info, const TEntityPtr& victim);
-
-// Clicks on the map: the map object in use (Target_Info), empty when none.
-// The stand-in: no object is in use yet.
-std::shared_ptr<TTInfo> Pending_Target_Info();
 
 // The spell table: what a scroll needs to know of the spell of that exact
 // name. The stand-in: the table is not read yet, so no spell has the name.

@@ -31,7 +31,6 @@
 namespace {
 
 constexpr int kPoisonEffect = 3;
-constexpr int kSpellBookButton = 6;
 constexpr int kLearnBurst = 2;
 constexpr int kDehexPrice = 1000;
 constexpr int kTopTaughtLevel = 4;  // a trainer teaches up to level 5
@@ -203,7 +202,7 @@ void Kw_Learn(TScript_Run& run) {
     Play_Sound("SFX_Chimes");
     if (Pointer) TScreenFX::Create(kLearnBurst, Pointer->X, Pointer->Y, 0);
     Add_Message("Vous avez appris le sort '" + spell + "'", LOG_WHITE);
-    HUD_Flash[kSpellBookButton] = 1.0f;
+    HUD_Flash[HUD_FLASH_SPELL_BOOK] = 1.0f;
 }
 
 void Kw_Learn_Book(TScript_Run& run) {

@@ -2,44 +2,22 @@
 // with the software renderer: the real start-up and new game run once (in a
 // fresh program folder), then each iteration is one pass: actors, pointer,
 // sound, keys, the game screen and the present (paced by a virtual clock, so
-// no time is spent waiting for the next frame).
+// no time is spent waiting for the next frame), in a window and in full
+// screen.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "game/main_loop.h"
-#include "game/startup.h"
-#include "platform/clock.h"
-#include "platform/input_script.h"
-#include "platform/screen.h"
-#include "platform/stream.h"
-#include "platform/system.h"
 #include "program_folder.h"
 
 namespace {
 
-struct GameReady {};
-
 void BM_MainLoopPass(benchmark::State& state) {
     Bench_Program_Folder folder;
-    plat::Use_Clock(std::make_shared<plat::VirtualClock>());
-    plat::Set_End_Hook([](int) {});
-
-    // Start-up and new game, stopped at the main loop's first present. The
-    // pointer rests over the map view.
-    plat::Set_Input_Script({{.x = 100, .y = 400}, {.x = 100, .y = 400, .left = true}, {.x = 300, .y = 200}});
-    int flips = 0;
-    plat::Set_Flip_Hook([&] {
-        if (++flips == 400) throw GameReady{};
-    });
-    try {
-        Main_Program();
-    } catch (const GameReady&) {
-    }
-    plat::Set_Flip_Hook({});
+    // In a window (arg 0) or in full screen (arg 1).
+    Start_Bench_Game(state.range(0) == 0);
 
     for (auto _ : state) Main_Loop_Pass();
 }
-BENCHMARK(BM_MainLoopPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainLoopPass)->ArgName("fullscreen")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,16 +27,19 @@ std::vector<ImageSpec> all_images(const std::vector<items::IconRow>& icons) {
     add_level_images(out);
     add_pointer_images(out);
     add_text_screen_images(out);
+    add_projectile_images(out);
     return out;
 }
 
 std::vector<SoundSpec> all_sounds() {
     std::vector<SoundSpec> out;
     add_sounds(out);
+    add_effect_sounds(out);
     add_ambience(out);
     add_music(out);
     add_creature_sounds(out);
     add_story_sounds(out);
+    add_combat_sounds(out);
     return out;
 }
 
