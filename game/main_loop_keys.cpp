@@ -16,6 +16,7 @@
 #include "interface/game_screen.h"
 #include "interface/globals.h"
 #include "interface/inventory_window.h"
+#include "interface/journal.h"
 #include "interface/paperdoll_window.h"
 #include "interface/stats_window.h"
 #include "interface/windows_pending.h"

@@ -29,7 +29,6 @@ int Death_Screen() {
 }
 
 void Options_Menu() {}                                                      // options menu
-void Show_Journal() {}                                                      // journal
 int Camp() { return 0; }                                                    // camping
 void Do_Hud_Button() {}                                                     // HUD buttons
 // Save screen: its quick save; the screen itself (quick 0) is the save
@@ -56,9 +55,6 @@ int New_Spell(const std::string& name, int level, int slot) {               // s
 int Use_Map_Object() {                                                      // using map objects
     Report_Pending_Call("Use_Map_Object " + std::to_string(Hover_Tile));
     return 0;
-}
-void Converse(const TEntityPtr& person) {                                   // conversation
-    Report_Pending_Call("Converse " + (person ? person->Name : std::string("none")));
 }
 int Use_Item(int slot) {                                                    // item use
     Report_Pending_Call("Use_Item " + std::to_string(slot));

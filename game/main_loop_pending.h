@@ -9,8 +9,6 @@
 // of the main loop's files at its header.
 #include <string>
 
-#include "rules/entity.h"
-
 // Death screen: ends the game of a dead player and returns once the main
 // menu has started another. Returns 0. The stand-in closes the windows,
 // forgets the game and starts a new one as the start-up does (the
@@ -24,9 +22,6 @@ void Options_Menu();
 // (Hover_Tile). Returns 0.
 int Use_Map_Object();
 
-// Conversation: the player speaks with a person.
-void Converse(const TEntityPtr& person);
-
 // Item use: drinks, reads, eats... the item of an Inventory slot. Returns 0.
 int Use_Item(int slot);
 
@@ -35,8 +30,7 @@ int Use_Item(int slot);
 // The stand-in starts nothing.
 int New_Spell(const std::string& name, int level, int slot);
 
-// Journal and camping: modal screens of their own.
-void Show_Journal();
+// Camping: a modal screen of its own.
 int Camp();
 
 // Head-up display buttons: acts on a click of this frame on a button.

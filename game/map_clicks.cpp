@@ -15,11 +15,12 @@
 #include "interface/gear_overlays.h"
 #include "interface/globals.h"
 #include "interface/message_box.h"
+#include "interface/open_windows.h"
 #include "interface/pointer.h"
 #include "platform/audio.h"
 #include "rules/globals.h"
 #include "rules/player_step.h"
-#include "rules/world_pending.h"
+#include "rules/script.h"
 
 namespace {
 

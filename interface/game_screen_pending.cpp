@@ -3,5 +3,4 @@
 // replaces it and deletes the line.
 #include "interface/game_screen_pending.h"
 
-int Journal_Open = 0;             // journal
 int Camping = 0;                  // camping

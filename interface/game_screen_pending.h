@@ -7,8 +7,5 @@
 // duplicate until it does) and points the game screen's includes at its
 // header.
 
-// Journal: 1 while the journal is shown (its button lights up).
-extern int Journal_Open;
-
 // Camping: 1 while the player rests (the camp button lights up).
 extern int Camping;

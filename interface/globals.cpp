@@ -31,6 +31,9 @@ std::shared_ptr<TContainer> Open_Container;
 std::shared_ptr<TMixer> Open_Mixer;
 std::shared_ptr<TSpell_Selector> Open_Spell_Selector;
 
+// ---- The journal ---------------------------------------------------------------------
+int Journal_Open = 0;
+
 // ---- The pointer ----------------------------------------------------------------
 std::unique_ptr<TPointer> Pointer;
 

@@ -58,6 +58,11 @@ extern std::shared_ptr<TMixer> Open_Mixer;                  // alchemy window
 extern std::shared_ptr<TSpell_Selector> Open_Spell_Selector;  // spell book
 // ---- end of open windows -----------------------------------------------------
 
+// ---- The journal (interface/journal.h) --------------------------------------
+// 1 while the journal is shown (Show_Journal), which lights its button.
+extern int Journal_Open;
+// ---- end of the journal ------------------------------------------------------
+
 // ---- The pointer (interface/pointer.h) ---------------------------------------
 // Made once at start-up by TPointer::Create and kept to the end.
 extern std::unique_ptr<TPointer> Pointer;

@@ -2,8 +2,11 @@
 // yet (see windows_pending.h). The topic named on each line replaces it.
 #include "interface/windows_pending.h"
 
+#include <string>
+
 #include "core/pending_calls.h"
 #include "interface/mixer_window.h"
+#include "interface/open_windows.h"
 #include "interface/spell_selector.h"
 
 void Pending_Spell_Selector_Create() {}                                     // spell book
@@ -12,6 +15,8 @@ void Pending_Spell_Selector_Do_Functions() {}                               // s
 void Pending_Mixer_Create() { Report_Pending_Call("TMixer::Create"); }     // alchemy window
 void Pending_Mixer_Close() {}                                               // alchemy window
 void Pending_Mixer_Do_Functions() {}                                        // alchemy window
+// Declared in interface/open_windows.h, where the rules reach it.
+void Trade_Window(const std::string&) {}                                    // trade window
 
 // The windows' drawing, called by the game screen on their shells.
 void TSpell_Selector::Draw_Window() {}                                      // spell book

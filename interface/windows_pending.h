@@ -4,6 +4,9 @@
 // and interface/open_windows.cpp closes them, through these stand-ins,
 // defined in windows_pending.cpp to do nothing. The topic named on each
 // line replaces its stand-in with its own operation and deletes it here.
+// The trade window's stand-in, Trade_Window, is declared in
+// interface/open_windows.h (the script keyword "init_trade" opens it) and
+// defined with these.
 
 // The spell book and alchemy windows: each operation of the window's class
 // (Create, Close, Do_Functions) in place of the class that does not have it

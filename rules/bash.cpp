@@ -18,7 +18,7 @@
 #include "platform/audio.h"
 #include "rules/combat.h"
 #include "rules/globals.h"
-#include "rules/world_pending.h"
+#include "rules/script.h"
 
 namespace {
 

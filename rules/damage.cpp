@@ -17,6 +17,7 @@
 #include "interface/globals.h"  // Spawn_Effect, with the tile effects
 #include "interface/open_windows.h"
 #include "rules/globals.h"
+#include "rules/script.h"
 #include "rules/world_pending.h"
 
 namespace {

@@ -25,7 +25,6 @@
 //                          and hiding, the ability scores
 //   creature_turn.h/.cpp   the world phase: every creature's turn
 //   ailments.cpp           catching and curing diseases, the curse, poison
-//   entity_pending.cpp     operations whose rules other topics fill in
 #include <array>
 #include <memory>
 #include <string>

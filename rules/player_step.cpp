@@ -22,7 +22,7 @@
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "rules/globals.h"
-#include "rules/world_pending.h"
+#include "rules/script.h"
 
 namespace {
 

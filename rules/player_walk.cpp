@@ -18,9 +18,9 @@
 #include "interface/globals.h"
 #include "platform/random.h"
 #include "rules/globals.h"
+#include "rules/script.h"
 #include "rules/timeline_parts.h"
 #include "rules/timelines.h"
-#include "rules/world_pending.h"
 
 namespace {
 

@@ -27,11 +27,6 @@ int Cast_Spell(int) {                                                 // spell e
     Report_Pending_Call("Cast_Spell");
     return 0;
 }
-int Run_Script(const std::string& script, int tile, int slot, int narrative) {  // script interpreter
-    Report_Pending_Call("Run_Script " + script + " [" + std::to_string(tile) + " " + std::to_string(slot) + " " +
-                        std::to_string(narrative) + "]");
-    return 0;
-}
 int Special_Event(int n) {                                            // special events
     Report_Pending_Call("Special_Event " + std::to_string(n));
     return 0;

@@ -1,11 +1,11 @@
 #pragma once
 // PENDING: what the action timelines and the player's step call in world
-// rules that are not in the game yet: hazards, traps, spells and scripts.
-// Each is declared with the interface its topic gives it and defined in
-// world_pending.cpp as a stand-in; the topic named on its line there
-// declares it in its own header, deletes its lines here and there (the link
-// fails on the duplicate until it does) and points the includes at its
-// header.
+// rules that are not in the game yet: hazards, traps, spells and story
+// events. Each is declared with the interface its topic gives it and
+// defined in world_pending.cpp as a stand-in; the topic named on its line
+// there declares it in its own header, deletes its lines here and there
+// (the link fails on the duplicate until it does) and points the includes
+// at its header.
 #include <memory>
 #include <string>
 
@@ -40,10 +40,6 @@ extern std::shared_ptr<TSpell> Active_Spell;
 // Applies the spell held in Active_Spell (silent 1: without the casting
 // line). The stand-in does nothing.
 int Cast_Spell(int silent);
-
-// Script interpreter: runs a script for a tile, an item slot, and whether
-// narrative texts may show. The stand-in does nothing. Returns 0.
-int Run_Script(const std::string& script, int tile, int slot, int narrative);
 
 // Special events: the numbered story event n; 1 lets the calling script go
 // on, 0 stops it. The stand-in does nothing and returns 0.

@@ -114,7 +114,8 @@ TEST_F(Bash, ThrownWeaponsAndArrowsAreSpentOnTheBlow) {
 }
 
 TEST_F(Bash, AScriptedObjectRunsItsScriptFirst) {
-    door_->Script = "sound (SFX_Lever)";
+    // Its trap keyword reaches a stand-in that records the call.
+    door_->Script = "trap 1";
     for (int obj : {18, 19, 22, 23}) {
         Pending_Calls().clear();
         Cell(kDoor).Obj = obj;
@@ -122,9 +123,7 @@ TEST_F(Bash, AScriptedObjectRunsItsScriptFirst) {
         Bash_Object();
         const bool scripted = obj >= 19 && obj <= 22;
         ASSERT_FALSE(Pending_Calls().empty());
-        EXPECT_EQ(Pending_Calls().front() == "Run_Script sound (SFX_Lever) [" + std::to_string(kDoor) + " 0 1]",
-                  scripted)
-            << obj;
+        EXPECT_EQ(Pending_Calls().front() == "Trigger_Trap", scripted) << obj;
     }
 }
 

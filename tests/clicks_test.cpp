@@ -97,15 +97,16 @@ TEST_F(Clicks, ALeftClickAttacksTheHostileAndTalksToTheFriendly) {
         bool near;  // within talking range (else just beyond it)
         bool wall;
         bool attacks;
-        std::string call;
         std::string line;
+        int style;
     };
     const Case cases[] = {
-        {"hostile", 0, true, false, true, "", ""},
-        {"turned hostile", 2, true, false, true, "", ""},
-        {"friendly just within 200", 1, true, false, false, "Converse Ysolde", ""},
-        {"friendly from 201 on", 1, false, false, false, "", "Tu es trop loin pour parler.  "},
-        {"friendly behind a wall", 1, true, true, false, "", "Vous ne pouvez pas parler d'ici. Rapprochez-vous."},
+        {"hostile", 0, true, false, true, "", 0},
+        {"turned hostile", 2, true, false, true, "", 0},
+        // Person 84 has no dialogue tree: the conversation answers in the log.
+        {"friendly just within 200", 1, true, false, false, "Ce personnage est plongé dans ses pensées et vous ignore.  ", LOG_WHITE},
+        {"friendly from 201 on", 1, false, false, false, "Tu es trop loin pour parler.  ", LOG_YELLOW},
+        {"friendly behind a wall", 1, true, true, false, "Vous ne pouvez pas parler d'ici. Rapprochez-vous.", LOG_YELLOW},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,17 +117,17 @@ TEST_F(Clicks, ALeftClickAttacksTheHostileAndTalksToTheFriendly) {
         player_->Action = ACTION_IDLE;
         const int tile = c.wall || c.alignment != 1 ? kPlayerTile + 2 : Tile_Near_Distance(201, c.near);
         ASSERT_NE(tile, 0);
-        auto who = Creature(tile, 55, "Ysolde");
+        auto who = Creature(tile, 84, "Ysolde");
         who->Alignment = c.alignment;
         player_->Range = 200;
         if (c.wall) Cell(kPlayerTile + 1).Barrier = 1;
         Hover_Entity = who;
         Left_On_Map();
         EXPECT_EQ(player_->Attk_Entity == who, c.attacks);
-        EXPECT_EQ(Pending_Calls(), c.call.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call});
+        EXPECT_TRUE(Pending_Calls().empty());
         EXPECT_EQ(Log(), c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line});
         if (!c.line.empty()) {
-            EXPECT_EQ(Log_Style(c.line), LOG_YELLOW);
+            EXPECT_EQ(Log_Style(c.line), c.style);
         }
         player_->Attk_Entity.reset();
     }
@@ -179,23 +180,26 @@ TEST_F(Clicks, ThrowingAwayTheHeldItem) {
         int quest_24;
         std::u8string keys;
         bool kept;
-        std::vector<std::string> calls;
+        int quest_24_after;
         std::string line;
+        int style;
     };
     const Case cases[] = {
-        {"Oui", Item("Pomme", IC_FOOD), 0, u8"o", false, {}, ""},
-        {"No", Item("Pomme", IC_FOOD), 0, u8"n", true, {}, ""},
-        {"a quest item", Item("Objet insolite", IC_QUEST, 1, 6), 0, u8"o", true, {},
+        {"Oui", Item("Pomme", IC_FOOD), 0, u8"o", false, 0, "", 0},
+        {"No", Item("Pomme", IC_FOOD), 0, u8"n", true, 0, "", 0},
+        {"a quest item", Item("Objet insolite", IC_QUEST, 1, 6), 0, u8"o", true, 0,
          "Avant de jeter cet objet sur le sol, vous êtes soudainement poussé à le garder. Vous devriez le remettre "
-         "dans votre inventaire ou trouver un coffre vide pour le ranger.  "},
-        {"unique, KEEP", Item("Coeur de Varn", IC_GEM, 1, 9), 0, u8"k", true, {}, ""},
-        {"unique, DROP", Item("Coeur de Varn", IC_GEM, 1, 9), 0, u8"d", false, {}, ""},
-        {"unique quest item, DROP", Item("Sceau royal", IC_QUEST, 1, 9), 1, u8"d", true, {},
+         "dans votre inventaire ou trouver un coffre vide pour le ranger.  ", LOG_WHITE},
+        {"unique, KEEP", Item("Coeur de Varn", IC_GEM, 1, 9), 0, u8"k", true, 0, "", 0},
+        {"unique, DROP", Item("Coeur de Varn", IC_GEM, 1, 9), 0, u8"d", false, 0, "", 0},
+        {"unique quest item, DROP", Item("Sceau royal", IC_QUEST, 1, 9), 1, u8"d", true, 1,
          "Avant de jeter cet objet sur le sol, vous êtes soudainement poussé à le garder. Vous devriez le remettre "
-         "dans votre inventaire ou trouver un coffre vide pour le ranger.  "},
-        {"the crucible with quest 24 under way", Item("Creuset en verre", IC_MISC, 1, 9), 1, u8"d", false,
-         {"Run_Script kill_quest 24 [0 0 0]"}, ""},
-        {"the crucible with quest 24 done", Item("Creuset en verre", IC_MISC, 1, 9), 9, u8"d", false, {}, ""},
+         "dans votre inventaire ou trouver un coffre vide pour le ranger.  ", LOG_WHITE},
+        {"the crucible with quest 24 under way", Item("Creuset en verre", IC_MISC, 1, 9), 1, u8"d", false, -1,
+         "La quête dans votre journal de quêtes a été supprimée car elle ne peut plus être terminée. Vous pouvez "
+         "toujours terminer le jeu.",
+         LOG_YELLOW},
+        {"the crucible with quest 24 done", Item("Creuset en verre", IC_MISC, 1, 9), 9, u8"d", false, 9, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,10 +210,11 @@ TEST_F(Clicks, ThrowingAwayTheHeldItem) {
         Answer(c.keys);
         Left_On_Map();
         EXPECT_EQ(Held_Item == c.item, c.kept);
-        EXPECT_EQ(Pending_Calls(), c.calls);
+        EXPECT_TRUE(Pending_Calls().empty());
+        EXPECT_EQ(Get_Quest_State(24), c.quest_24_after);
         EXPECT_EQ(Log(), c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line});
         if (!c.line.empty()) {
-            EXPECT_EQ(Log_Style(c.line), LOG_WHITE);
+            EXPECT_EQ(Log_Style(c.line), c.style);
         }
         plat::Clear_Input_Script();
     }

@@ -260,39 +260,43 @@ TEST_F(Damage, DeathDropsByKindOrRunsTheDeathScript) {
         int id;
         std::string script;
         std::vector<TDraw> rolls;
-        std::string call;  // "" none
+        std::string dropped;  // the item in the bag dropped beside the body, "" none
+        int quest_3;          // quest 3's state afterwards (the script's own work)
     };
-    const std::string t = Tile_Text(kRatTile);
     const Case cases[] = {
-        {9, "", {{1, 5, 1}}, "Run_Script drop_loot [" + t + " 0 0]"},
-        {9, "", {{1, 5, 2}}, ""},
-        {14, "", {{1, 5, 1}}, "Run_Script drop_loot [" + t + " 0 0]"},
-        {10, "", {{1, 4, 1}, {1, 2, 1}}, "Run_Script drop_item (Flèch) [" + t + " 0 0]"},
-        {10, "", {{1, 4, 1}, {1, 2, 2}}, "Run_Script drop_item ( Flèche Fly ) [" + t + " 0 0]"},
-        {10, "", {{1, 4, 4}}, ""},
-        {20, "", {}, "Run_Script drop_item (Ectoplasm) [" + t + " 0 0]"},
-        {9, "quest 3 9", {}, "Run_Script quest 3 9 [" + t + " 0 1]"},
-        {1, "", {}, ""},
+        {9, "", {{1, 5, 1}}, "Random", 0},
+        {9, "", {{1, 5, 2}}, "", 0},
+        {14, "", {{1, 5, 1}}, "Random", 0},
+        {10, "", {{1, 4, 1}, {1, 2, 1}}, "Flèch", 0},
+        {10, "", {{1, 4, 1}, {1, 2, 2}}, " Flèche Fly ", 0},
+        {10, "", {{1, 4, 4}}, "", 0},
+        {20, "", {}, "Ectoplasm", 0},
+        {9, "quest 3 9", {}, "", 9},
+        {1, "", {}, "", 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " " + c.call);
+        SCOPED_TRACE(std::to_string(c.id) + " " + c.script + " " + c.dropped);
         Entity_List.clear();
-        Pending_Calls().clear();
+        TInfo_List.clear();
+        Set_Quest_State(3, 0);
         auto rat = Creature(kRatTile, c.id);
         rat->Script = c.script;
         rat->Action = ACTION_DYING;
         Plan(c.rolls);
         TEntityPtr held = rat;
         held->Death();
-        std::vector<std::string> scripts;
-        for (const std::string& call : Pending_Calls())
-            if (call.rfind("Run_Script", 0) == 0) scripts.push_back(call);
-        EXPECT_EQ(scripts, c.call.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call});
+        std::vector<std::string> dropped;
+        for (const auto& bag : TInfo_List)
+            if (bag->Item[0] && !bag->Item[0]->Description.empty())
+                dropped.push_back(bag->Item[0]->Description);
+        EXPECT_EQ(dropped, c.dropped.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.dropped});
+        EXPECT_EQ(Get_Quest_State(3), c.quest_3);
         EXPECT_TRUE(Entity_List.empty());
         EXPECT_EQ(rat->Action, ACTION_NONE);
         EXPECT_EQ(rat->Mobility, 0);
         EXPECT_EQ(Bit_Test(Cell(kRatTile).Flag, 4), 0);
     }
+    Set_Quest_State(3, 0);
 }
 
 TEST_F(Damage, DeathLeavesRemainsExceptKindFiveAndFreesAStepsReservation) {
@@ -369,7 +373,8 @@ TEST_F(Damage, CrushedDiesAtOnceWithoutRemainsOrDrop) {
         FX_List.clear();
         player_->experience = 0;
         auto rat = Creature(kRatTile, c.id);
-        rat->Script = "give_gold 5";
+        Set_Quest_State(5, 0);
+        rat->Script = "quest 5 3";
         rat->Travel_Dir = 5;
         rat->AreaTile[5] = kRatTile + 200;
         Cell(kRatTile + 200).Flag |= 1 << 7;
@@ -385,7 +390,7 @@ TEST_F(Damage, CrushedDiesAtOnceWithoutRemainsOrDrop) {
         EXPECT_EQ(Bit_Test(Cell(kRatTile + 200).Flag, 7), 0);
         EXPECT_EQ(rat->Action, ACTION_NONE);
         EXPECT_EQ(rat->Mobility, 0);
-        EXPECT_EQ(Pending_Calls(), std::vector<std::string>{"Run_Script give_gold 5 [" + Tile_Text(kRatTile) + " 0 1]"});
+        EXPECT_EQ(Get_Quest_State(5), 3);  // its script ran
         EXPECT_TRUE(Entity_List.empty());
     }
 }

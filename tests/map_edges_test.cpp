@@ -87,21 +87,21 @@ TEST_F(Map_Edges, AStepAcrossAnEdgeEntersTheNeighbourMap) {
         int column, row, direction;
         std::string arrives;
         int to_column, to_row;
-        std::vector<std::string> calls;
+        int narrative;  // the story text shown on leaving, 0 none
     } cases[] = {
-        {"north", "m1", {"n1", "", "", ""}, 40, 5, 1, "n1", 40, 195, {}},
-        {"north from an even row", "m1", {"n1", "", "", ""}, 40, 4, 1, "n1", 40, 194, {}},
-        {"north-west from an even row", "m1", {"n1", "", "", ""}, 40, 4, 8, "n1", 39, 195, {}},
-        {"south", "m1", {"", "", "s1", ""}, 40, 195, 5, "s1", 40, 5, {}},
-        {"west", "m1", {"", "", "", "w1"}, 2, 80, 7, "w1", 98, 80, {}},
-        {"east", "m1", {"", "e1", "", ""}, 98, 80, 3, "e1", 2, 80, {}},
-        {"no neighbour south", "m1", {"n1", "e1", "", "w1"}, 40, 195, 5, "m1", 40, 197, {}},
-        {"a step that stays inside", "m1", {"n1", "e1", "s1", "w1"}, 40, 7, 1, "m1", 40, 5, {}},
-        {"south of the town 52", "52", {"", "", "s1", ""}, 40, 195, 5, "s1", 40, 5, {"Run_Script narrative 52 [19740 0 1] on 52"}},
-        {"south of the town 51", "51", {"", "", "s1", ""}, 40, 195, 5, "s1", 40, 5, {"Run_Script narrative 51 [19740 0 1] on 51"}},
-        {"no southern neighbour: no story", "52", {}, 40, 195, 5, "52", 40, 197, {}},
+        {"north", "m1", {"n1", "", "", ""}, 40, 5, 1, "n1", 40, 195, 0},
+        {"north from an even row", "m1", {"n1", "", "", ""}, 40, 4, 1, "n1", 40, 194, 0},
+        {"north-west from an even row", "m1", {"n1", "", "", ""}, 40, 4, 8, "n1", 39, 195, 0},
+        {"south", "m1", {"", "", "s1", ""}, 40, 195, 5, "s1", 40, 5, 0},
+        {"west", "m1", {"", "", "", "w1"}, 2, 80, 7, "w1", 98, 80, 0},
+        {"east", "m1", {"", "e1", "", ""}, 98, 80, 3, "e1", 2, 80, 0},
+        {"no neighbour south", "m1", {"n1", "e1", "", "w1"}, 40, 195, 5, "m1", 40, 197, 0},
+        {"a step that stays inside", "m1", {"n1", "e1", "s1", "w1"}, 40, 7, 1, "m1", 40, 5, 0},
+        {"south of the town 52", "52", {"", "", "s1", ""}, 40, 195, 5, "s1", 40, 5, 52},
+        {"south of the town 51", "51", {"", "", "s1", ""}, 40, 195, 5, "s1", 40, 5, 51},
+        {"no southern neighbour: no story", "52", {}, 40, 195, 5, "52", 40, 197, 0},
         // The north map's west edge is taken too: the tests follow on.
-        {"north, then west", "m1", {"n2", "", "", ""}, 1, 5, 1, "w1", 98, 195, {}},
+        {"north, then west", "m1", {"n2", "", "", ""}, 1, 5, 1, "w1", 98, 195, 0},
     };
     Put_Map("n1");
     Put_Map("n2", {"", "", "m1", "w1"});
@@ -115,12 +115,14 @@ TEST_F(Map_Edges, AStepAcrossAnEdgeEntersTheNeighbourMap) {
             plat::Delete_Path(Cache_Map_Path(cached, ".map"));
         Enter(c.map, c.row * 100 + c.column);
         calls_.clear();
+        Sys->Narrative_Exp[51] = Sys->Narrative_Exp[52] = 0;
         Walk(c.direction);
         EXPECT_EQ(Map_File, c.arrives);
         EXPECT_EQ(Player->X, c.to_column);
         EXPECT_EQ(Player->Y, c.to_row);
         EXPECT_EQ(Player->Tile, c.to_row * 100 + c.to_column);
-        EXPECT_EQ(calls_, c.calls);
+        EXPECT_TRUE(calls_.empty());
+        for (const int n : {51, 52}) EXPECT_EQ(Sys->Narrative_Exp[static_cast<std::size_t>(n)], n == c.narrative ? 1 : 0) << n;
         EXPECT_EQ(Player->Action, ACTION_IDLE);
     }
 }
@@ -139,7 +141,8 @@ TEST_F(Map_Edges, AnExitTileLeadsToItsMapAtOnceAndOneTurnPasses) {
         {"entry tile with blanks", " 4041 ", "", 4041, {}},
         {"no entry: the map's own start", "", "", 100 * 100 + 40, {}},
         {"not a number: the map's own start", "la cave", "", 100 * 100 + 40, {}},
-        {"with a script, run first", "4040", "narrative 3", 4040, {"Run_Script narrative 3 [5050 0 0] on x1"}},
+        // cond_special reaches a stand-in that records the call.
+        {"with a script, run first", "4040", "cond_special 4", 4040, {"Special_Event 4 on x1"}},
     };
     Put_Map("x2");
     for (const Exit_Case& c : cases) {

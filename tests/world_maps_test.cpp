@@ -28,28 +28,9 @@
 #include "platform/stream.h"
 #include "rules/character_record.h"
 #include "rules/entity.h"
+#include "world_files.h"
 
 namespace {
-
-const std::string kData = std::string(QV_GAME_DIR) + "/data/";
-
-std::map<std::string, TMap_Data> Read_World_Maps() {
-    std::map<std::string, TMap_Data> maps;
-    for (const std::string& name : plat::List_Folder(kData)) {
-        if (!name.ends_with(".map")) continue;
-        const std::string id = name.substr(0, name.size() - 4);
-        std::vector<std::uint8_t> bytes;
-        EXPECT_TRUE(plat::Load_Bytes(kData + name, bytes));
-        plat::MemoryStream map(std::move(bytes));
-        TMap_Data data = Read_Map_File(map, true);
-        std::vector<std::uint8_t> ent;
-        EXPECT_TRUE(plat::Load_Bytes(kData + id + ".ent", ent)) << id;
-        plat::MemoryStream creatures(std::move(ent));
-        Read_Creature_File(creatures, true, data);
-        maps.emplace(id, std::move(data));
-    }
-    return maps;
-}
 
 bool Walkable(const TTile& t) { return t.Barrier == 0 && t.Obj == 0 && t.Tile_Code == 0; }
 

@@ -28,6 +28,7 @@ std::vector<ImageSpec> all_images(const std::vector<items::IconRow>& icons) {
     add_pointer_images(out);
     add_window_images(out);
     add_portrait_images(out);
+    add_text_screen_images(out);
     add_projectile_images(out);
     return out;
 }
@@ -39,6 +40,7 @@ std::vector<SoundSpec> all_sounds() {
     add_ambience(out);
     add_music(out);
     add_creature_sounds(out);
+    add_story_sounds(out);
     add_combat_sounds(out);
     return out;
 }

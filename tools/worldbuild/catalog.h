@@ -68,12 +68,14 @@ void add_level_images(std::vector<ImageSpec>& out);      // gen_level.cpp
 void add_pointer_images(std::vector<ImageSpec>& out);    // gen_pointers.cpp
 void add_window_images(std::vector<ImageSpec>& out);     // gen_windows.cpp
 void add_portrait_images(std::vector<ImageSpec>& out);   // gen_portraits.cpp
+void add_text_screen_images(std::vector<ImageSpec>& out); // gen_texts.cpp
 void add_projectile_images(std::vector<ImageSpec>& out); // gen_projectiles.cpp
 void add_sounds(std::vector<SoundSpec>& out);            // gen_sounds.cpp
 void add_effect_sounds(std::vector<SoundSpec>& out);     // gen_effect_sounds.cpp
 void add_ambience(std::vector<SoundSpec>& out);          // gen_ambience.cpp
 void add_music(std::vector<SoundSpec>& out);             // gen_music.cpp
 void add_creature_sounds(std::vector<SoundSpec>& out);   // gen_creature_sounds.cpp
+void add_story_sounds(std::vector<SoundSpec>& out);      // gen_story_sounds.cpp
 void add_combat_sounds(std::vector<SoundSpec>& out);     // gen_combat_sounds.cpp
 
 // The item icon sheet's cells, and the number of frames its table may name.
