@@ -63,10 +63,6 @@ int New_Spell(const std::string& name, int level, int slot) {               // s
     Report_Pending_Call("TSpell::New_Spell " + name + " " + std::to_string(level) + " " + std::to_string(slot));
     return 0;
 }
-int Use_Map_Object() {                                                      // using map objects
-    Report_Pending_Call("Use_Map_Object " + std::to_string(Hover_Tile));
-    return 0;
-}
 void Converse(const TEntityPtr& person) {                                   // conversation
     Report_Pending_Call("Converse " + (person ? person->Name : std::string("none")));
 }

@@ -26,10 +26,6 @@ int Update_NPCs_Turn();
 // Options menu: one call per frame while Sys->WINDOW_OPTIONS is set.
 void Options_Menu();
 
-// Using map objects: the player uses the object under the pointer
-// (Hover_Tile). Returns 0.
-int Use_Map_Object();
-
 // Conversation: the player speaks with a person.
 void Converse(const TEntityPtr& person);
 

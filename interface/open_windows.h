@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 // The model's door to the screens: the windows that stay open over the game
 // screen while the game goes on (the backpack, the equipment window, the
 // character sheet, the spell book, the alchemy window and the container
@@ -18,3 +20,6 @@ bool Spell_Book_Dragged();
 // One frame of the game screen drawn (Draw_Game_Screen) and presented
 // (Sys->Xflip, which counts the frame tick). Needs Sys.
 void Present_Game_Frame();
+// Replaces what Present_Game_Frame does (nullptr: draw and present again);
+// measurements count the frames a rule shows without drawing them.
+void Use_Game_Frame_Presenter(std::function<void()> presenter);

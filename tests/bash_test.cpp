@@ -65,19 +65,21 @@ TEST_F(Bash, TheBlowsDamageKindByWeapon) {
         int unarmed;
         int kind;
         int bonus;
+        int wear;  // the condition a blow of 3 (+ bonus) takes off a barrel (x 2.5)
     };
     const Case cases[] = {
-        {"Épée courte", 23, 0, 2, 0},
-        {"Hache en fer", 21, 0, 1, 0},
-        {"Gourdin", 19, 0, 1, 1},
-        {"", 0, 5, 1, 0},   // a trained fist
-        {"", 0, 0, 5, 0},   // an untrained one
-        {"Démon Oil II", 24, 0, 4, 0},
-        {"Lance", 24, 0, 2, 0},
+        {"Épée courte", 23, 0, 2, 0, 3},  // x 0.5
+        {"Hache en fer", 21, 0, 1, 0, 7},
+        {"Gourdin", 19, 0, 1, 1, 10},
+        {"", 0, 5, 1, 0, 7},   // a trained fist
+        {"", 0, 0, 5, 0, 5},   // an untrained one, x 0.75
+        {"Démon Oil II", 24, 0, 4, 0, 15},  // x 2
+        {"Lance", 24, 0, 2, 0, 3},
     };
+    Cell(kDoor).Obj = 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.weapon);
-        Pending_Calls().clear();
+        door_->Condition = 100;
         Wield(SLOT_WEAPON, c.weapon, c.skill_req, 5);
         player_->NET_SKILL[18] = c.unarmed;
         player_->Bonus_Damage = c.bonus;
@@ -87,8 +89,7 @@ TEST_F(Bash, TheBlowsDamageKindByWeapon) {
         Plan(plan);
         Bash_Object();
         EXPECT_EQ(Planned_Left(), 0u);
-        EXPECT_TRUE(Called("Damage_Object " + std::to_string(kDoor) + " " + std::to_string(3 + c.bonus) + " " +
-                           std::to_string(c.kind)));
+        EXPECT_EQ(door_->Condition, 100 - c.wear);
     }
 }
 
@@ -121,10 +122,9 @@ TEST_F(Bash, AScriptedObjectRunsItsScriptFirst) {
         Wield(SLOT_WEAPON, "Gourdin", 19);
         Bash_Object();
         const bool scripted = obj >= 19 && obj <= 22;
-        ASSERT_FALSE(Pending_Calls().empty());
-        EXPECT_EQ(Pending_Calls().front() == "Run_Script sound (SFX_Lever) [" + std::to_string(kDoor) + " 0 1]",
-                  scripted)
-            << obj;
+        const bool ran = !Pending_Calls().empty() &&
+                         Pending_Calls().front() == "Run_Script sound (SFX_Lever) [" + std::to_string(kDoor) + " 0 1]";
+        EXPECT_EQ(ran, scripted) << obj;
     }
 }
 
