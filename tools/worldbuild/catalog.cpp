@@ -29,6 +29,7 @@ std::vector<ImageSpec> all_images(const std::vector<items::IconRow>& icons) {
     add_window_images(out);
     add_portrait_images(out);
     add_projectile_images(out);
+    add_lock_screen_images(out);
     return out;
 }
 
@@ -40,6 +41,7 @@ std::vector<SoundSpec> all_sounds() {
     add_music(out);
     add_creature_sounds(out);
     add_combat_sounds(out);
+    add_object_sounds(out);
     return out;
 }
 
