@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/grid.h"
+#include "core/helpers.h"
 #include "core/inventory.h"
 #include "core/item.h"
 #include "core/message_log.h"
