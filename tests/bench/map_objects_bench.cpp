@@ -93,6 +93,19 @@ void Fill_Hall() {
     }
 }
 
+void Clear_Hall() {
+    Entity_List.clear();
+    TInfo_List.clear();
+    Fire_List.clear();
+    FX_List.clear();
+    Message_List.clear();
+    for (auto& cell : Map_Tile) cell.reset();
+    Player.reset();
+    Sys.reset();
+    plat::Close_Audio();
+    plat::Use_Silent_Audio(false);
+}
+
 void BM_PowderKegChain(benchmark::State& state) {
     plat::Use_Silent_Audio(true);
     Hall();
@@ -107,16 +120,7 @@ void BM_PowderKegChain(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
     Use_Game_Frame_Presenter(nullptr);
-    Entity_List.clear();
-    TInfo_List.clear();
-    Fire_List.clear();
-    FX_List.clear();
-    Message_List.clear();
-    for (auto& cell : Map_Tile) cell.reset();
-    Player.reset();
-    Sys.reset();
-    plat::Close_Audio();
-    plat::Use_Silent_Audio(false);
+    Clear_Hall();
 }
 BENCHMARK(BM_PowderKegChain)->Unit(benchmark::kMillisecond);
 
@@ -136,16 +140,7 @@ void BM_TurnWithFires(benchmark::State& state) {
         state.ResumeTiming();
         Advance_Turn(1);
     }
-    Entity_List.clear();
-    TInfo_List.clear();
-    Fire_List.clear();
-    FX_List.clear();
-    Message_List.clear();
-    for (auto& cell : Map_Tile) cell.reset();
-    Player.reset();
-    Sys.reset();
-    plat::Close_Audio();
-    plat::Use_Silent_Audio(false);
+    Clear_Hall();
 }
 BENCHMARK(BM_TurnWithFires)->Unit(benchmark::kMicrosecond);
 
