@@ -18,9 +18,6 @@ int Death_Screen();
 // Options menu: one call per frame while Sys->WINDOW_OPTIONS is set.
 void Options_Menu();
 
-// Using map objects: the player uses the object under the pointer
-// (Hover_Tile). Returns 0.
-int Use_Map_Object();
 
 // Item use: drinks, reads, eats... the item of an Inventory slot. Returns 0.
 int Use_Item(int slot);

@@ -1,4 +1,5 @@
 #include "game/clicks.h"
+#include "game/object_use.h"
 
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "interface/open_windows.h"
 
+#include <utility>
+
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "interface/container_window.h"
@@ -33,7 +35,17 @@ void Close_Container() {
 
 bool Spell_Book_Dragged() { return Open_Spell_Selector && Open_Spell_Selector->Bite != 0; }
 
+namespace {
+std::function<void()> Frame_Presenter;
+}  // namespace
+
 void Present_Game_Frame() {
+    if (Frame_Presenter) {
+        Frame_Presenter();
+        return;
+    }
     Draw_Game_Screen();
     Sys->Xflip();
 }
+
+void Use_Game_Frame_Presenter(std::function<void()> presenter) { Frame_Presenter = std::move(presenter); }

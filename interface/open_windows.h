@@ -1,6 +1,7 @@
 #pragma once
 // The world model's door to the screens: what the rules open, show or close
 // on the screen, defined in interface/.
+#include <functional>
 #include <string>
 
 #include "rules/entity.h"
@@ -23,6 +24,10 @@ bool Spell_Book_Dragged();
 // One frame of the game screen drawn (Draw_Game_Screen) and presented
 // (Sys->Xflip, which counts the frame tick). Needs Sys.
 void Present_Game_Frame();
+
+// Replaces what Present_Game_Frame does (nullptr: draw and present again);
+// measurements count the frames a rule shows without drawing them.
+void Use_Game_Frame_Presenter(std::function<void()> presenter);
 
 // ---- Modal screens a rule opens (each runs its own frame loop) --------------
 
@@ -50,4 +55,3 @@ void Show_Script_Image(const std::string& name);
 // 0.02 a drawn frame (interface/script_screens.cpp). exact: the veil ends
 // exactly at the target rather than at the first step past it.
 void Fade_Screen(float target, bool exact);
-

@@ -1,28 +1,17 @@
 #pragma once
 // PENDING: what the action timelines and the player's step call in world
-// rules that are not in the game yet: hazards, traps, spells and story
-// events. Each is declared with the interface its topic gives it and
-// defined in world_pending.cpp as a stand-in; the topic named on its line
-// there declares it in its own header, deletes its lines here and there
-// (the link fails on the duplicate until it does) and points the includes
-// at its header.
+// rules that are not in the game yet: spells and story events. Each is
+// declared with the interface its topic gives it and defined in
+// world_pending.cpp as a stand-in; the topic named on its line there
+// declares it in its own header, deletes its lines here and there (the link
+// fails on the duplicate until it does) and points the includes at its
+// header.
 #include <memory>
 #include <string>
 
 #include "rules/entity.h"
 
 class TTInfo;
-
-// Hazards: an explosion over a tile and two rings around it; a fire over a
-// tile and up to three rings around it (radius 0 to 3); acid over a tile and
-// its eight neighbours. The stand-ins do nothing.
-int Explosion(int tile, int strength);
-int Fire_Burst(int tile, int radius);
-int Acid_Splash(int tile);
-
-// Map objects: sets off the object's trap on the victim (or on nobody) and
-// removes it. The stand-in does nothing.
-int Trigger_Trap(const std::shared_ptr<TTInfo>& info, const TEntityPtr& victim);
 
 // Spells: the working copy of the spell being cast, held in Active_Spell
 // (empty except while a cast is under way). The stand-in record holds only

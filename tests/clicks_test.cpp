@@ -136,9 +136,14 @@ TEST_F(Clicks, ALeftClickAttacksTheHostileAndTalksToTheFriendly) {
 TEST_F(Clicks, AnObjectIsUsedAndShiftAttacksAnyoneOrBashes) {
     auto friend_ = Creature(kPlayerTile + 1, 55, "Ysolde");
     friend_->Alignment = 1;
+    auto sign = std::make_shared<TTInfo>();
+    sign->Tile = kPlayerTile - 1;
+    sign->Description = "Au gué";
+    TInfo_List.push_back(sign);
     Hover_Tile = kPlayerTile - 1;
     Left_On_Map();
-    EXPECT_EQ(Pending_Calls(), std::vector<std::string>{"Use_Map_Object " + std::to_string(kPlayerTile - 1)});
+    EXPECT_TRUE(Logged(">>> Au gué"));  // the object is used: read
+    EXPECT_EQ(Target_Info, sign);
 
     // Left Shift: the friend is attacked; with nobody under the pointer the
     // object is bashed (and not used).

@@ -30,6 +30,7 @@ std::vector<ImageSpec> all_images(const std::vector<items::IconRow>& icons) {
     add_portrait_images(out);
     add_text_screen_images(out);
     add_projectile_images(out);
+    add_lock_screen_images(out);
     return out;
 }
 
@@ -42,6 +43,7 @@ std::vector<SoundSpec> all_sounds() {
     add_creature_sounds(out);
     add_story_sounds(out);
     add_combat_sounds(out);
+    add_object_sounds(out);
     return out;
 }
 
