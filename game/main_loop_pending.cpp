@@ -52,7 +52,6 @@ int New_Spell(const std::string& name, int level, int slot) {               // s
     Report_Pending_Call("TSpell::New_Spell " + name + " " + std::to_string(level) + " " + std::to_string(slot));
     return 0;
 }
-}
 int Use_Item(int slot) {                                                    // item use
     Report_Pending_Call("Use_Item " + std::to_string(slot));
     return 0;
