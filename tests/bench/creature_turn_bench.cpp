@@ -80,6 +80,14 @@ void BM_WorldPhase(benchmark::State& state) {
         Sys->STAGE = 2;
         Update_NPCs_Turn();
     }
+    // What the last phase decided: steps begun and targets held.
+    int steps = 0, targets = 0;
+    for (const TEntityPtr& c : crowd) {
+        steps += c->Action == ACTION_WALK ? 1 : 0;
+        targets += c->Attk_Entity ? 1 : 0;
+    }
+    state.counters["steps"] = steps;
+    state.counters["targets"] = targets;
     for (auto& c : crowd) c->Attk_Entity.reset();
     Entity_List.clear();
     Player.reset();
