@@ -25,7 +25,7 @@ namespace {
 
 class World_Combat : public GameFolders {
 protected:
-    static constexpr int kRatTile = 174 * 100 + 22;  // the first giant rat by the river
+    static constexpr int kRatTile = 174 * 100 + 20;  // the first giant rat by the river
 
     void SetUp() override {
         GameFolders::SetUp();
@@ -99,7 +99,7 @@ protected:
 };
 
 TEST_F(World_Combat, SpearsThrownAtARatKillItAndItGoes) {
-    Entry_Point = 174 * 100 + 26;  // four columns east of the rat
+    Entry_Point = 174 * 100 + 24;  // four columns east of the rat
     ASSERT_TRUE(Load_Map("35", 0));
     const TEntityPtr rat = Creature_On(kRatTile);
     ASSERT_TRUE(rat);
