@@ -182,7 +182,7 @@ int TEntity::MoveAway(int tile) {
         if (column < Margin_Low || column > Margin_Column_High || row < Margin_Low || row > Margin_Row_High) return 0;
         return Clear_To_Walk(away);
     }
-    if (cell && cell->Tile_Code == Code_Door && OpenDoors == 1) Open_Door(straight);
+    if (cell && cell->Tile_Code == Code_Door && cell->Barrier != Barrier_Free && OpenDoors == 1) Open_Door(straight);
     int best = 0;
     int chosen = 0;
     for (int d = 1; d <= 8; ++d) {

@@ -226,6 +226,25 @@ TEST_F(CreatureMoves, FleeingBlockedTakesTheFarthestNeighbour) {
     EXPECT_TRUE(Walking_To(*rat, 6)) << rat->Travel_Dir;  // south-west and north-west tie
 }
 
+TEST_F(CreatureMoves, FleeingIntoAClosedDoorOpensIt) {
+    const int west = kHere - 1;
+    Object(west, 5);
+    Cell(west).Barrier = 1;
+    for (int opens : {0, 1}) {
+        Pending_Calls().clear();
+        Entity_List.clear();
+        for (auto& cell : Map_Tile) cell->Flag = 0;
+        const auto goblin = Walker(kHere, 4, 4);
+        goblin->OpenDoors = opens;
+        goblin->MoveAway(Offset(kHere, 3, 0));
+        EXPECT_EQ(Pending_Calls().size(), opens == 1 ? 1u : 0u);
+        if (opens == 1) {
+            EXPECT_EQ(Pending_Calls().front(), "Map_Object_Action 8 " + std::to_string(west) + " " + std::to_string(west));
+        }
+        EXPECT_TRUE(Walking_To(*goblin, 6)) << goblin->Travel_Dir;  // still shut: round it
+    }
+}
+
 TEST_F(CreatureMoves, RandomStepsTryTenDirections) {
     Wall_Around(kHere, {3});
     std::vector<TDraw> draws;
