@@ -27,6 +27,7 @@
 #include "rules/globals.h"
 #include "rules/hazards.h"
 #include "rules/map_objects.h"
+#include "rules/script.h"
 #include "rules/world_pending.h"
 
 namespace {

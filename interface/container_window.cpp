@@ -26,6 +26,7 @@
 #include "platform/audio.h"
 #include "platform/draw.h"
 #include "rules/globals.h"
+#include "rules/script.h"
 #include "rules/world_pending.h"
 
 namespace {

@@ -22,6 +22,8 @@
 #include "rules/effects.h"
 #include "rules/entity.h"
 #include "rules/globals.h"
+#include "rules/map_objects.h"
+#include "rules/script.h"
 #include "rules/world_pending.h"
 
 int TEntity::Face(int tile) {

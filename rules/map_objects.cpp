@@ -14,6 +14,7 @@
 #include "core/tinfo.h"
 #include "interface/globals.h"
 #include "rules/hazards.h"
+#include "rules/script.h"
 #include "rules/world_pending.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "core/day_cycle_pending.h"
 #include "core/globals.h"
 #include "core/grid.h"
 #include "core/helpers.h"
@@ -16,6 +15,7 @@
 #include "rules/directions.h"
 #include "rules/effects.h"
 #include "rules/entity.h"
+#include "rules/map_objects.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/day_cycle_pending.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/message_log.h"
@@ -16,6 +15,7 @@
 #include "interface/globals.h"
 #include "interface/open_windows.h"
 #include "rules/globals.h"
+#include "rules/map_objects.h"
 #include "rules/script_keywords.h"
 #include "rules/script_pending.h"
 #include "rules/script_run.h"
