@@ -55,3 +55,9 @@ void Show_Script_Image(const std::string& name);
 // 0.02 a drawn frame (interface/script_screens.cpp). exact: the veil ends
 // exactly at the target rather than at the first step past it.
 void Fade_Screen(float target, bool exact);
+
+// ---- The story's endings (interface/story_endings.cpp) ----------------------
+// Each plays its sequence and ends the program without saving.
+[[noreturn]] void Dark_Ending();
+[[noreturn]] void Good_Ending();
+[[noreturn]] void Massacre_Ending();  // the box "Awesome" first

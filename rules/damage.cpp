@@ -19,6 +19,7 @@
 #include "interface/open_windows.h"
 #include "rules/globals.h"
 #include "rules/script.h"
+#include "rules/special_events.h"
 #include "rules/world_pending.h"
 
 namespace {

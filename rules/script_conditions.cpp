@@ -18,6 +18,7 @@
 #include "rules/script_pending.h"
 #include "rules/script_run.h"
 #include "rules/script_support.h"
+#include "rules/special_events.h"
 #include "rules/world_pending.h"
 
 void Kw_Condition(TScript_Run& run) {

@@ -10,7 +10,3 @@ int Cast_Spell(int) {                                                 // spell e
     Report_Pending_Call("Cast_Spell");
     return 0;
 }
-int Special_Event(int n) {                                            // special events
-    Report_Pending_Call("Special_Event " + std::to_string(n));
-    return 0;
-}

@@ -8,6 +8,8 @@
 #include "combat_fixture.h"
 #include "core/game_state_access.h"
 #include "core/helpers.h"
+#include "platform/input_script.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -327,13 +329,11 @@ TEST_F(Damage, SpecialDeathsAtTheTileTheCreatureDiedOn) {
     struct Case {
         int id;
         int quest_60;
-        std::string call;   // a stand-in's call, "" none
         std::string sound;  // what the burst sounds like, "" none
     };
     const Case cases[] = {
-        {19, 0, "", "Fire_Burst"},  // it explodes
-        {7, 0, "", "SFX_Poison"},   // it splashes acid
-        {23, 16, "Special_Event 11", ""},
+        {19, 0, "Fire_Burst"},  // it explodes
+        {7, 0, "SFX_Poison"},   // it splashes acid
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -344,27 +344,35 @@ TEST_F(Damage, SpecialDeathsAtTheTileTheCreatureDiedOn) {
         auto rat = Creature(kRatTile, c.id);
         TEntityPtr held = rat;
         held->Death();
-        if (!c.call.empty()) {
-            EXPECT_TRUE(Called(c.call));
-        }
-        if (!c.sound.empty()) {
-            EXPECT_TRUE(Sounded(c.sound));
-        }
+        EXPECT_TRUE(Sounded(c.sound));
     }
-    // A guard dying while the quest stands elsewhere starts nothing.
-    Pending_Calls().clear();
+    // A guard dying while the quest stands elsewhere starts nothing; the
+    // last of the sixteen starts the massacre ending, which ends the program.
+    plat::Set_End_Hook([](int) {});
+    Sound_Cache.clear();
     Set_Quest_State(60, 15);
     TEntityPtr guard = Creature(kRatTile, 23);
     guard->Death();
-    EXPECT_FALSE(Called("Special_Event 11"));
+    EXPECT_FALSE(Sounded("SFX_Positive"));
+    Set_Quest_State(60, 16);
+    TEntityPtr last = Creature(kRatTile, 23);
+    std::vector<plat::InputFrame> frames{{}, {.text = u8"a"}};
+    frames.resize(40, {.text = u8"x"});
+    plat::Set_Input_Script(std::move(frames));
+    EXPECT_THROW(last->Death(), plat::ProgramEnded);
+    EXPECT_TRUE(Sounded("SFX_Positive"));
+    plat::Clear_Input_Script();
+    plat::Set_End_Hook(nullptr);
 }
 
 TEST_F(Damage, TheAbominationsDeathShowsItsGoreFrameByFrameThenEveryoneDies) {
     TEntityPtr beast = Creature(kRatTile, 17, "Abomination");
+    TEntityPtr bystander = Creature(kRatTile + 3, 1, "Rat");
     int frames = 0;
     Run_Frames(1000, [&] { beast->Death(); }, [&](int n) { frames = n; });
     EXPECT_EQ(frames, 1 + 5 * 30);
-    EXPECT_TRUE(Called("Special_Event 20"));
+    EXPECT_TRUE(Entity_List.empty());
+    EXPECT_EQ(bystander->Action, ACTION_NONE);
     EXPECT_TRUE(Sounded("mo12_die"));
     // Gibs on the tile and its four neighbours.
     for (int tile : {kRatTile, kRatTile + 100, kRatTile - 100, kRatTile + 1, kRatTile - 1})

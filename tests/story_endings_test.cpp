@@ -1,0 +1,121 @@
+// The story's endings: their sequences stepped at chosen milliseconds, and
+// the whole ending played until the program ends.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "combat_fixture.h"
+#include "interface/story_endings.h"
+#include "platform/input_script.h"
+#include "platform/system.h"
+#include "rules/special_events.h"
+
+namespace {
+
+// Steps the dark sequence frame by frame, one frame every ms milliseconds,
+// up to (not including) the time `until`.
+TDark_Ending Dark_At(std::int64_t until, int ms, int h1, int h2) {
+    TDark_Ending s;
+    for (std::int64_t t = 0; t < until; t += ms) Dark_Ending_Frame(s, t, h1, h2, nullptr, false);
+    return s;
+}
+
+TEST(StoryEndings, TheDarkSequenceFadesInThenScrollsAfterThreeSeconds) {
+    struct Case {
+        std::int64_t until;
+        float a, b, y, g;
+    };
+    // 16 ms a frame; a text of 400 and credits of 600 pixels.
+    const Case cases[] = {
+        {16 * 100, 0.5f, 0.0f, 600.0f, 255.0f},                    // fading in, nothing moves yet
+        {16 * 201, 1.0f, 0.0f, 600.0f, 255.0f},                    // fully in by 200 frames
+        {3008 + 16 * 400, 1.0f, 0.4f, 600.0f - 0.25f * 401, 255.0f},  // scrolling past three seconds
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.until);
+        const TDark_Ending s = Dark_At(c.until, 16, 400, 600);
+        EXPECT_NEAR(s.A, c.a, 0.01f);
+        EXPECT_NEAR(s.B, c.b, 0.01f);
+        EXPECT_NEAR(s.Y, c.y, 0.01f);
+        EXPECT_NEAR(s.G, c.g, 0.01f);
+    }
+    // Once the text has left the top, the grey keeps falling by 0.1 a frame,
+    // and the thank-you fades in once the credits have passed.
+    TDark_Ending s;
+    s.Y = -1;
+    Dark_Ending_Frame(s, 4000, 400, 600, nullptr, false);
+    EXPECT_NEAR(s.G, 254.9f, 0.001f);
+    EXPECT_EQ(s.C, 0.0f);
+    s.Y = -961;
+    Dark_Ending_Frame(s, 4000, 400, 600, nullptr, false);
+    EXPECT_NEAR(s.C, 0.005f, 0.0001f);
+}
+
+TEST(StoryEndings, TheGoodSequenceFollowsItsTimeWindowsAndEndsAlone) {
+    TGood_Ending s;
+    std::int64_t t = 0;
+    const auto run_to = [&](std::int64_t until) {
+        bool over = false;
+        for (; t < until; t += 16) over = Good_Ending_Frame(s, t, nullptr);
+        return over;
+    };
+    run_to(4000);
+    EXPECT_EQ(s.L, 250);  // one level a frame from black
+    EXPECT_NEAR(s.Text_Alpha, 1.0075f, 0.01f);
+    EXPECT_EQ(s.Town_Alpha, 0.0f);
+    run_to(27000);  // the first text faded out, the town fading in
+    EXPECT_LT(s.Text_Alpha, 0.01f);
+    EXPECT_GT(s.Town_Alpha, 0.5f);
+    run_to(30000);
+    EXPECT_NEAR(s.Text_Alpha, 1.0f, 0.01f);
+    EXPECT_EQ(s.L, 255);
+    run_to(55008);
+    EXPECT_EQ(s.Credits_Top, 600.0f);
+    EXPECT_EQ(s.Thanks_Alpha, 0.0f);
+    run_to(96000);  // dusk: the light falls and the credits rise
+    EXPECT_LT(s.L, 0);
+    EXPECT_LT(s.Credits_Top, 0.0f);
+    EXPECT_EQ(s.Thanks_Alpha, 0.0f);
+    EXPECT_FALSE(run_to(150000));
+    EXPECT_GT(s.Thanks_Alpha, 1.0f);
+    EXPECT_TRUE(Good_Ending_Frame(s, 150001, nullptr));
+}
+
+class EndingsPlayed : public Combat {
+protected:
+    void SetUp() override {
+        Combat::SetUp();
+        Player->Gold = 12;
+        plat::Set_End_Hook([](int) {});
+    }
+    void TearDown() override {
+        plat::Clear_Input_Script();
+        plat::Set_End_Hook(nullptr);
+        Combat::TearDown();
+    }
+};
+
+TEST_F(EndingsPlayed, AKeyInTheFirstFrameEndsTheProgramAtOnceWithoutSaving) {
+    const auto saves = std::filesystem::path(std::getenv("HOME"));
+    const auto files_before = std::distance(std::filesystem::recursive_directory_iterator(saves), {});
+    for (const int event : {6, 8}) {
+        SCOPED_TRACE(event);
+        plat::Set_Input_Script({{.text = u8"x"}});
+        const auto ticks = Sys->TGTicks;
+        EXPECT_THROW(Special_Event(event), plat::ProgramEnded);
+        EXPECT_EQ(Sys->TGTicks - ticks, 2);  // the frame, then the cleared screen
+    }
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(saves), {}), files_before);
+    EXPECT_EQ(Player->Gold, 12);
+}
+
+TEST_F(EndingsPlayed, TheMassacreAsksForItsButtonFirst) {
+    std::vector<plat::InputFrame> frames{{}, {.text = u8"a"}};
+    frames.resize(20, {.right = true});
+    plat::Set_Input_Script(std::move(frames));
+    EXPECT_THROW(Special_Event(11), plat::ProgramEnded);
+    EXPECT_TRUE(Sounded("SFX_Positive"));
+}
+
+}  // namespace
