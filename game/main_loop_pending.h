@@ -39,11 +39,6 @@ void Converse(const TEntityPtr& person);
 // Item use: drinks, reads, eats... the item of an Inventory slot. Returns 0.
 int Use_Item(int slot);
 
-// Spells: TSpell::New_Spell starts casting a spell by name at a level,
-// aimed at an item slot (0 none); a cast under way is held in Active_Spell.
-// The stand-in starts nothing.
-int New_Spell(const std::string& name, int level, int slot);
-
 // Journal and camping: modal screens of their own.
 void Show_Journal();
 int Camp();
@@ -60,6 +55,3 @@ void Draw_Item_Info(const std::shared_ptr<TItem>& item, int price_mode);
 // makes the quick save only.
 void Save_Game(int quick);
 
-// Spell table: the number of spells read at start-up (0 until the table is
-// read).
-extern int Spell_Count;

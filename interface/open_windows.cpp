@@ -1,9 +1,12 @@
 #include "interface/open_windows.h"
 
+#include <utility>
+
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "interface/game_screen.h"
 #include "interface/globals.h"
+#include "interface/inventory_window.h"
 #include "interface/spell_selector.h"
 #include "interface/windows_pending.h"
 
@@ -29,7 +32,24 @@ void Close_Container() {
 
 bool Spell_Book_Dragged() { return Open_Spell_Selector && Open_Spell_Selector->Bite != 0; }
 
+bool Backpack_Corner(int& x, int& y) {
+    if (!Open_Inventory) return false;
+    x = Open_Inventory->x;
+    y = Open_Inventory->y;
+    return true;
+}
+
+namespace {
+std::function<void()> Frame_Presenter;
+}  // namespace
+
 void Present_Game_Frame() {
+    if (Frame_Presenter) {
+        Frame_Presenter();
+        return;
+    }
     Draw_Game_Screen();
     Sys->Xflip();
 }
+
+void Use_Game_Frame_Presenter(std::function<void()> present) { Frame_Presenter = std::move(present); }

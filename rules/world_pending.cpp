@@ -22,11 +22,6 @@ int Trigger_Trap(const std::shared_ptr<TTInfo>&, const TEntityPtr&) {  // map-ob
     Report_Pending_Call("Trigger_Trap");
     return 0;
 }
-std::shared_ptr<TSpell> Active_Spell;                                 // spells
-int Cast_Spell(int) {                                                 // spell effects
-    Report_Pending_Call("Cast_Spell");
-    return 0;
-}
 int Run_Script(const std::string& script, int tile, int slot, int narrative) {  // script interpreter
     Report_Pending_Call("Run_Script " + script + " [" + std::to_string(tile) + " " + std::to_string(slot) + " " +
                         std::to_string(narrative) + "]");
