@@ -15,6 +15,7 @@
 #include "core/rounds.h"
 #include "interface/game_screen.h"
 #include "interface/globals.h"
+#include "interface/spell_selector.h"
 #include "interface/windows_pending.h"
 #include "interface/pointer.h"
 #include "interface/tips.h"
@@ -77,7 +78,7 @@ void Do_Letter_Keys() {
             if (Open_Paperdoll) Pending_Paperdoll_Close(); else Pending_Paperdoll_Create(Paperdoll_X, Paperdoll_Y);
             break;
         case 'm':
-            if (Open_Spell_Selector) Pending_Spell_Selector_Close(); else Pending_Spell_Selector_Create();
+            if (Open_Spell_Selector) TSpell_Selector::Close(); else TSpell_Selector::Create();
             break;
         case 'j':
             Show_Journal();

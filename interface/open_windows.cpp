@@ -20,7 +20,7 @@ bool Close_Open_Windows() {
     close_if_open(Open_Inventory != nullptr, Pending_Backpack_Close);
     close_if_open(Open_Paperdoll != nullptr, Pending_Paperdoll_Close);
     close_if_open(Open_Stats != nullptr, Pending_Stats_Close);
-    close_if_open(Open_Spell_Selector != nullptr, Pending_Spell_Selector_Close);
+    close_if_open(Open_Spell_Selector != nullptr, TSpell_Selector::Close);
     close_if_open(Open_Mixer != nullptr, Pending_Mixer_Close);
     close_if_open(Open_Container != nullptr, Pending_Container_Close);
     return closed;

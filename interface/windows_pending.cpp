@@ -7,7 +7,6 @@
 #include "interface/inventory_window.h"
 #include "interface/mixer_window.h"
 #include "interface/paperdoll_window.h"
-#include "interface/spell_selector.h"
 #include "interface/stats_window.h"
 
 void Pending_Backpack_Create() {}                                           // character windows
@@ -19,9 +18,6 @@ void Pending_Paperdoll_Create(float x, float y) {                            // 
                         std::to_string(static_cast<int>(y)));
 }
 void Pending_Paperdoll_Close() {}                                           // character windows
-void Pending_Spell_Selector_Create() {}                                     // spell book
-void Pending_Spell_Selector_Close() {}                                      // spell book
-void Pending_Spell_Selector_Do_Functions() {}                               // spell book
 void Pending_Mixer_Create() { Report_Pending_Call("TMixer::Create"); }     // alchemy window
 void Pending_Mixer_Close() {}                                               // alchemy window
 void Pending_Mixer_Do_Functions() {}                                        // alchemy window
@@ -32,6 +28,5 @@ void Pending_Container_Do_Functions() {}                                    // c
 void TInventory::Draw_Window() {}                                           // character windows
 void TStats::Draw_Window() {}                                               // character windows
 void TPaperdoll::Draw_Window() {}                                           // character windows
-void TSpell_Selector::Draw_Window() {}                                      // spell book
 void TMixer::Draw_Window() {}                                               // alchemy window
 void TContainer::Draw_Container() {}                                        // container window

@@ -5,7 +5,7 @@
 // that builds a window's class replaces its lines (named on each line of the
 // .cpp) with the class's own operations and deletes them here.
 
-// The character, spell book, alchemy and container windows: each operation
+// The character, alchemy and container windows: each operation
 // of the window's class (Create, Close, Do_Functions) in place of the class
 // that does not have it yet. (Their drawing, Draw_Window and Draw_Container,
 // is declared on the classes' shells and defined empty in
@@ -16,9 +16,6 @@ void Pending_Stats_Create();                      // TStats::Create
 void Pending_Stats_Close();                       // TStats::Close
 void Pending_Paperdoll_Create(float x, float y);  // TPaperdoll::Create
 void Pending_Paperdoll_Close();                   // TPaperdoll::Close
-void Pending_Spell_Selector_Create();             // TSpell_Selector::Create
-void Pending_Spell_Selector_Close();              // TSpell_Selector::Close
-void Pending_Spell_Selector_Do_Functions();       // TSpell_Selector::Do_Functions
 void Pending_Mixer_Create();                      // TMixer::Create
 void Pending_Mixer_Close();                       // TMixer::Close
 void Pending_Mixer_Do_Functions();                // TMixer::Do_Functions

@@ -102,6 +102,22 @@ void Tell_Refusal(Refusal refusal, const TSpell& spell, int level) {
 
 }  // namespace
 
+bool Can_Start_Cast() {
+    constexpr int Effect_Paralysed = 18;
+    return Player && Player->Action == ACTION_IDLE && Sys->STAGE == 1 && Player->Effect[Effect_Paralysed] == 0;
+}
+
+void Start_Travel_Cast(const std::string& name, int level) {
+    constexpr int Travel_Difficulty = 3;
+    Active_Spell = std::make_shared<TSpell>();
+    Active_Spell->Name = name;
+    Active_Spell->Level = level;
+    Active_Spell->Difficulty = Travel_Difficulty;
+    Active_Spell->XTile = Player->Tile;
+    Player->Event_Point = Sys->TGTicks;
+    Player->Action = ACTION_CAST;
+}
+
 int TSpell::New_Spell(const std::string& name, int level, int slot) {
     TEntity& player = *Player;
     if (player.Action > ACTION_IDLE) return 0;

@@ -81,6 +81,14 @@ public:
 };
 using TSpellPtr = std::shared_ptr<TSpell>;
 
+// Whether the player could start a cast now: idle, in his own phase and
+// not paralysed.
+bool Can_Start_Cast();
+// The spell book's travel spell: the player starts casting "Portail OK" (set
+// the anchor) or "Appel portail" (recall it) of anchor `level` at once; the
+// cast takes 6 mana a level when it is applied.
+void Start_Travel_Cast(const std::string& name, int level);
+
 // Fills Spell_Table and Spell_Count from the linked spell data (start-up).
 void Read_Spell_Table();
 

@@ -135,7 +135,9 @@ TEST_F(Spell_Effects, DehexLiftsACurseOnlyBelowTheLevelItReaches) {
         Ready("Dehex", c.cast);
         Cast_Spell(1);
         EXPECT_EQ(Bit_Test(player_->FLAG_AILMENT, 7) == 0, !c.cursed || c.lifted);
-        if (!c.line.empty()) EXPECT_EQ(Last_Line(), c.line);
+        if (!c.line.empty()) {
+            EXPECT_EQ(Last_Line(), c.line);
+        }
     }
 }
 
@@ -215,7 +217,9 @@ TEST_F(Spell_Effects, SpellsOnACreatureNeedOne) {
         Ready(c.spell, 1, nullptr, Add_Object(kTile + 3));
         Cast_Spell(1);
         EXPECT_EQ(Log(), std::vector<std::string>{c.line});
-        if (std::string(c.sound) != "SFX_Notice") EXPECT_TRUE(Sound_Played(c.sound));
+        if (std::string(c.sound) != "SFX_Notice") {
+            EXPECT_TRUE(Sound_Played(c.sound));
+        }
     }
     Notice_Sound.reset();
 }
@@ -318,7 +322,9 @@ TEST_F(Spell_Effects, OuvertureMeltsLocksUpToItsLevel) {
         Ready("Ouverture", c.level, nullptr, door);
         Cast_Spell(1);
         EXPECT_EQ(Calls_Named("Map_Object_Action").size(), c.melted ? 1u : 0u);
-        if (c.melted) EXPECT_EQ(Calls_Named("Map_Object_Action")[0], "Map_Object_Action 10 9849 9849");
+        if (c.melted) {
+            EXPECT_EQ(Calls_Named("Map_Object_Action")[0], "Map_Object_Action 10 9849 9849");
+        }
         EXPECT_EQ(Last_Line(), c.line);
     }
     SetUp_Again();
@@ -370,7 +376,9 @@ TEST_F(Spell_Effects, FlamesRunTheScriptOfASpellObjectButNotOfTheCrystal) {
         Cast_Spell(1);
         EXPECT_EQ(Calls_Named("Damage_Object"), std::vector<std::string>{"Damage_Object 9851 2 3"});
         EXPECT_EQ(Calls_Named("Run_Script").size(), c.runs ? 1u : 0u) << c.code << " " << c.obj;
-        if (c.runs) EXPECT_EQ(Calls_Named("Run_Script")[0], "Run_Script toggle_port 9000 ; destroy_script [9851 0 1]");
+        if (c.runs) {
+            EXPECT_EQ(Calls_Named("Run_Script")[0], "Run_Script toggle_port 9000 ; destroy_script [9851 0 1]");
+        }
     }
 }
 
@@ -461,11 +469,12 @@ TEST_F(Spell_Effects, SonicWaveStunsWithinItsRadius) {
         EXPECT_EQ(plat::Rules_Random().Planned_Left(), 0u);
         EXPECT_EQ(foe->Action, c.stunned ? ACTION_STUNNED : ACTION_IDLE);
         EXPECT_EQ(foe->Effect[1], c.stunned ? c.draws.back().Value + 1 : 0);
-        if (c.stunned)
+        if (c.stunned) {
             EXPECT_EQ(Last_Line(), "5:[Anti-magie ÉCHEC !]     Gobelin est étourdi pendant " +
                                        std::to_string(c.draws.back().Value) + (c.draws.back().Value == 1 ? " tour !" : " tours !"));
-        else if (!c.draws.empty())
+        } else if (!c.draws.empty()) {
             EXPECT_EQ(Last_Line(), "1:[Anti-Magie RÉUSSITE !]   Gobelin résiste à l'étourdissement.");
+        }
     }
 }
 

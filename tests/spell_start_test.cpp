@@ -198,7 +198,9 @@ TEST_F(Spells_Start, ARightClickStartsTheCastOrRefusesIt) {
         EXPECT_EQ(player_->Action == ACTION_CAST, c.expected.casting);
         EXPECT_EQ(Active_Spell != nullptr, c.expected.copy_left);
         EXPECT_EQ(Last_Line(), c.expected.line);
-        if (c.expected.casting) EXPECT_EQ(player_->Event_Point, Sys->TGTicks);
+        if (c.expected.casting) {
+            EXPECT_EQ(player_->Event_Point, Sys->TGTicks);
+        }
     }
 }
 

@@ -361,6 +361,12 @@ TEST(WorldContent, SoundEngineFilesLoad) {
                              "SFX_Negative", "SFX_Bless", "SFX_Haste", "SFX_Compress", "sfx_entangle", "SFX_Ping",
                              "sfx_slip", "SFX_Disease", "Maudit", "SFX_Bubble", "dehex", "SFX_Chimes"})
         Preload_Sound(name);
+    // The spells' sounds, in every spelling the spells play them.
+    for (const char* name : {"SFX_Magic", "SFX_Level2", "SonicBlast", "Spell_Lore", "SFX_Poison", "SFX_Portal",
+                             "Fire_Burst", "SFX_Lock_Open", "SFX_SpellFail", "SFX_Spellfail", "SFX_negative",
+                             "sfx_negative", "SFX_positive", "SFX_Entangle", "SFX_Freeze", "SFX_Fleshboil",
+                             "SFX_Fire_Rush", "SFX_Notice"})
+        Preload_Sound(name);
     // Combat: blows, misses, damage, deaths, missiles, taking an item, in
     // every spelling asked for.
     for (const char* name :
