@@ -10,6 +10,7 @@
 #include "core/sound_engine.h"
 #include "interface/globals.h"
 #include "interface/container_window.h"
+#include "interface/spell_selector.h"
 #include "interface/inventory_window.h"
 #include "interface/windows_pending.h"
 #include "interface/pointer.h"
@@ -62,7 +63,7 @@ void Main_Loop_Pass() {
 
     if (sys.WINDOW_OPTIONS != 0) Options_Menu();
     if (Open_Container) Open_Container->Do_Functions();
-    if (Open_Spell_Selector) Pending_Spell_Selector_Do_Functions();
+    if (Open_Spell_Selector) Open_Spell_Selector->Do_Functions();
     if (Open_Mixer) Pending_Mixer_Do_Functions();
 
     if (sys.STAGE == 1 && !Player_Paralysed()) Do_Map_And_Slot_Clicks(hovered_slot);

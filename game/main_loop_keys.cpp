@@ -18,6 +18,7 @@
 #include "interface/inventory_window.h"
 #include "interface/journal.h"
 #include "interface/paperdoll_window.h"
+#include "interface/spell_selector.h"
 #include "interface/stats_window.h"
 #include "interface/windows_pending.h"
 #include "interface/pointer.h"
@@ -81,7 +82,7 @@ void Do_Letter_Keys() {
             if (Open_Paperdoll) TPaperdoll::Close(); else TPaperdoll::Create(Paperdoll_X, Paperdoll_Y);
             break;
         case 'm':
-            if (Open_Spell_Selector) Pending_Spell_Selector_Close(); else Pending_Spell_Selector_Create();
+            if (Open_Spell_Selector) TSpell_Selector::Close(); else TSpell_Selector::Create();
             break;
         case 'j':
             Show_Journal();

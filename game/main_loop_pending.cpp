@@ -46,12 +46,7 @@ void Save_Game(int quick) {
     if (quick == 1) Save_Game_To_Slot(Quick_Save_Slot, "QuickSave");
 }
 
-int Spell_Count = 0;                                                        // spell table
 // The stand-ins below report their calls (core/pending_calls.h).
-int New_Spell(const std::string& name, int level, int slot) {               // spell table and casting
-    Report_Pending_Call("TSpell::New_Spell " + name + " " + std::to_string(level) + " " + std::to_string(slot));
-    return 0;
-}
 int Use_Item(int slot) {                                                    // item use
     Report_Pending_Call("Use_Item " + std::to_string(slot));
     return 0;

@@ -22,11 +22,6 @@ void Options_Menu();
 // Item use: drinks, reads, eats... the item of an Inventory slot. Returns 0.
 int Use_Item(int slot);
 
-// Spells: TSpell::New_Spell starts casting a spell by name at a level,
-// aimed at an item slot (0 none); a cast under way is held in Active_Spell.
-// The stand-in starts nothing.
-int New_Spell(const std::string& name, int level, int slot);
-
 // Camping: a modal screen of its own.
 int Camp();
 
@@ -39,6 +34,3 @@ void Do_Hud_Button();
 // makes the quick save only.
 void Save_Game(int quick);
 
-// Spell table: the number of spells read at start-up (0 until the table is
-// read).
-extern int Spell_Count;

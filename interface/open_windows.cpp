@@ -23,7 +23,7 @@ bool Close_Open_Windows() {
     close_if_open(Open_Inventory != nullptr, TInventory::Close);
     close_if_open(Open_Paperdoll != nullptr, TPaperdoll::Close);
     close_if_open(Open_Stats != nullptr, TStats::Close);
-    close_if_open(Open_Spell_Selector != nullptr, Pending_Spell_Selector_Close);
+    close_if_open(Open_Spell_Selector != nullptr, TSpell_Selector::Close);
     close_if_open(Open_Mixer != nullptr, Pending_Mixer_Close);
     close_if_open(Open_Container != nullptr, TContainer::Close);
     return closed;
@@ -34,6 +34,13 @@ void Close_Container() {
 }
 
 bool Spell_Book_Dragged() { return Open_Spell_Selector && Open_Spell_Selector->Bite != 0; }
+
+bool Backpack_Corner(int& x, int& y) {
+    if (!Open_Inventory) return false;
+    x = Open_Inventory->x;
+    y = Open_Inventory->y;
+    return true;
+}
 
 namespace {
 std::function<void()> Frame_Presenter;

@@ -21,6 +21,10 @@ void Close_Container();
 // Whether the spell book is open and being dragged by its handle (its Bite).
 bool Spell_Book_Dragged();
 
+// The top-left corner of the backpack window into x, y; false (x, y kept)
+// while it is closed.
+bool Backpack_Corner(int& x, int& y);
+
 // One frame of the game screen drawn (Draw_Game_Screen) and presented
 // (Sys->Xflip, which counts the frame tick). Needs Sys.
 void Present_Game_Frame();

@@ -3,13 +3,10 @@
 // the line.
 #include "rules/world_pending.h"
 
+#include <string>
+
 #include "core/pending_calls.h"
 
-std::shared_ptr<TSpell> Active_Spell;                                 // spells
-int Cast_Spell(int) {                                                 // spell effects
-    Report_Pending_Call("Cast_Spell");
-    return 0;
-}
 int Special_Event(int n) {                                            // special events
     Report_Pending_Call("Special_Event " + std::to_string(n));
     return 0;

@@ -17,6 +17,7 @@
 #include "interface/gear_overlays.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
+#include "rules/spells.h"
 
 namespace {
 
@@ -387,7 +388,7 @@ TEST_F(Clicks, TheRightButtonCastsUsesMixesOrTakes) {
     potion->Script = "heal 15 0";
     const Case cases[] = {
         {"a potion is used", potion, "", {"Use_Item 86"}, 0, 3},
-        {"the readied spell first", potion, "Lore", {"TSpell::New_Spell Lore 2 86", "Use_Item 86"}, 0, 3},
+        {"a known item is used, not identified", potion, "Lore", {"Use_Item 86"}, 0, 3},
         {"a reagent opens the mixer and one goes to the hand", Item("Belladone", IC_REAGENT, 4), "",
          {"TMixer::Create"}, 1, 3},
         {"the last reactant goes whole", Item("Soufre", IC_REACTANT, 1), "", {"TMixer::Create"}, 1, -1},
@@ -397,6 +398,7 @@ TEST_F(Clicks, TheRightButtonCastsUsesMixesOrTakes) {
         {"a stack of food goes whole", Item("Pomme", IC_FOOD, 6), "", {}, 6, -1},
         {"an empty slot", std::make_shared<TItem>(), "", {}, 0, -1},
     };
+    Read_Spell_Table();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Pending_Calls().clear();

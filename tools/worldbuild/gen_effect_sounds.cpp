@@ -2,8 +2,10 @@
 // (a level reached, coins, the torch lit and put out), of timed effects
 // beginning (shields, blessings, haste, hardened skin, a map sense, a slip),
 // of ailments caught and cured (a disease, the curse and its lifting,
-// poison bubbling away) and of feet in water. Each is "sound/" + the name
-// the rules play + ".wav".
+// poison bubbling away), of feet in water, and of the spells (the book
+// opening, a creature turned, the sonic wave, an item identified, poison
+// sprayed, a portal, a fireball's burst, a lock melting open). Each is
+// "sound/" + the name the rules play + ".wav".
 #include <cmath>
 #include <initializer_list>
 #include "audio/synth.h"
@@ -174,6 +176,69 @@ Samples dehex() {  // the curse lifting: a bright rising shimmer
     return finish(out, 0.6);
 }
 
+Samples book_open() {  // pages fanning and a soft glow
+    Samples s = swell("SFX_Magic", 0.5, 1500, 7000, 0.1);
+    mix(s, arpeggio({783.99, 1174.66}, 0.12, 0.8, 0.3), 0.1, 0.5);
+    return finish(s, 0.55);
+}
+
+Samples turned() {  // a holy chord swelling
+    Samples out;
+    for (double f : {392.0, 493.88, 587.33}) {
+        Samples t = tone(Wave::Triangle, f, f, 1.0);
+        shape(t, 0.15, 0.5);
+        mix(out, t, 0, 0.4);
+    }
+    echo(out, 0.15, 0.3, 2);
+    return finish(out, 0.6);
+}
+
+Samples sonic_blast() {  // a deep thump and a ringing wave
+    Samples s = tone(Wave::Sine, 70, 35, 0.8);
+    shape(s, 0.005, 0.35);
+    Samples ring = tone(Wave::Sine, 900, 600, 0.9);
+    shape(ring, 0.02, 0.4);
+    mix(s, ring, 0.03, 0.3);
+    mix(s, swell("SonicBlast", 0.6, 200, 1500, 0.02), 0, 0.5);
+    return finish(s, 0.7);
+}
+
+Samples lore() {  // a twinkle that reveals
+    Samples out = arpeggio({1318.5, 1567.98, 2093.0}, 0.05, 0.6, 0.2);
+    echo(out, 0.1, 0.3, 2);
+    return finish(out, 0.55);
+}
+
+Samples poison_spray() {  // a wet hiss
+    Samples s = swell("SFX_Poison", 0.6, 2000, 6000, 0.05);
+    mix(s, bubble(), 0.2, 0.3);
+    return finish(s, 0.55);
+}
+
+Samples portal() {  // a swirling rise and a pop
+    Samples s = tone(Wave::Saw, 150, 900, 0.9);
+    lowpass(s, 2000);
+    shape(s, 0.3, 0.4);
+    mix(s, swell("SFX_Portal", 0.9, 500, 4000, 0.4), 0, 0.5);
+    return finish(s, 0.6);
+}
+
+Samples fire_burst() {  // a roaring burst of flame
+    art::Rng r("Fire_Burst", 0);
+    Samples s = burst(r, 1.0, 80, 3000, 0.35);
+    mix(s, tone(Wave::Sine, 60, 40, 0.5), 0, 0.5);
+    return finish(s, 0.7);
+}
+
+Samples lock_open() {  // metal dripping, then the bolt gives
+    art::Rng r("SFX_Lock_Open", 0);
+    Samples s;
+    for (int k = 0; k < 4; ++k) mix(s, bell(r.real(1800, 2600), 0.15, 0.05), k * 0.09, 0.3);
+    Samples click = tone(Wave::Square, 300, 200, 0.05);
+    shape(click, 0.001, 0.02);
+    mix(s, click, 0.42, 0.8);
+    return finish(s, 0.6);
+}
 
 }  // namespace
 
@@ -195,6 +260,14 @@ void add_effect_sounds(std::vector<SoundSpec>& out) {
     out.push_back({"sound/Maudit.wav", curse});
     out.push_back({"sound/SFX_Bubble.wav", bubble});
     out.push_back({"sound/dehex.wav", dehex});
+    out.push_back({"sound/SFX_Magic.wav", book_open});
+    out.push_back({"sound/SFX_Level2.wav", turned});
+    out.push_back({"sound/SonicBlast.wav", sonic_blast});
+    out.push_back({"sound/Spell_Lore.wav", lore});
+    out.push_back({"sound/SFX_Poison.wav", poison_spray});
+    out.push_back({"sound/SFX_Portal.wav", portal});
+    out.push_back({"sound/Fire_Burst.wav", fire_burst});
+    out.push_back({"sound/SFX_Lock_Open.wav", lock_open});
 }
 
 }  // namespace world
