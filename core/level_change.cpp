@@ -10,7 +10,6 @@
 #include "core/helpers.h"
 #include "core/level.h"
 #include "core/creature_sheet.h"
-#include "core/level_pending.h"
 #include "core/sound_engine.h"
 #include "core/message_log.h"
 #include "core/opening.h"
@@ -286,6 +285,7 @@ bool Load_Map(const std::string& id, int save_first) {
         return fail(std::string("is damaged: ") + e.what());
     }
     const std::vector<std::string> problems = Enter_Map(id, std::move(data), source->Opq_Path, save_first);
+    ++Maps_Entered;
     Report_Map_Problems(Map_File, problems);
     return true;
 }

@@ -9,11 +9,13 @@
 #include "game/main_loop_pending.h"
 #include "core/sound_engine.h"
 #include "interface/globals.h"
+#include "interface/container_window.h"
 #include "interface/spell_selector.h"
-#include "interface/windows_pending.h"
 #include "interface/inventory_window.h"
+#include "interface/windows_pending.h"
 #include "interface/pointer.h"
 #include "platform/input.h"
+#include "rules/creature_turn.h"
 #include "rules/globals.h"
 #include "rules/player_step.h"
 #include "rules/timelines.h"
@@ -60,7 +62,7 @@ void Main_Loop_Pass() {
     const int hovered_slot = Hovered_Item_Slot(*Pointer);
 
     if (sys.WINDOW_OPTIONS != 0) Options_Menu();
-    if (Open_Container) Pending_Container_Do_Functions();
+    if (Open_Container) Open_Container->Do_Functions();
     if (Open_Spell_Selector) Open_Spell_Selector->Do_Functions();
     if (Open_Mixer) Pending_Mixer_Do_Functions();
 

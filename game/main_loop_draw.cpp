@@ -16,6 +16,7 @@
 #include "core/tile.h"
 #include "interface/game_screen.h"
 #include "interface/globals.h"
+#include "interface/item_info.h"
 #include "interface/pointer.h"
 #include "platform/draw.h"
 #include "rules/globals.h"

@@ -15,7 +15,10 @@
 #include "core/rounds.h"
 #include "interface/game_screen.h"
 #include "interface/globals.h"
+#include "interface/inventory_window.h"
+#include "interface/paperdoll_window.h"
 #include "interface/spell_selector.h"
+#include "interface/stats_window.h"
 #include "interface/windows_pending.h"
 #include "interface/pointer.h"
 #include "interface/tips.h"
@@ -43,17 +46,17 @@ void Play_Notice() { plat::Play(Notice_Sound); }
 // x: all three character windows open one after another, or those open close.
 void Toggle_Character_Windows() {
     if (!Open_Inventory && !Open_Stats && !Open_Paperdoll) {
-        Pending_Backpack_Create();
+        TInventory::Create();
         Present_Game_Frame();
-        Pending_Stats_Create();
+        TStats::Create();
         Present_Game_Frame();
-        Pending_Paperdoll_Create(Paperdoll_X, Paperdoll_Y);
+        TPaperdoll::Create(Paperdoll_X, Paperdoll_Y);
         Present_Game_Frame();
         return;
     }
-    if (Open_Inventory) Pending_Backpack_Close();
-    if (Open_Stats) Pending_Stats_Close();
-    if (Open_Paperdoll) Pending_Paperdoll_Close();
+    if (Open_Inventory) TInventory::Close();
+    if (Open_Stats) TStats::Close();
+    if (Open_Paperdoll) TPaperdoll::Close();
 }
 
 }  // namespace
@@ -69,13 +72,13 @@ void Do_Letter_Keys() {
             Toggle_Character_Windows();
             break;
         case 'i':
-            if (Open_Inventory) Pending_Backpack_Close(); else Pending_Backpack_Create();
+            if (Open_Inventory) TInventory::Close(); else TInventory::Create();
             break;
         case 's':
-            if (Open_Stats) Pending_Stats_Close(); else Pending_Stats_Create();
+            if (Open_Stats) TStats::Close(); else TStats::Create();
             break;
         case 'e':
-            if (Open_Paperdoll) Pending_Paperdoll_Close(); else Pending_Paperdoll_Create(Paperdoll_X, Paperdoll_Y);
+            if (Open_Paperdoll) TPaperdoll::Close(); else TPaperdoll::Create(Paperdoll_X, Paperdoll_Y);
             break;
         case 'm':
             if (Open_Spell_Selector) TSpell_Selector::Close(); else TSpell_Selector::Create();

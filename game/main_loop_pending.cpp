@@ -28,21 +28,10 @@ int Death_Screen() {
     return 0;
 }
 
-int Update_NPCs_Turn() {                                                    // creature turn
-    if (Player) {
-        Player->FLAG_SILENT = 1;
-        Player->IsTargeted = 0;
-    }
-    Sys->NearbyEnt = 0;
-    End_Round();
-    return 0;
-}
-
 void Options_Menu() {}                                                      // options menu
 void Show_Journal() {}                                                      // journal
 int Camp() { return 0; }                                                    // camping
 void Do_Hud_Button() {}                                                     // HUD buttons
-void Draw_Item_Info(const std::shared_ptr<TItem>&, int) {}                  // item information
 // Save screen: its quick save; the screen itself (quick 0) is the save
 // screen's.
 void Save_Game(int quick) {

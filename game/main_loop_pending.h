@@ -7,24 +7,15 @@
 // it in its own header, deletes its lines here and in main_loop_pending.cpp
 // (the link fails on the duplicate until it does) and points the includes
 // of the main loop's files at its header.
-#include <memory>
 #include <string>
 
 #include "rules/entity.h"
-
-class TItem;
 
 // Death screen: ends the game of a dead player and returns once the main
 // menu has started another. Returns 0. The stand-in closes the windows,
 // forgets the game and starts a new one as the start-up does (the
 // soldier's preset character on the first map).
 int Death_Screen();
-
-// Creature turn: the world phase, every creature's move or attack for the
-// turn, ended by End_Round. The stand-in opens the phase (the player silent
-// and untargeted, no creature near) and ends it with End_Round: no creature
-// acts yet. Returns 0.
-int Update_NPCs_Turn();
 
 // Options menu: one call per frame while Sys->WINDOW_OPTIONS is set.
 void Options_Menu();
@@ -45,9 +36,6 @@ int Camp();
 
 // Head-up display buttons: acts on a click of this frame on a button.
 void Do_Hud_Button();
-
-// Item information panel for an item (none: nothing), price mode 1 in trade.
-void Draw_Item_Info(const std::shared_ptr<TItem>& item, int price_mode);
 
 // Save screen: quick 1 saves at once into slot 1 as "QuickSave" (refused,
 // with a log line, the refusal sound and the keys and clicks cleared, while

@@ -18,6 +18,7 @@
 #include "game/main_loop_pending.h"
 #include "interface/gear_overlays.h"
 #include "interface/globals.h"
+#include "interface/paperdoll_window.h"
 #include "interface/quantity_slider.h"
 #include "interface/windows_pending.h"
 #include "platform/audio.h"
@@ -94,21 +95,7 @@ bool May_Put_Down(int slot, const TItem& held) {
 
 void Put_Down(int slot) {
     if (!May_Put_Down(slot, *Held_Item)) return;
-    TItemPtr& place = Inventory[static_cast<std::size_t>(slot)];
-    if (Slot_Is_Empty(slot)) {
-        place = Held_Item;
-        Held_Item.reset();
-        Play_Item_Sound(*place);
-    } else if (place->Description == Held_Item->Description) {
-        if (place->Combinable != 1 || Held_Item->Combinable != 1) return;
-        place->Quantity += Held_Item->Quantity;
-        place->Rarity = std::min(place->Rarity, Held_Item->Rarity);
-        Held_Item.reset();
-        Play_Item_Sound(*place);
-    } else {
-        std::swap(place, Held_Item);
-        Play_Item_Sound(*place);
-    }
+    if (!Put_Held_Item(Inventory[static_cast<std::size_t>(slot)])) return;
     Player->Update_Stats();
     Update_Gear_Overlays();
 }
@@ -162,7 +149,7 @@ void Right_Click_Slot(int slot) {
     }
     if (item.Description.empty()) return;
     // A piece of gear opens the equipment window to show where it goes.
-    if (!Open_Paperdoll && item.Item_Category <= IC_RING) Pending_Paperdoll_Create(15, 20);
+    if (!Open_Paperdoll && item.Item_Category <= IC_RING) TPaperdoll::Create(15, 20);
     if (item.Description == Item_Name::Empty_Flask)
         Take_One(slot);
     else

@@ -4,10 +4,13 @@
 
 #include "core/game_state.h"
 #include "core/globals.h"
+#include "interface/container_window.h"
 #include "interface/game_screen.h"
 #include "interface/globals.h"
 #include "interface/inventory_window.h"
+#include "interface/paperdoll_window.h"
 #include "interface/spell_selector.h"
+#include "interface/stats_window.h"
 #include "interface/windows_pending.h"
 
 bool Close_Open_Windows() {
@@ -17,17 +20,17 @@ bool Close_Open_Windows() {
         close();
         closed = true;
     };
-    close_if_open(Open_Inventory != nullptr, Pending_Backpack_Close);
-    close_if_open(Open_Paperdoll != nullptr, Pending_Paperdoll_Close);
-    close_if_open(Open_Stats != nullptr, Pending_Stats_Close);
+    close_if_open(Open_Inventory != nullptr, TInventory::Close);
+    close_if_open(Open_Paperdoll != nullptr, TPaperdoll::Close);
+    close_if_open(Open_Stats != nullptr, TStats::Close);
     close_if_open(Open_Spell_Selector != nullptr, TSpell_Selector::Close);
     close_if_open(Open_Mixer != nullptr, Pending_Mixer_Close);
-    close_if_open(Open_Container != nullptr, Pending_Container_Close);
+    close_if_open(Open_Container != nullptr, TContainer::Close);
     return closed;
 }
 
 void Close_Container() {
-    if (Open_Container) Pending_Container_Close();
+    if (Open_Container) TContainer::Close();
 }
 
 bool Spell_Book_Dragged() { return Open_Spell_Selector && Open_Spell_Selector->Bite != 0; }

@@ -19,6 +19,11 @@
 //   condition.cpp          healing, mana, the heartbeat, gold
 //   light.cpp              the carried light, the torch
 //   effects.h/.cpp         effect numbers; beginning and ending effects
+//   movement.cpp           the neighbour table, the start of a step, the
+//                          creatures' step choices
+//   entity_senses.cpp      turning, target choice, the player's look around
+//                          and hiding, the ability scores
+//   creature_turn.h/.cpp   the world phase: every creature's turn
 //   ailments.cpp           catching and curing diseases, the curse, poison
 //   entity_pending.cpp     operations whose rules other topics fill in
 #include <array>

@@ -7,19 +7,6 @@
 #include "rules/entity.h"
 #include "rules/quests.h"
 
-int TEntity::Move_From_Fire() { return 0; }                // movement and senses
-int TEntity::Clear_To_Walk(int) { return 0; }              // movement and senses
-int TEntity::Find_Target() { return 0; }                   // movement and senses
-int TEntity::AreaCheck() { return 0; }                     // movement and senses
-int TEntity::Ability_Disarm(int) { return 0; }             // movement and senses
-int TEntity::Ability_PickLock(int) { return 0; }           // movement and senses
-int TEntity::Ability_Spot() { return 0; }                  // movement and senses
-int TEntity::FindPath(int) { return 0; }                   // movement and senses
-int TEntity::MoveRandom() { return 0; }                    // movement and senses
-int TEntity::MoveAway(int) { return 0; }                   // movement and senses
-int TEntity::MoveTowards(int) { return 0; }                // movement and senses
-int TEntity::Check_HideInShadow() { return 0; }            // movement and senses
-
 // The quest operations change the state only; the quests topic adds the
 // message, sound, journal glow and experience and moves them to its file.
 int Quest_Add(int n) {                                     // quests

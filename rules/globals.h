@@ -42,8 +42,9 @@ extern TEntityPtr Player;
 // Never holds an empty reference: walks use each element without a check.
 extern std::list<TEntityPtr> Entity_List;
 
-// The map object in use: the one being bashed, opened in the container
-// window or worked on; empty when none. A map change forgets it.
+// The map object in use: the one being bashed, the container open in its
+// window, the object being worked on; empty when none. A map change
+// forgets it, and so does the container window's closing.
 extern std::shared_ptr<TTInfo> Target_Info;
 
 // Calls fn once for every actor in Entity_List as the list stood when the

@@ -372,6 +372,7 @@ TEST_F(Clicks, TheRightButtonCastsUsesMixesOrTakes) {
         std::vector<std::string> calls;
         int held;  // quantity on the pointer, 0 none
         int left;  // in the slot, -1 emptied
+        bool equipment_window = false;
     };
     auto potion = Item("Potion de Soin I", IC_POTION, 3);
     potion->Script = "heal 15 0";
@@ -383,7 +384,7 @@ TEST_F(Clicks, TheRightButtonCastsUsesMixesOrTakes) {
         {"the last reactant goes whole", Item("Soufre", IC_REACTANT, 1), "", {"TMixer::Create"}, 1, -1},
         {"an empty vial gives one", Item("Fiole vide ", IC_MISC, 5), "", {}, 1, 4},
         {"a piece of gear shows the equipment window", Item("Casque en fer", IC_HELM), "",
-         {"TPaperdoll::Create 15 20"}, 1, -1},
+         {}, 1, -1, true},
         {"a stack of food goes whole", Item("Pomme", IC_FOOD, 6), "", {}, 6, -1},
         {"an empty slot", std::make_shared<TItem>(), "", {}, 0, -1},
     };
@@ -392,6 +393,7 @@ TEST_F(Clicks, TheRightButtonCastsUsesMixesOrTakes) {
         SCOPED_TRACE(c.what);
         Pending_Calls().clear();
         Held_Item.reset();
+        Open_Paperdoll.reset();
         Put(86, c.item);
         Player->Readied_Spell[0] = c.spell;
         Player->Readied_Spell_Level[0] = 2;
@@ -400,6 +402,7 @@ TEST_F(Clicks, TheRightButtonCastsUsesMixesOrTakes) {
         Click(86, 0, 1);
         EXPECT_EQ(Pending_Calls(), c.calls);
         EXPECT_EQ(Held_Item ? Held_Item->Quantity : 0, c.held);
+        EXPECT_EQ(Open_Paperdoll != nullptr, c.equipment_window);
         if (c.left < 0) {
             EXPECT_TRUE(Slot_Is_Empty(86));
         } else {

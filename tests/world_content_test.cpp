@@ -367,6 +367,9 @@ TEST(WorldContent, SoundEngineFilesLoad) {
                              "sfx_negative", "SFX_positive", "SFX_Entangle", "SFX_Freeze", "SFX_Fleshboil",
                              "SFX_Fire_Rush", "SFX_Notice"})
         Preload_Sound(name);
+    // The windows' sounds, the chest's lid and the alembic.
+    for (const char* name : {"SFX_OpenWin", "SFX_CloseWin", "SFX_Stats_Open", "SFX_Window", "sfx_magic_activate"})
+        Preload_Sound(name);
     // Combat: blows, misses, damage, deaths, missiles, taking an item, in
     // every spelling asked for.
     for (const char* name :

@@ -26,6 +26,8 @@ std::vector<ImageSpec> all_images(const std::vector<items::IconRow>& icons) {
     add_creature_images(out);
     add_level_images(out);
     add_pointer_images(out);
+    add_window_images(out);
+    add_portrait_images(out);
     add_projectile_images(out);
     return out;
 }

@@ -66,6 +66,8 @@ void add_launcher_images(std::vector<ImageSpec>& out);   // gen_launcher.cpp
 void add_creature_images(std::vector<ImageSpec>& out);   // gen_creatures.cpp
 void add_level_images(std::vector<ImageSpec>& out);      // gen_level.cpp
 void add_pointer_images(std::vector<ImageSpec>& out);    // gen_pointers.cpp
+void add_window_images(std::vector<ImageSpec>& out);     // gen_windows.cpp
+void add_portrait_images(std::vector<ImageSpec>& out);   // gen_portraits.cpp
 void add_projectile_images(std::vector<ImageSpec>& out); // gen_projectiles.cpp
 void add_sounds(std::vector<SoundSpec>& out);            // gen_sounds.cpp
 void add_effect_sounds(std::vector<SoundSpec>& out);     // gen_effect_sounds.cpp

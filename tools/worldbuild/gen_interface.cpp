@@ -52,7 +52,6 @@ void paint_sol1(Canvas& c) {
             recess(c, bx, by, 43, 43, {40, 36, 34});
             bevel(c, bx - 2, by - 2, 47, 47, kPanelStone, 1);
         }
-    draw_text_centred(c, "CEINTURE", 115, 470, 1, shade(kGold, 0.8));
 }
 
 // SOL2.png, 570 x 152, drawn at (0, 448): the message log.
