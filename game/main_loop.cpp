@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "game/main_loop_draw.h"
 #include "game/main_loop_keys.h"
+#include "game/hud_button_clicks.h"
 #include "game/main_loop_pending.h"
 #include "core/sound_engine.h"
 #include "interface/globals.h"

@@ -38,10 +38,8 @@ int Update_NPCs_Turn() {                                                    // c
     return 0;
 }
 
-void Options_Menu() {}                                                      // options menu
+void Options_Menu() { Sys->WINDOW_OPTIONS = 0; }                           // options menu
 void Show_Journal() {}                                                      // journal
-int Camp() { return 0; }                                                    // camping
-void Do_Hud_Button() {}                                                     // HUD buttons
 // Save screen: its quick save; the screen itself (quick 0) is the save
 // screen's.
 void Save_Game(int quick) {
@@ -70,7 +68,6 @@ int Use_Map_Object() {                                                      // u
 void Converse(const TEntityPtr& person) {                                   // conversation
     Report_Pending_Call("Converse " + (person ? person->Name : std::string("none")));
 }
-int Use_Item(int slot) {                                                    // item use
-    Report_Pending_Call("Use_Item " + std::to_string(slot));
-    return 0;
+void Character_Editor(int mode) {                                           // character editor
+    Report_Pending_Call("Character_Editor " + std::to_string(mode));
 }

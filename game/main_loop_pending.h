@@ -23,8 +23,13 @@ int Death_Screen();
 // acts yet. Returns 0.
 int Update_NPCs_Turn();
 
-// Options menu: one call per frame while Sys->WINDOW_OPTIONS is set.
+// Options menu: one call per frame while Sys->WINDOW_OPTIONS is set. The
+// stand-in closes the options again (Sys->WINDOW_OPTIONS 0).
 void Options_Menu();
+
+// Character editor: mode 2 is the level-up editor, opened by the head-up
+// display's level-up button. The stand-in reports its call.
+void Character_Editor(int mode);
 
 // Using map objects: the player uses the object under the pointer
 // (Hover_Tile). Returns 0.
@@ -33,20 +38,13 @@ int Use_Map_Object();
 // Conversation: the player speaks with a person.
 void Converse(const TEntityPtr& person);
 
-// Item use: drinks, reads, eats... the item of an Inventory slot. Returns 0.
-int Use_Item(int slot);
-
 // Spells: TSpell::New_Spell starts casting a spell by name at a level,
 // aimed at an item slot (0 none); a cast under way is held in Active_Spell.
 // The stand-in starts nothing.
 int New_Spell(const std::string& name, int level, int slot);
 
-// Journal and camping: modal screens of their own.
+// Journal: a modal screen of its own.
 void Show_Journal();
-int Camp();
-
-// Head-up display buttons: acts on a click of this frame on a button.
-void Do_Hud_Button();
 
 // Save screen: quick 1 saves at once into slot 1 as "QuickSave" (refused,
 // with a log line, the refusal sound and the keys and clicks cleared, while

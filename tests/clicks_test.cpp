@@ -375,9 +375,10 @@ TEST_F(Clicks, TheRightButtonCastsUsesMixesOrTakes) {
     };
     auto potion = Item("Potion de Soin I", IC_POTION, 3);
     potion->Script = "heal 15 0";
+    const std::string drink = "Run_Script heal 15 0 [" + std::to_string(kPlayerTile) + " 86 1]";
     const Case cases[] = {
-        {"a potion is used", potion, "", {"Use_Item 86"}, 0, 3},
-        {"the readied spell first", potion, "Lore", {"TSpell::New_Spell Lore 2 86", "Use_Item 86"}, 0, 3},
+        {"a potion is used", potion, "", {drink}, 0, 3},
+        {"the readied spell first", potion, "Lore", {"TSpell::New_Spell Lore 2 86", drink}, 0, 3},
         {"a reagent opens the mixer and one goes to the hand", Item("Belladone", IC_REAGENT, 4), "",
          {"TMixer::Create"}, 1, 3},
         {"the last reactant goes whole", Item("Soufre", IC_REACTANT, 1), "", {"TMixer::Create"}, 1, -1},
