@@ -6,6 +6,7 @@
 #include "interface/game_screen.h"
 #include "interface/globals.h"
 #include "interface/inventory_window.h"
+#include "interface/mixer_window.h"
 #include "interface/paperdoll_window.h"
 #include "interface/spell_selector.h"
 #include "interface/stats_window.h"
@@ -22,7 +23,7 @@ bool Close_Open_Windows() {
     close_if_open(Open_Paperdoll != nullptr, TPaperdoll::Close);
     close_if_open(Open_Stats != nullptr, TStats::Close);
     close_if_open(Open_Spell_Selector != nullptr, Pending_Spell_Selector_Close);
-    close_if_open(Open_Mixer != nullptr, Pending_Mixer_Close);
+    close_if_open(Open_Mixer != nullptr, TMixer::Close);
     close_if_open(Open_Container != nullptr, TContainer::Close);
     return closed;
 }

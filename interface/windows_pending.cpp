@@ -2,17 +2,11 @@
 // yet (see windows_pending.h). The topic named on each line replaces it.
 #include "interface/windows_pending.h"
 
-#include "core/pending_calls.h"
-#include "interface/mixer_window.h"
 #include "interface/spell_selector.h"
 
 void Pending_Spell_Selector_Create() {}                                     // spell book
 void Pending_Spell_Selector_Close() {}                                      // spell book
 void Pending_Spell_Selector_Do_Functions() {}                               // spell book
-void Pending_Mixer_Create() { Report_Pending_Call("TMixer::Create"); }     // alchemy window
-void Pending_Mixer_Close() {}                                               // alchemy window
-void Pending_Mixer_Do_Functions() {}                                        // alchemy window
 
 // The windows' drawing, called by the game screen on their shells.
 void TSpell_Selector::Draw_Window() {}                                      // spell book
-void TMixer::Draw_Window() {}                                               // alchemy window

@@ -5,13 +5,10 @@
 // defined in windows_pending.cpp to do nothing. The topic named on each
 // line replaces its stand-in with its own operation and deletes it here.
 
-// The spell book and alchemy windows: each operation of the window's class
+// The spell book window: each operation of the window's class
 // (Create, Close, Do_Functions) in place of the class that does not have it
-// yet. (Their drawing, Draw_Window, is declared on the classes' shells and
+// yet. (Its drawing, Draw_Window, is declared on the class's shell and
 // defined empty in windows_pending.cpp.)
 void Pending_Spell_Selector_Create();             // TSpell_Selector::Create
 void Pending_Spell_Selector_Close();              // TSpell_Selector::Close
 void Pending_Spell_Selector_Do_Functions();       // TSpell_Selector::Do_Functions
-void Pending_Mixer_Create();                      // TMixer::Create
-void Pending_Mixer_Close();                       // TMixer::Close
-void Pending_Mixer_Do_Functions();                // TMixer::Do_Functions
