@@ -2,6 +2,7 @@
 // scripted input for the camp's question and its rest.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -264,6 +265,40 @@ TEST_F(TravelCamp, LeavingTheQuestionDoesNotRest) {
 TEST_F(TravelCamp, QuietMapsHaveNoAmbush) {
     for (const char* map : {"bs", "25_basement", "ug_reposit", "14", "35_cave"}) EXPECT_TRUE(Map_Without_Ambush(map));
     for (const char* map : {"35", "", "34", "bs2"}) EXPECT_FALSE(Map_Without_Ambush(map));
+}
+
+// The ambush by the player's level: level 1 brings one or two creatures of
+// kind 1 or 2 onto free ground in sight around him.
+TEST_F(TravelCamp, AmbushPlacesCreaturesOnFreeGroundAroundThePlayer) {
+    for (bool ground : {true, false}) {
+        SCOPED_TRACE(ground ? "dry ground" : "nothing but ground 1");
+        for (int row = kPlayerRow - 14; row <= kPlayerRow + 14; ++row)
+            for (int column = kPlayerColumn - 7; column <= kPlayerColumn + 7; ++column)
+                Cell(row * 100 + column).Base = ground ? 10 : 1;
+        Cell(kPlayerTile).Barrier = 4;  // where he lies
+        Entity_List.clear();
+        Message_List.clear();
+        Camping = 1;
+        Player->Action = ACTION_REST;
+        Camp_Ambush();
+        const int placed = static_cast<int>(Entity_List.size());
+        if (ground) {
+            EXPECT_GE(placed, 1);
+            EXPECT_LE(placed, 2);
+        } else {
+            EXPECT_EQ(placed, 0);
+        }
+        for (const TEntityPtr& e : Entity_List) {
+            EXPECT_TRUE(e->ID == 1 || e->ID == 2) << e->ID;
+            EXPECT_LT(std::abs(e->X - kPlayerColumn), 8);
+            EXPECT_LT(std::abs(e->Y - kPlayerRow), 15);
+            EXPECT_NE(e->Tile, kPlayerTile);
+        }
+        EXPECT_EQ(Last_Line(), "Vous êtes brusquement réveillé par un bruit !  ");
+        EXPECT_EQ(Camping, 0);
+        EXPECT_EQ(Player->Action, ACTION_IDLE);
+    }
+    for (auto& image : Entity_Image) image.reset();
 }
 
 // ---- Using items ---------------------------------------------------------------
