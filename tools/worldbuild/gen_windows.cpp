@@ -1,6 +1,7 @@
 // Window family: the character windows (character sheet with its skill
 // scroll buttons, backpack, equipment figure with its warning frame) and
-// the container window in its chest and rock looks, and the alchemy window. The game draws the
+// the container window in its chest and rock looks, the alchemy window and
+// the trade screen's menu. The game draws the
 // texts, numbers, items and the backpack's grid lines over them; the
 // pictures lay out the places it draws them (window-relative coordinates
 // below, as the game uses them).
@@ -188,6 +189,24 @@ void paint_mixer(Canvas& c) {
     draw_text_centred(c, "MELANGER", 80, 169, 1, kGold);
 }
 
+// Trade_Menu.png, 155 x 440, between the two grids of the trade screen:
+// the merchant's counter, the equipment button across x 22..133, y
+// 322..345 and the leave button across x 22..133, y 400..423.
+void paint_trade_menu(Canvas& c) {
+    textured_rect(c, 0, 0, 155, 440, kWood, hash_name("Trade_Menu.png"), 0.35);
+    bevel(c, 0, 0, 155, 440, kWood, 3);
+    draw_text_centred(c, "COMMERCE", 77, 14, 2, kGold);
+    recess(c, 16, 40, 123, 260, kRecess);
+    // Scales on the counter.
+    c.thick_line(77, 90, 77, 200, 3, kGold);
+    c.thick_line(37, 110, 117, 110, 3, kGold);
+    for (double cx : {37.0, 117.0}) c.polygon({{cx - 18, 150}, {cx + 18, 150}, {cx, 112}}, shade(kGold, 0.7));
+    plate(c, 22, 322, 112, 24, kLeather);
+    draw_text_centred(c, "EQUIPEMENT", 77, 330, 1, kInk);
+    plate(c, 22, 400, 112, 24, kLeather);
+    draw_text_centred(c, "SORTIR", 77, 408, 1, kInk);
+}
+
 }  // namespace
 
 void add_window_images(std::vector<ImageSpec>& out) {
@@ -199,6 +218,7 @@ void add_window_images(std::vector<ImageSpec>& out) {
     out.push_back(single("container_chest.png", 220, 110,
                          [](Canvas& c) { paint_container(c, kWood, "container_chest.png"); }));
     out.push_back(single("Mixer.png", 160, 195, paint_mixer));
+    out.push_back(single("Trade_Menu.png", 155, 440, paint_trade_menu));
     out.push_back(single("container_rock.png", 220, 110,
                          [](Canvas& c) { paint_container(c, kRockGrey, "container_rock.png"); }));
 }
