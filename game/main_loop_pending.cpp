@@ -28,9 +28,7 @@ int Death_Screen() {
     return 0;
 }
 
-void Options_Menu() {}                                                      // options menu
-int Camp() { return 0; }                                                    // camping
-void Do_Hud_Button() {}                                                     // HUD buttons
+void Options_Menu() { Sys->WINDOW_OPTIONS = 0; }                           // options menu
 // Save screen: its quick save; the screen itself (quick 0) is the save
 // screen's.
 void Save_Game(int quick) {
@@ -47,7 +45,6 @@ void Save_Game(int quick) {
 }
 
 // The stand-ins below report their calls (core/pending_calls.h).
-int Use_Item(int slot) {                                                    // item use
-    Report_Pending_Call("Use_Item " + std::to_string(slot));
-    return 0;
+void Character_Editor(int mode) {                                           // character editor
+    Report_Pending_Call("Character_Editor " + std::to_string(mode));
 }

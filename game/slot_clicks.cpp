@@ -16,11 +16,12 @@
 #include "core/sound_engine.h"
 #include "game/clicks.h"
 #include "game/main_loop_pending.h"
+#include "rules/item_use.h"
 #include "interface/gear_overlays.h"
 #include "interface/globals.h"
+#include "interface/mixer_window.h"
 #include "interface/paperdoll_window.h"
 #include "interface/quantity_slider.h"
-#include "interface/windows_pending.h"
 #include "platform/audio.h"
 #include "rules/globals.h"
 #include "rules/spells.h"
@@ -142,7 +143,7 @@ void Right_Click_Slot(int slot) {
         return;
     }
     if (item.Item_Category == IC_REAGENT || item.Item_Category == IC_REACTANT) {
-        if (!Open_Mixer) Pending_Mixer_Create();
+        if (!Open_Mixer) TMixer::Create();
         Take_One(slot);
         Picked_Up();
         return;

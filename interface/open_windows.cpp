@@ -8,10 +8,10 @@
 #include "interface/game_screen.h"
 #include "interface/globals.h"
 #include "interface/inventory_window.h"
+#include "interface/mixer_window.h"
 #include "interface/paperdoll_window.h"
 #include "interface/spell_selector.h"
 #include "interface/stats_window.h"
-#include "interface/windows_pending.h"
 
 bool Close_Open_Windows() {
     bool closed = false;
@@ -24,7 +24,7 @@ bool Close_Open_Windows() {
     close_if_open(Open_Paperdoll != nullptr, TPaperdoll::Close);
     close_if_open(Open_Stats != nullptr, TStats::Close);
     close_if_open(Open_Spell_Selector != nullptr, TSpell_Selector::Close);
-    close_if_open(Open_Mixer != nullptr, Pending_Mixer_Close);
+    close_if_open(Open_Mixer != nullptr, TMixer::Close);
     close_if_open(Open_Container != nullptr, TContainer::Close);
     return closed;
 }

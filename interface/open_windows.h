@@ -46,8 +46,9 @@ void Converse(const TEntityPtr& person);
 // A narrative entry is shown once per game.
 void Show_Text_Entry(int n, int source, int style);
 
-// The trade window of a merchant by his key (a stand-in in
-// interface/windows_pending.cpp until the trade window is built).
+// The trade screen with the merchant of a key (one of the ten merchants'
+// lower-case keys; any other key opens and writes nothing); returns when
+// the player leaves it (interface/trade_window.h).
 void Trade_Window(const std::string& merchant);
 
 // Shows the image GFX_Path + name centred over the game screen, fading in,

@@ -236,7 +236,8 @@ TEST_F(PointerTest, OpenWindowsTakeTheirRectanglesLaterOnesWinning) {
     Open_Spell_Selector->WIDE = 279;
     Open_Spell_Selector->HIGH = 299;
     Open_Mixer = std::make_shared<TMixer>();
-    *Open_Mixer = {.x = 320, .y = 160, .width = 159, .height = 194};
+    Open_Mixer->width = 159;  // at its opening place, 320, 160
+    Open_Mixer->height = 194;
     EXPECT_EQ(Pointer_Focus_At(300, 200), 4);
     EXPECT_EQ(Pointer_Focus_At(330, 200), 6);
     EXPECT_EQ(Pointer_Focus_At(470, 200), 6);

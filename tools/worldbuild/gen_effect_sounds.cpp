@@ -65,6 +65,23 @@ Samples negative() {
     return finish(s, 0.55);
 }
 
+// Quick travel: a rising whoosh under a bright arpeggio.
+Samples quick_travel() {
+    Samples out = swell("sfx_qt", 1.1, 300, 2400, 0.5);
+    normalise(out, 0.4);
+    mix(out, arpeggio({392.0, 523.25, 659.25, 783.99}, 0.12, 0.9, 0.3), 0.1, 0.6);
+    return finish(out, 0.6);
+}
+
+// Alchemy: liquid bubbling in a flask.
+Samples potion() {
+    art::Rng r("SFX_Potion", 0);
+    Samples out;
+    for (int k = 0; k < 9; ++k) mix(out, bell(r.real(500, 1400), 0.08, 0.02), k * 0.07 + r.real(0, 0.03), 0.4);
+    lowpass(out, 3000);
+    return finish(out, 0.55);
+}
+
 Samples coins() {
     art::Rng r("SFX_Coins", 0);
     Samples out;
@@ -250,6 +267,8 @@ void add_effect_sounds(std::vector<SoundSpec>& out) {
     out.push_back({"sound/SFX_Deflect.wav", deflect});
     out.push_back({"sound/SFX_Positive.wav", positive});
     out.push_back({"sound/SFX_Negative.wav", negative});
+    out.push_back({"sound/sfx_qt.wav", quick_travel});
+    out.push_back({"sound/SFX_Potion.wav", potion});
     out.push_back({"sound/SFX_Bless.wav", bless});
     out.push_back({"sound/SFX_Haste.wav", haste});
     out.push_back({"sound/SFX_Compress.wav", compress});

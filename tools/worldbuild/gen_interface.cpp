@@ -13,6 +13,7 @@
 //   CompassTiles.png  20 x 20, 8 in a row: arrows N, NE, E, SE, S, SW, W, NW.
 //   QT2.png, QT3.png  200 x 22, 1 per row (8 rows): destination rows 1-8,
 //                     plain and under the pointer.
+//   hourglass.png     60 x 60, 10 in a row: the rest's hourglass running out.
 //   Buttons.png       118 x 30, 2 in a row: the modal screens' button up
 //                     and pressed.
 //   Spell_Levels.png  46 x 46, 6 in a row: the spell book's level buttons
@@ -206,9 +207,30 @@ void paint_qt1(Canvas& c) {
 void paint_qt_row(Canvas& c, int frame, bool hovered) {
     Color base = hovered ? Color{120, 96, 60} : Color{84, 70, 54};
     plate(c, 2, 1, 196, 20, base);
-    std::string label = "LIEU " + std::to_string(frame + 1);
+    // The eight quick-travel destinations, in the pixel font's letters.
+    static constexpr const char* kPlaces[] = {"HAMEAU DE L AUBE",    "MARCHE DE BRUMEVAL", "TOUR EAST",
+                                              "COL WEST",            "ABBAYE DE SOMBREVAL", "PORT-GRIS",
+                                              "MINES DE GRISROC",    "RUINES DU VIEUX FORT"};
+    std::string label = kPlaces[frame % 8];
     draw_text(c, label, 12, 8, 1, hovered ? Color{255, 240, 170} : Color{210, 200, 180});
     c.diamond(190, 11, 4, 4, hovered ? kGold : shade(kGold, 0.6));
+}
+
+// hourglass.png, 10 frames of 60 x 60 drawn over the view while the player
+// rests: the sand runs from the upper bulb to the lower one.
+void paint_hourglass(Canvas& c, int frame) {
+    const Color wood{110, 76, 44};
+    const Color glass{170, 190, 200};
+    const Color sand{226, 196, 120};
+    c.rect(14, 4, 32, 5, wood);
+    c.rect(14, 51, 32, 5, wood);
+    c.polygon({{18, 9}, {42, 9}, {31, 30}, {29, 30}}, glass);
+    c.polygon({{29, 30}, {31, 30}, {42, 51}, {18, 51}}, glass);
+    const double top = 11 + frame * 17 / 9;        // the upper sand's surface sinks
+    const double bottom = 49 - frame * 16 / 9;     // the lower heap grows
+    if (top < 28) c.polygon({{18 + (top - 9) * 12 / 21, top}, {42 - (top - 9) * 12 / 21, top}, {30, 29}}, sand);
+    c.polygon({{30, bottom}, {42, 50}, {18, 50}}, sand);
+    if (frame < 9) c.line(30, 30, 30, 49, sand);
 }
 
 // keyboard_shortcuts.png, 440 x 400, shown centred on the screen by F3.
@@ -333,6 +355,7 @@ void add_interface_images(std::vector<ImageSpec>& out) {
     out.push_back(sheet("QT2.png", 200, 22, 8, 1, [](Canvas& c, int f) { paint_qt_row(c, f, false); }));
     out.push_back(sheet("QT3.png", 200, 22, 8, 1, [](Canvas& c, int f) { paint_qt_row(c, f, true); }));
     out.push_back(single("keyboard_shortcuts.png", 440, 400, paint_keyboard_shortcuts));
+    out.push_back(sheet("hourglass.png", 60, 60, 10, 10, paint_hourglass));
     out.push_back(single("msg_window.png", 320, 218, paint_msg_window));
     out.push_back(single("Warning_Paralyzed.png", 410, 44, paint_paralysis_warning));
     out.push_back(sheet("Buttons.png", 118, 30, 2, 2, paint_button));
