@@ -226,37 +226,6 @@ Samples lore() {  // a twinkle that reveals
     return finish(out, 0.55);
 }
 
-Samples poison_spray() {  // a wet hiss
-    Samples s = swell("SFX_Poison", 0.6, 2000, 6000, 0.05);
-    mix(s, bubble(), 0.2, 0.3);
-    return finish(s, 0.55);
-}
-
-Samples portal() {  // a swirling rise and a pop
-    Samples s = tone(Wave::Saw, 150, 900, 0.9);
-    lowpass(s, 2000);
-    shape(s, 0.3, 0.4);
-    mix(s, swell("SFX_Portal", 0.9, 500, 4000, 0.4), 0, 0.5);
-    return finish(s, 0.6);
-}
-
-Samples fire_burst() {  // a roaring burst of flame
-    art::Rng r("Fire_Burst", 0);
-    Samples s = burst(r, 1.0, 80, 3000, 0.35);
-    mix(s, tone(Wave::Sine, 60, 40, 0.5), 0, 0.5);
-    return finish(s, 0.7);
-}
-
-Samples lock_open() {  // metal dripping, then the bolt gives
-    art::Rng r("SFX_Lock_Open", 0);
-    Samples s;
-    for (int k = 0; k < 4; ++k) mix(s, bell(r.real(1800, 2600), 0.15, 0.05), k * 0.09, 0.3);
-    Samples click = tone(Wave::Square, 300, 200, 0.05);
-    shape(click, 0.001, 0.02);
-    mix(s, click, 0.42, 0.8);
-    return finish(s, 0.6);
-}
-
 }  // namespace
 
 void add_effect_sounds(std::vector<SoundSpec>& out) {
@@ -283,10 +252,6 @@ void add_effect_sounds(std::vector<SoundSpec>& out) {
     out.push_back({"sound/SFX_Level2.wav", turned});
     out.push_back({"sound/SonicBlast.wav", sonic_blast});
     out.push_back({"sound/Spell_Lore.wav", lore});
-    out.push_back({"sound/SFX_Poison.wav", poison_spray});
-    out.push_back({"sound/SFX_Portal.wav", portal});
-    out.push_back({"sound/Fire_Burst.wav", fire_burst});
-    out.push_back({"sound/SFX_Lock_Open.wav", lock_open});
 }
 
 }  // namespace world
