@@ -321,10 +321,7 @@ TEST_F(Spell_Effects, OuvertureMeltsLocksUpToItsLevel) {
         door->Lock = c.lock;
         Ready("Ouverture", c.level, nullptr, door);
         Cast_Spell(1);
-        EXPECT_EQ(Calls_Named("Map_Object_Action").size(), c.melted ? 1u : 0u);
-        if (c.melted) {
-            EXPECT_EQ(Calls_Named("Map_Object_Action")[0], "Map_Object_Action 10 9849 9849");
-        }
+        EXPECT_EQ(door->Lock, c.melted ? 0 : c.lock);
         EXPECT_EQ(Last_Line(), c.line);
     }
     SetUp_Again();
@@ -354,7 +351,7 @@ TEST_F(Spell_Effects, DesarmerRemovesTrapsByChance) {
         Plan({{1, 100, c.draw}});
         Ready("Désarmer", c.level, nullptr, chest);
         Cast_Spell(1);
-        EXPECT_EQ(Calls_Named("Map_Object_Action 11").size(), c.removed ? 1u : 0u);
+        EXPECT_EQ(chest->Trap, c.removed ? 0 : c.trap);
         EXPECT_EQ(Last_Line(), c.line);
         EXPECT_EQ(Sound_Played("SFX_Disarm_Fail"), !c.removed);
     }
@@ -374,11 +371,8 @@ TEST_F(Spell_Effects, FlamesRunTheScriptOfASpellObjectButNotOfTheCrystal) {
         Plan({{2, 4, 2}});
         Ready("Flammes", 1, nullptr, stone);
         Cast_Spell(1);
-        EXPECT_EQ(Calls_Named("Damage_Object"), std::vector<std::string>{"Damage_Object 9851 2 3"});
-        EXPECT_EQ(Calls_Named("Run_Script").size(), c.runs ? 1u : 0u) << c.code << " " << c.obj;
-        if (c.runs) {
-            EXPECT_EQ(Calls_Named("Run_Script")[0], "Run_Script toggle_port 9000 ; destroy_script [9851 0 1]");
-        }
+        // The script's last keyword takes the script away once it ran.
+        EXPECT_EQ(stone->Script.empty(), c.runs) << c.code << " " << c.obj;
     }
 }
 
@@ -530,8 +524,13 @@ TEST_F(Spell_Effects, SupernovaShowsEachBlastAndPausesThroughTheClock) {
     auto a = Foe(kTile + 3, 30);
     auto b = Foe(below, 30);
     auto far = Foe(beyond, 30);
+    // Objects on a frame that takes damage, in full condition.
     auto keg = Add_Object(kTile + 5);
-    Add_Object(beyond);
+    auto far_object = Add_Object(beyond);
+    for (const auto& o : {keg, far_object}) {
+        Cell(o->Tile).Obj = 3;
+        o->Condition = 100;
+    }
     int frames = 0;
     Use_Game_Frame_Presenter([&] { ++frames; });
     auto clock = std::make_shared<plat::VirtualClock>();
@@ -544,27 +543,29 @@ TEST_F(Spell_Effects, SupernovaShowsEachBlastAndPausesThroughTheClock) {
     EXPECT_EQ(a->trauma[0].second, 1);
     EXPECT_EQ(b->trauma.size(), 1u);
     EXPECT_TRUE(far->trauma.empty());
-    ASSERT_EQ(Calls_Named("Damage_Object").size(), 1u);
-    EXPECT_EQ(Calls_Named("Damage_Object")[0].substr(0, 19), "Damage_Object 9853 ");
-    EXPECT_EQ(Calls_Named("Damage_Object")[0].back(), '4');
+    EXPECT_LT(keg->Condition, 100);
+    EXPECT_EQ(far_object->Condition, 100);
     EXPECT_EQ(frames, 1 + 3);
     EXPECT_EQ(clock->Millisecs(), 3 * 20);
-    (void)keg;
 }
 
 TEST_F(Spell_Effects, CompressedAirStrikesTheNineTiles) {
     auto on = Foe(kTile + 3, 30);
     auto next = Foe(kTile + 4, 30);
     auto far = Foe(kTile + 5, 30);
-    Add_Object(kTile + 2);
-    Add_Object(kTile + 6);
+    auto struck = Add_Object(kTile + 2);
+    auto spared = Add_Object(kTile + 6);
+    for (const auto& o : {struck, spared}) {
+        Cell(o->Tile).Obj = 3;
+        o->Condition = 100;
+    }
     Ready("Air Comprimé", 1, on);
     Cast_Spell(1);
     EXPECT_EQ(on->trauma.size(), 1u);
     EXPECT_EQ(next->trauma.size(), 1u);
     EXPECT_TRUE(far->trauma.empty());
-    ASSERT_EQ(Calls_Named("Damage_Object").size(), 1u);
-    EXPECT_EQ(Calls_Named("Damage_Object")[0].substr(0, 19), "Damage_Object 9850 ");
+    EXPECT_LT(struck->Condition, 100);
+    EXPECT_EQ(spared->Condition, 100);
 }
 
 TEST_F(Spell_Effects, AFlameFliesToItsTargetAndBurnsIt) {

@@ -308,12 +308,12 @@ TEST_F(TravelCamp, UsingAnItemRunsItsScriptAndEndsTheRoundUnlessItIsUnknown) {
         const char* name;
         int rarity;
         const char* script;
-        std::vector<std::string> calls;
+        bool healed;  // the script ran
         int rounds;
     } cases[] = {
-        {"a known potion", 1, "heal 5", {"Run_Script heal 5 [9848 86 1]"}, 1},
-        {"no script", 1, "", {}, 1},
-        {"an unknown potion", 5, "heal 5", {}, 0},
+        {"a known potion", 1, "heal 5", true, 1},
+        {"no script", 1, "", false, 1},
+        {"an unknown potion", 5, "heal 5", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,10 +322,12 @@ TEST_F(TravelCamp, UsingAnItemRunsItsScriptAndEndsTheRoundUnlessItIsUnknown) {
         Inventory[86] = Item(7, "Potion", 1, c.rarity);
         Inventory[86]->Script = c.script;
         const int before = Sys->RoundCount;
+        Player->Current_HP = 1;
         Use_Item(86);
-        EXPECT_EQ(calls_, c.calls);
+        EXPECT_EQ(Player->Current_HP > 1, c.healed);
         EXPECT_EQ(Sys->RoundCount - before, c.rounds);
-        EXPECT_EQ(Last_Line(), c.rounds == 0 ? "Cet objet est inconnu. Vous devez le faire identifier avant de l'utiliser.     " : "");
+        EXPECT_EQ(Last_Line(), c.rounds == 0 ? "Cet objet est inconnu. Vous devez le faire identifier avant de l'utiliser.     "
+                               : c.healed ? "+5 de vie (6/20)" : "");
     }
 }
 
