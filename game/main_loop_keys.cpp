@@ -8,6 +8,7 @@
 #include "core/helpers_draw.h"
 #include "core/inventory.h"
 #include "core/item.h"
+#include "game/camp.h"
 #include "game/main_loop_pending.h"
 #include "core/message_log.h"
 #include "interface/open_windows.h"
@@ -18,8 +19,8 @@
 #include "interface/inventory_window.h"
 #include "interface/journal.h"
 #include "interface/paperdoll_window.h"
+#include "interface/spell_selector.h"
 #include "interface/stats_window.h"
-#include "interface/windows_pending.h"
 #include "interface/pointer.h"
 #include "interface/tips.h"
 #include "platform/audio.h"
@@ -81,7 +82,7 @@ void Do_Letter_Keys() {
             if (Open_Paperdoll) TPaperdoll::Close(); else TPaperdoll::Create(Paperdoll_X, Paperdoll_Y);
             break;
         case 'm':
-            if (Open_Spell_Selector) Pending_Spell_Selector_Close(); else Pending_Spell_Selector_Create();
+            if (Open_Spell_Selector) TSpell_Selector::Close(); else TSpell_Selector::Create();
             break;
         case 'j':
             Show_Journal();
@@ -151,22 +152,30 @@ void Do_Enter_Key() {
     Pointer->Focus = Focus_Weapon_Swap;
 }
 
-void Torch_Key() {
+Torch_Outcome Toggle_Torch() {
     TEntity& player = *Player;
     const TItemPtr& off_hand = Inventory[SLOT_OFF_HAND];
     if (player.Torches < 1) {
         Play_Notice();
-    } else if (off_hand && !off_hand->Description.empty()) {
+        return Torch_Refused_None_Left;
+    }
+    if (off_hand && !off_hand->Description.empty()) {
         if (off_hand->Description == "Lampe")
             Add_Message("Impossible d'équiper une torche avec une lampe   ", LOG_YELLOW);
         else
             Add_Message("Impossible d'équiper une torche avec un bouclier", LOG_YELLOW);
         Play_Notice();
-    } else if (Bit_Test(player.Light, LIGHT_TORCH) != 0) {
-        player.TorchOff();
-    } else {
-        player.TorchOn();
+        return Torch_Refused_Off_Hand;
     }
+    if (Bit_Test(player.Light, LIGHT_TORCH) != 0)
+        player.TorchOff();
+    else
+        player.TorchOn();
+    return Torch_Toggled;
+}
+
+void Torch_Key() {
+    Toggle_Torch();
     plat::Flush_Keys();
 }
 

@@ -28,9 +28,7 @@ int Death_Screen() {
     return 0;
 }
 
-void Options_Menu() {}                                                      // options menu
-int Camp() { return 0; }                                                    // camping
-void Do_Hud_Button() {}                                                     // HUD buttons
+void Options_Menu() { Sys->WINDOW_OPTIONS = 0; }                           // options menu
 // Save screen: its quick save; the screen itself (quick 0) is the save
 // screen's.
 void Save_Game(int quick) {
@@ -46,13 +44,7 @@ void Save_Game(int quick) {
     if (quick == 1) Save_Game_To_Slot(Quick_Save_Slot, "QuickSave");
 }
 
-int Spell_Count = 0;                                                        // spell table
 // The stand-ins below report their calls (core/pending_calls.h).
-int New_Spell(const std::string& name, int level, int slot) {               // spell table and casting
-    Report_Pending_Call("TSpell::New_Spell " + name + " " + std::to_string(level) + " " + std::to_string(slot));
-    return 0;
-}
-int Use_Item(int slot) {                                                    // item use
-    Report_Pending_Call("Use_Item " + std::to_string(slot));
-    return 0;
+void Character_Editor(int mode) {                                           // character editor
+    Report_Pending_Call("Character_Editor " + std::to_string(mode));
 }

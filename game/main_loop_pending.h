@@ -1,6 +1,5 @@
 #pragma once
-// PENDING: what the main loop calls in topics that are not in the game yet
-// (the windows' own stand-ins are in interface/windows_pending.h).
+// PENDING: what the main loop calls in topics that are not in the game yet.
 // Each is declared here with the interface its topic gives it and defined in
 // main_loop_pending.cpp as a stand-in that does nothing (or the least that
 // keeps a pass whole, as its line says). The topic that builds one declares
@@ -15,23 +14,13 @@
 // soldier's preset character on the first map).
 int Death_Screen();
 
-// Options menu: one call per frame while Sys->WINDOW_OPTIONS is set.
+// Options menu: one call per frame while Sys->WINDOW_OPTIONS is set. The
+// stand-in closes the options again (Sys->WINDOW_OPTIONS 0).
 void Options_Menu();
 
-
-// Item use: drinks, reads, eats... the item of an Inventory slot. Returns 0.
-int Use_Item(int slot);
-
-// Spells: TSpell::New_Spell starts casting a spell by name at a level,
-// aimed at an item slot (0 none); a cast under way is held in Active_Spell.
-// The stand-in starts nothing.
-int New_Spell(const std::string& name, int level, int slot);
-
-// Camping: a modal screen of its own.
-int Camp();
-
-// Head-up display buttons: acts on a click of this frame on a button.
-void Do_Hud_Button();
+// Character editor: mode 2 is the level-up editor, opened by the head-up
+// display's level-up button. The stand-in reports its call.
+void Character_Editor(int mode);
 
 // Save screen: quick 1 saves at once into slot 1 as "QuickSave" (refused,
 // with a log line, the refusal sound and the keys and clicks cleared, while
@@ -39,6 +28,3 @@ void Do_Hud_Button();
 // makes the quick save only.
 void Save_Game(int quick);
 
-// Spell table: the number of spells read at start-up (0 until the table is
-// read).
-extern int Spell_Count;

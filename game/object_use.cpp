@@ -28,7 +28,6 @@
 #include "rules/hazards.h"
 #include "rules/map_objects.h"
 #include "rules/script.h"
-#include "rules/world_pending.h"
 
 namespace {
 

@@ -16,14 +16,15 @@
 #include "core/sound_engine.h"
 #include "game/clicks.h"
 #include "game/main_loop_pending.h"
+#include "rules/item_use.h"
 #include "interface/gear_overlays.h"
 #include "interface/globals.h"
+#include "interface/mixer_window.h"
 #include "interface/paperdoll_window.h"
 #include "interface/quantity_slider.h"
-#include "interface/windows_pending.h"
 #include "platform/audio.h"
 #include "rules/globals.h"
-#include "rules/world_pending.h"
+#include "rules/spells.h"
 
 namespace {
 
@@ -126,8 +127,14 @@ void Left_Click_Slot(int slot) {
 void Right_Click_Slot(int slot) {
     const int quick = std::clamp(Sys->SelectQuickSpell, 0, Entity_Quick_Slots - 1);
     const std::string& spell = Player->Readied_Spell[static_cast<std::size_t>(quick)];
-    if (!spell.empty()) New_Spell(spell, Player->Readied_Spell_Level[static_cast<std::size_t>(quick)], slot);
-    if (Active_Spell || slot == 0) return;
+    if (!spell.empty()) TSpell::New_Spell(spell, Player->Readied_Spell_Level[static_cast<std::size_t>(quick)], slot);
+    if (Active_Spell) {
+        // A copy left without a cast (a friendly target, too little mana):
+        // this click uses no item, and the next one is free to.
+        if (Player->Action != ACTION_CAST) Active_Spell.reset();
+        return;
+    }
+    if (slot == 0) return;
 
     const TItem& item = Slot_Item(slot);
     if (!item.Script.empty()) {
@@ -135,7 +142,7 @@ void Right_Click_Slot(int slot) {
         return;
     }
     if (item.Item_Category == IC_REAGENT || item.Item_Category == IC_REACTANT) {
-        if (!Open_Mixer) Pending_Mixer_Create();
+        if (!Open_Mixer) TMixer::Create();
         Take_One(slot);
         Picked_Up();
         return;

@@ -29,6 +29,7 @@
 #include "platform/system.h"
 #include "rules/entity.h"
 #include "rules/globals.h"
+#include "rules/spells.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void Main_Program() {
     // 12: the game screen.
     plat::Set_Window_Title("Quorvane: Varn I");
     TSystem::Initialize();
+    Read_Spell_Table();
     Set_Window_Icon();
     plat::Show_System_Pointer(false);
 

@@ -27,7 +27,6 @@
 #include "platform/draw.h"
 #include "rules/globals.h"
 #include "rules/script.h"
-#include "rules/world_pending.h"
 
 namespace {
 

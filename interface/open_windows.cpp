@@ -8,10 +8,10 @@
 #include "interface/game_screen.h"
 #include "interface/globals.h"
 #include "interface/inventory_window.h"
+#include "interface/mixer_window.h"
 #include "interface/paperdoll_window.h"
 #include "interface/spell_selector.h"
 #include "interface/stats_window.h"
-#include "interface/windows_pending.h"
 
 bool Close_Open_Windows() {
     bool closed = false;
@@ -23,8 +23,8 @@ bool Close_Open_Windows() {
     close_if_open(Open_Inventory != nullptr, TInventory::Close);
     close_if_open(Open_Paperdoll != nullptr, TPaperdoll::Close);
     close_if_open(Open_Stats != nullptr, TStats::Close);
-    close_if_open(Open_Spell_Selector != nullptr, Pending_Spell_Selector_Close);
-    close_if_open(Open_Mixer != nullptr, Pending_Mixer_Close);
+    close_if_open(Open_Spell_Selector != nullptr, TSpell_Selector::Close);
+    close_if_open(Open_Mixer != nullptr, TMixer::Close);
     close_if_open(Open_Container != nullptr, TContainer::Close);
     return closed;
 }
@@ -34,6 +34,13 @@ void Close_Container() {
 }
 
 bool Spell_Book_Dragged() { return Open_Spell_Selector && Open_Spell_Selector->Bite != 0; }
+
+bool Backpack_Corner(int& x, int& y) {
+    if (!Open_Inventory) return false;
+    x = Open_Inventory->x;
+    y = Open_Inventory->y;
+    return true;
+}
 
 namespace {
 std::function<void()> Frame_Presenter;

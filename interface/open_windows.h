@@ -21,6 +21,10 @@ void Close_Container();
 // Whether the spell book is open and being dragged by its handle (its Bite).
 bool Spell_Book_Dragged();
 
+// The top-left corner of the backpack window into x, y; false (x, y kept)
+// while it is closed.
+bool Backpack_Corner(int& x, int& y);
+
 // One frame of the game screen drawn (Draw_Game_Screen) and presented
 // (Sys->Xflip, which counts the frame tick). Needs Sys.
 void Present_Game_Frame();
@@ -42,8 +46,9 @@ void Converse(const TEntityPtr& person);
 // A narrative entry is shown once per game.
 void Show_Text_Entry(int n, int source, int style);
 
-// The trade window of a merchant by his key (a stand-in in
-// interface/windows_pending.cpp until the trade window is built).
+// The trade screen with the merchant of a key (one of the ten merchants'
+// lower-case keys; any other key opens and writes nothing); returns when
+// the player leaves it (interface/trade_window.h).
 void Trade_Window(const std::string& merchant);
 
 // Shows the image GFX_Path + name centred over the game screen, fading in,

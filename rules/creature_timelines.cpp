@@ -18,7 +18,6 @@
 #include "rules/globals.h"
 #include "rules/map_objects.h"
 #include "rules/timeline_parts.h"
-#include "rules/world_pending.h"
 
 namespace {
 

@@ -20,7 +20,6 @@
 #include "rules/globals.h"
 #include "rules/script.h"
 #include "rules/special_events.h"
-#include "rules/world_pending.h"
 
 namespace {
 

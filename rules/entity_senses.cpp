@@ -24,7 +24,6 @@
 #include "rules/globals.h"
 #include "rules/map_objects.h"
 #include "rules/script.h"
-#include "rules/world_pending.h"
 
 int TEntity::Face(int tile) {
     Facing = Direction_Toward(Tile, tile);

@@ -15,7 +15,6 @@
 #include "interface/globals.h"
 #include "rules/hazards.h"
 #include "rules/script.h"
-#include "rules/world_pending.h"
 
 namespace {
 

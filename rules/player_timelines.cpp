@@ -21,8 +21,8 @@
 #include "rules/projectiles.h"
 #include "rules/globals.h"
 #include "rules/hazards.h"
+#include "rules/spells.h"
 #include "rules/timeline_parts.h"
-#include "rules/world_pending.h"
 
 namespace {
 

@@ -15,11 +15,9 @@
 #include "platform/random.h"
 #include "rules/globals.h"
 #include "rules/script_keywords.h"
-#include "rules/script_pending.h"
 #include "rules/script_run.h"
 #include "rules/script_support.h"
 #include "rules/special_events.h"
-#include "rules/world_pending.h"
 
 void Kw_Condition(TScript_Run& run) {
     const std::string text = run.Text();

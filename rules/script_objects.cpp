@@ -15,10 +15,8 @@
 #include "rules/globals.h"
 #include "rules/map_objects.h"
 #include "rules/script_keywords.h"
-#include "rules/script_pending.h"
 #include "rules/script_run.h"
 #include "rules/script_support.h"
-#include "rules/world_pending.h"
 
 namespace {
 

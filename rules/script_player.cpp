@@ -17,8 +17,8 @@
 #include "rules/globals.h"
 #include "rules/map_objects.h"
 #include "rules/script_keywords.h"
-#include "rules/script_pending.h"
 #include "rules/script_run.h"
+#include "rules/spells.h"
 
 namespace {
 
@@ -129,7 +129,8 @@ void Kw_Full_Restore(TScript_Run&) {
 void Kw_Spell(TScript_Run& run) {
     const std::string name = run.Text();
     const int level = run.Number();
-    Pending_Cast_Spell(name, level);
+    Active_Spell = TSpell::Fetch_Spell(name, level);
+    Cast_Spell(0);
 }
 
 void Kw_Delay(TScript_Run& run) {

@@ -24,9 +24,6 @@
 //   player_walk.cpp               the view's scroll and the step's arrival
 //   creature_timelines.cpp        every creature's action and slide
 //   player_step.h / .cpp          Player_Step: the start of the player's step
-//
-// Attacks, missiles, spells, hazards and traps are called through
-// combat_pending.h and world_pending.h until their topics replace them.
 
 // The pixels the view scrolls in a frame while the player steps: 38 frames
 // for a straight step, 19 for a diagonal one.

@@ -32,10 +32,11 @@ protected:
         for (int d : open) Cell(Neighbor_Tile(tile, d)).Barrier = 0;
     }
 
-    // A map object on a tile.
+    // A map object on a tile, in its first state (a door closed).
     static std::shared_ptr<TTInfo> Object(int tile, int code) {
         auto info = std::make_shared<TTInfo>();
         info->Tile = tile;
+        info->State = 1;
         TInfo_List.push_back(info);
         Cell(tile).Tile_Code = code;
         return info;

@@ -141,26 +141,36 @@ TEST_F(CreatureMoves, FlyersCrossWaterWalkersDoNot) {
 TEST_F(CreatureMoves, ADoorOpenerOpensEveryClosedDoorAround) {
     Wall_Around(kHere, {});
     const int north = Neighbor_Tile(kHere, 1), south = Neighbor_Tile(kHere, 5), west = Neighbor_Tile(kHere, 7);
-    Object(north, 5);
-    Object(south, 5)->Lock = 20;
+    const auto north_door = Object(north, 5);
+    const auto south_door = Object(south, 5);
+    south_door->Lock = 20;
     Cell(west).Tile_Code = 5;  // a door with no object behind it stays shut
     const auto goblin = Walker(kHere, 4, 4);
     goblin->OpenDoors = 1;
     goblin->FindPath(Offset(kHere, -10, 0));
-    const std::string n = std::to_string(north), s = std::to_string(south);
-    EXPECT_EQ(Pending_Calls(), (std::vector<std::string>{"Map_Object_Action 8 " + n + " " + n,
-                                                         "Map_Object_Action 10 " + s + " " + s,
-                                                         "Map_Object_Action 8 " + s + " " + s}));
+    // Both doors open, the locked one unlocked first; the one without an
+    // object stays a wall.
+    EXPECT_EQ(north_door->State, 2);
+    EXPECT_EQ(south_door->State, 2);
+    EXPECT_EQ(south_door->Lock, 0);
+    EXPECT_EQ(Cell(north).Barrier, 0);
+    EXPECT_EQ(Cell(south).Barrier, 0);
+    EXPECT_EQ(Cell(west).Barrier, 1);
     // Through one of the doors it opened, not the one it could not.
     EXPECT_EQ(goblin->Action, ACTION_WALK);
     EXPECT_TRUE(goblin->Travel_Dir == 1 || goblin->Travel_Dir == 5) << goblin->Travel_Dir;
 
-    Pending_Calls().clear();
+    // A creature that does not open doors leaves shut ones shut.
     Entity_List.clear();
     Cell(Neighbor_Tile(kHere, goblin->Travel_Dir)).Flag = 0;
+    for (const auto& door : {north_door, south_door}) {
+        door->State = 1;
+        Cell(door->Tile).Barrier = 1;
+    }
     const auto rat = Walker(kHere);
     rat->FindPath(Offset(kHere, -10, 0));
-    EXPECT_TRUE(Pending_Calls().empty());
+    EXPECT_EQ(north_door->State, 1);
+    EXPECT_EQ(south_door->State, 1);
     EXPECT_EQ(rat->Action, ACTION_IDLE);
 }
 
@@ -228,20 +238,18 @@ TEST_F(CreatureMoves, FleeingBlockedTakesTheFarthestNeighbour) {
 
 TEST_F(CreatureMoves, FleeingIntoAClosedDoorOpensIt) {
     const int west = kHere - 1;
-    Object(west, 5);
-    Cell(west).Barrier = 1;
+    const auto door = Object(west, 5);
     for (int opens : {0, 1}) {
-        Pending_Calls().clear();
         Entity_List.clear();
         for (auto& cell : Map_Tile) cell->Flag = 0;
+        door->State = 1;
+        Cell(west).Barrier = 1;
         const auto goblin = Walker(kHere, 4, 4);
         goblin->OpenDoors = opens;
         goblin->MoveAway(Offset(kHere, 3, 0));
-        EXPECT_EQ(Pending_Calls().size(), opens == 1 ? 1u : 0u);
-        if (opens == 1) {
-            EXPECT_EQ(Pending_Calls().front(), "Map_Object_Action 8 " + std::to_string(west) + " " + std::to_string(west));
-        }
-        EXPECT_TRUE(Walking_To(*goblin, 6)) << goblin->Travel_Dir;  // still shut: round it
+        EXPECT_EQ(door->State, opens == 1 ? 2 : 1);
+        // Through the door it opened, else round it.
+        EXPECT_TRUE(Walking_To(*goblin, opens == 1 ? 7 : 6)) << goblin->Travel_Dir;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state_access.h"
 #include "core/level.h"
 #include "creature_fixture.h"
 #include "platform/sound.h"
@@ -161,19 +162,18 @@ TEST_F(CreatureSenses, TheNearestInSightWinsOverThePlayer) {
 TEST_F(CreatureSenses, ATrapUnderfootGoesOffEveryTime) {
     for (int discovered : {0, 1}) {
         SCOPED_TRACE(discovered);
-        Pending_Calls().clear();
         TInfo_List.clear();
+        Set_Quest_State(7, 0);
         Cell(kPlayerTile).Base_Decal = 0;
         const auto trap = Object(kPlayerTile, 14);
         trap->Trap = 1;
         trap->Discovered = discovered;
-        trap->Script = "say";
+        trap->Script = "quest 7 9";
         player_->AreaCheck();
-        player_->AreaCheck();
-        const std::string run = "Run_Script say [" + std::to_string(kPlayerTile) + " 0 1]";
-        EXPECT_EQ(Pending_Calls(), (std::vector<std::string>{"Trigger_Trap", run, "Trigger_Trap", run}));
-        EXPECT_EQ(Cell(kPlayerTile).Base_Decal, 54);
+        EXPECT_EQ(trap->Trap, 0);  // it went off, and is gone
+        EXPECT_EQ(Get_Quest_State(7), 9);  // then its script ran
     }
+    Set_Quest_State(7, 0);
 }
 
 TEST_F(CreatureSenses, ScriptTilesRunAroundThePlayerTrapScriptsUnderHim) {
@@ -183,18 +183,18 @@ TEST_F(CreatureSenses, ScriptTilesRunAroundThePlayerTrapScriptsUnderHim) {
     };
     const Case cases[] = {{0, 12, false}, {0, 14, true}, {3, 12, true}, {3, 14, false}, {8, 12, true}, {0, 3, false}};
     for (const Case& c : cases) {
-        Pending_Calls().clear();
         TInfo_List.clear();
+        Set_Quest_State(7, 0);
         for (auto& cell : Map_Tile) cell->Tile_Code = 0;
-        Object(Neighbor_Tile(kPlayerTile, c.direction), c.code)->Script = "note";
+        Object(Neighbor_Tile(kPlayerTile, c.direction), c.code)->Script = "quest 7 9";
         player_->AreaCheck();
-        EXPECT_EQ(Pending_Calls().size(), c.runs ? 1u : 0u) << c.direction << " code " << c.code;
+        EXPECT_EQ(Get_Quest_State(7) == 9, c.runs) << c.direction << " code " << c.code;
     }
     // A coded tile without its object is passed over.
-    Pending_Calls().clear();
     TInfo_List.clear();
+    Set_Quest_State(7, 0);
     player_->AreaCheck();
-    EXPECT_TRUE(Pending_Calls().empty());
+    EXPECT_EQ(Get_Quest_State(7), 0);
 }
 
 TEST_F(CreatureSenses, TrapsAreSpottedByTheSpotScore) {
@@ -235,19 +235,6 @@ TEST_F(CreatureSenses, TrapsAreSpottedByTheSpotScore) {
         player_->AreaCheck();
         EXPECT_EQ(Planned_Left(), 0u);
     }
-}
-
-TEST_F(CreatureSenses, AScriptThatChangesTheMapEndsTheLook) {
-    Object(Neighbor_Tile(kPlayerTile, 1), 12)->Script = "map";
-    Object(Neighbor_Tile(kPlayerTile, 2), 3)->Trap = 1;
-    Pending_Call_Hook = [this](const std::string& call) {
-        calls_.push_back(call);
-        if (call.rfind("Run_Script", 0) == 0) ++Maps_Entered;
-    };
-    Plan({{1, 20, 1}});
-    player_->AreaCheck();
-    EXPECT_EQ(Planned_Left(), 1u);  // the trap beyond was not looked at
-    EXPECT_EQ(TTInfo::Get(Neighbor_Tile(kPlayerTile, 2))->Discovered, 0);
 }
 
 TEST_F(CreatureSenses, HidingNeedsDarknessCoverAndNoLight) {

@@ -1,7 +1,7 @@
 // Leaving a map on foot: the step's arrival across each edge that has a
 // neighbour map (and the story text of the two southern towns), the exits
-// taken by Player_Step, and the footbridge the player stood on when the map
-// was cached.
+// taken by Player_Step, a script of the look that leaves the map, and the
+// footbridge the player stood on when the map was cached.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,10 +13,10 @@
 #include "interface/globals.h"
 #include "interface/pointer.h"
 #include "platform/audio.h"
+#include "platform/random.h"
 #include "rules/player_step.h"
 #include "rules/timelines.h"
 #include "core/pending_calls.h"
-#include "rules/world_pending.h"
 
 namespace {
 
@@ -132,17 +132,17 @@ struct Exit_Case {
     std::string entry;   // Description2
     std::string script;
     int to_tile;
-    std::vector<std::string> calls;
+    int skill_points;  // what the script gave before the map changed
 };
 
 TEST_F(Map_Edges, AnExitTileLeadsToItsMapAtOnceAndOneTurnPasses) {
     const Exit_Case cases[] = {
-        {"entry tile", "4040", "", 4040, {}},
-        {"entry tile with blanks", " 4041 ", "", 4041, {}},
-        {"no entry: the map's own start", "", "", 100 * 100 + 40, {}},
-        {"not a number: the map's own start", "la cave", "", 100 * 100 + 40, {}},
-        // cond_special reaches a stand-in that records the call.
-        {"with a script, run first", "4040", "cond_special 4", 4040, {"Special_Event 4 on x1"}},
+        {"entry tile", "4040", "", 4040, 0},
+        {"entry tile with blanks", " 4041 ", "", 4041, 0},
+        {"no entry: the map's own start", "", "", 100 * 100 + 40, 0},
+        {"not a number: the map's own start", "la cave", "", 100 * 100 + 40, 0},
+        // The story's pure water: two skill points.
+        {"with a script, run first", "4040", "cond_special 12", 4040, 2},
     };
     Put_Map("x2");
     for (const Exit_Case& c : cases) {
@@ -163,6 +163,7 @@ TEST_F(Map_Edges, AnExitTileLeadsToItsMapAtOnceAndOneTurnPasses) {
         Enter("x1", 5050);
         calls_.clear();
         walker_->area_checks = 0;
+        walker_->Available_Skill_Points = 0;
         const int turns = Sys->TGTurns;
         Pointer->Angle = 1;  // north: 4850
         Player_Step();
@@ -172,9 +173,36 @@ TEST_F(Map_Edges, AnExitTileLeadsToItsMapAtOnceAndOneTurnPasses) {
         EXPECT_EQ(Player->Action, ACTION_IDLE);
         EXPECT_EQ(Sys->TGTurns, turns + 1);
         EXPECT_EQ(walker_->area_checks, 1);
-        EXPECT_EQ(calls_, c.calls);
+        EXPECT_TRUE(calls_.empty());
+        EXPECT_EQ(walker_->Available_Skill_Points, c.skill_points);
         EXPECT_TRUE(plat::File_Type(plat::Resolve_Path(Cache_Map_Path("x1", ".map"))) == plat::FileType::File);
     }
+}
+
+TEST_F(Map_Edges, AScriptThatLeavesTheMapEndsThePlayersLook) {
+    // North of the player a script tile sends him to x2; the trap north-east
+    // of him, looked at after it, is left alone.
+    Put_Map("x2");
+    Put_Map("x1", {}, [](TTest_Map& m) {
+        m.Cells[4850].Tile_Code = 12;
+        TTInfo portal;
+        portal.Tile = 4850;
+        portal.Script = "map_port (x2)";
+        m.Objects.push_back(portal);
+        const int beyond = Neighbor_Tile(5050, 2);
+        m.Cells[static_cast<std::size_t>(beyond)].Tile_Code = 3;
+        TTInfo trap;
+        trap.Tile = beyond;
+        trap.Trap = 1;
+        m.Objects.push_back(trap);
+    });
+    Enter("x1", 5050);
+    walker_->UpdateZones();
+    plat::Rules_Random().Plan({{1, 20, 1}});
+    walker_->TEntity::AreaCheck();
+    EXPECT_EQ(Map_File, "x2");
+    EXPECT_EQ(plat::Rules_Random().Planned_Left(), 1u);  // no spot roll for the trap
+    plat::Rules_Random().Plan({});
 }
 
 TEST_F(Map_Edges, AnExitWithoutItsObjectIsAPlainWall) {

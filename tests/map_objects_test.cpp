@@ -8,6 +8,7 @@
 
 #include "combat_fixture.h"
 #include "core/fire_tile.h"
+#include "core/game_state_access.h"
 #include "core/helpers.h"
 #include "core/rounds.h"
 #include "core/tile.h"
@@ -166,10 +167,11 @@ TEST_F(MapObjects, APowderKegLeavesScorchOrRemainsAndExplodes) {
         Cell(kObject).Barrier = 1;
         auto keg = Object(kObject, 15, 1);
         keg->Item[0]->Description = inside;
-        keg->Script = "sound (SFX_Bash)";
+        keg->Script = "quest 7 9";
+        Set_Quest_State(7, 0);
         Map_Object_Action(MAP_KEG_BLOWS_UP, kObject, keg);
         const bool remains = std::string(inside) == "Démon Oil I";
-        EXPECT_TRUE(Called("Run_Script sound (SFX_Bash) [" + std::to_string(kObject) + " 0 0]"));
+        EXPECT_EQ(Get_Quest_State(7), 9);  // the keg's script ran
         EXPECT_EQ(Cell(kObject).Tile_Code, remains ? 2 : 0);
         EXPECT_EQ(Cell(kObject).Base_Decal, remains ? 62 : 23);
         EXPECT_EQ(Cell(kObject).Obj, 0);

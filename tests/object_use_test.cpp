@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combat_fixture.h"
+#include "core/game_state_access.h"
 #include "core/helpers.h"
 #include "core/tile.h"
 #include "core/tinfo.h"
@@ -110,23 +111,23 @@ TEST_F(ObjectUse, ReadingAndReach) {
         const char* description2;
         const char* script;
         std::vector<std::string> lines;
-        std::string call;  // "" none
+        bool scripted = false;  // the object's script ran
     };
     const Case cases[] = {
-        {"a worn-out sign from afar", kFar, 9, "", "", {">>> Panneau", "Le temps a effacé ce qui était écrit ici.  "}, ""},
-        {"a book runs its script", kFar, 10, "", "book 3", {">>> Panneau"},
-         "Run_Script book 3 [" + std::to_string(kFar) + " 0 1]"},
-        {"a sign with a second line", kFar, 9, "Au nord : le village", "", {">>> Panneau", "Au nord : le village"}, ""},
-        {"a chest from afar is only read", kFar, 4, "", "", {">>> Panneau"}, ""},
-        {"a powder keg at hand is only read", kEast, 15, "", "", {">>> Panneau"}, ""},
+        {"a worn-out sign from afar", kFar, 9, "", "", {">>> Panneau", "Le temps a effacé ce qui était écrit ici.  "}},
+        {"a book runs its script", kFar, 10, "", "quest 7 9",
+         {">>> Panneau", "Vos actions ont ajouté de l'expérience !"}, true},
+        {"a sign with a second line", kFar, 9, "Au nord : le village", "", {">>> Panneau", "Au nord : le village"}},
+        {"a chest from afar is only read", kFar, 4, "", "", {">>> Panneau"}},
+        {"a powder keg at hand is only read", kEast, 15, "", "", {">>> Panneau"}},
         {"too far", kPlayerTile + 4, 9, "", "",
-         {"Vous êtes trop loin pour lire ce qui est écrit. Rapprochez-vous...  "}, ""},
+         {"Vous êtes trop loin pour lire ce qui est écrit. Rapprochez-vous...  "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TInfo_List.clear();
         Message_List.clear();
-        Pending_Calls().clear();
+        Set_Quest_State(7, 0);
         auto o = Object(c.tile, c.code);
         o->Description = "Panneau";
         o->Description2 = c.description2;
@@ -136,7 +137,7 @@ TEST_F(ObjectUse, ReadingAndReach) {
         EXPECT_EQ(Target_Info, o);
         EXPECT_EQ(Sys->RoundCount, 0);
         EXPECT_FALSE(Open_Container);
-        EXPECT_EQ(Pending_Calls(), c.call.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call});
+        EXPECT_EQ(Get_Quest_State(7) == 9, c.scripted);
         Cell(c.tile).Tile_Code = 0;
     }
     // Out of sight behind a wall.

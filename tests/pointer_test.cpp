@@ -231,9 +231,13 @@ TEST_F(PointerTest, OpenWindowsTakeTheirRectanglesLaterOnesWinning) {
         EXPECT_EQ(Pointer_Focus_At(c.x, c.y), c.focus) << "sheet " << c.x << ", " << c.y;
 
     Open_Spell_Selector = std::make_shared<TSpell_Selector>();
-    *Open_Spell_Selector = {.x = 260, .y = 150, .WIDE = 279, .HIGH = 299};
+    Open_Spell_Selector->x = 260;
+    Open_Spell_Selector->y = 150;
+    Open_Spell_Selector->WIDE = 279;
+    Open_Spell_Selector->HIGH = 299;
     Open_Mixer = std::make_shared<TMixer>();
-    *Open_Mixer = {.x = 320, .y = 160, .width = 159, .height = 194};
+    Open_Mixer->width = 159;  // at its opening place, 320, 160
+    Open_Mixer->height = 194;
     EXPECT_EQ(Pointer_Focus_At(300, 200), 4);
     EXPECT_EQ(Pointer_Focus_At(330, 200), 6);
     EXPECT_EQ(Pointer_Focus_At(470, 200), 6);

@@ -29,8 +29,8 @@ TEST(StoryEndings, TheDarkSequenceFadesInThenScrollsAfterThreeSeconds) {
     // 16 ms a frame; a text of 400 and credits of 600 pixels.
     const Case cases[] = {
         {16 * 100, 0.5f, 0.0f, 600.0f, 255.0f},                    // fading in, nothing moves yet
-        {16 * 201, 1.0f, 0.0f, 600.0f, 255.0f},                    // fully in by 200 frames
-        {3008 + 16 * 400, 1.0f, 0.4f, 600.0f - 0.25f * 401, 255.0f},  // scrolling past three seconds
+        {3008, 0.94f, 0.0f, 600.0f, 255.0f},                      // the last frame before three seconds
+        {3008 + 16 * 400, 1.0f, 0.4f, 600.0f - 0.25f * 400, 255.0f},  // 400 frames past three seconds
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.until);
@@ -110,12 +110,31 @@ TEST_F(EndingsPlayed, AKeyInTheFirstFrameEndsTheProgramAtOnceWithoutSaving) {
     EXPECT_EQ(Player->Gold, 12);
 }
 
-TEST_F(EndingsPlayed, TheMassacreAsksForItsButtonFirst) {
-    std::vector<plat::InputFrame> frames{{}, {.text = u8"a"}};
-    frames.resize(20, {.right = true});
-    plat::Set_Input_Script(std::move(frames));
-    EXPECT_THROW(Special_Event(11), plat::ProgramEnded);
-    EXPECT_TRUE(Sounded("SFX_Positive"));
+TEST_F(EndingsPlayed, AHeldButtonEndsTheLoopAtTheFirstPresentAfterIt) {
+    struct Script_Used_Up {};
+    plat::Set_Input_Script_End_Hook([] { throw Script_Used_Up{}; });
+    struct Case {
+        const char* what;
+        int event;
+        std::vector<plat::InputFrame> frames;
+    };
+    // The last frame is taken by the cleared screen after the loop.
+    const Case cases[] = {
+        {"dark, left button", 6, {{}, {}, {.left = true}, {.left = true}}},
+        {"good, right button", 8, {{}, {.right = true}, {.right = true}}},
+        // The box takes two frames and the one after its hot key; a button
+        // held through it is read again only once pressed anew.
+        {"massacre after its box", 11, {{}, {.text = u8"a"}, {.right = true}, {.right = true}, {}, {.right = true}, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sound_Cache.clear();
+        plat::Set_Input_Script(c.frames);
+        EXPECT_THROW(Special_Event(c.event), plat::ProgramEnded);
+        EXPECT_EQ(plat::Input_Script_Left(), 0u);
+        EXPECT_EQ(Sounded("SFX_Positive"), c.event == 11);
+    }
+    plat::Set_Input_Script_End_Hook({});
 }
 
 }  // namespace

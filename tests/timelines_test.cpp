@@ -112,7 +112,7 @@ TEST_F(Timelines, PlayerActionsPlayTheirFramesSoundsAndCallsAndEndTheRoundOnce) 
          {{1, "CAST_DIV"}}, {{35, "Cast_Spell"}}, 48, 1},
         {"cast a missile", ACTION_CAST, spell("Fireball", 2, 0),
          {{35, 22}, {40, 23}}, {{1, "SFX_CAST_ELEM"}},
-         {{35, "TLinePlot::Create Fireball"}, {48, "Cast_Spell"}}, 61, 1},
+         {{35, "TLinePlot::Create Fireball"}, {61, "Cast_Spell"}}, 48, 1},
         {"cast disrupted", ACTION_CAST, spell("Soin", 1, 1),
          {{34, 21}, {35, 12}}, {{35, "SFX_spellfail"}}, {}, 35, 1},
         {"hurt", ACTION_HURT, [](TEntity&) {},

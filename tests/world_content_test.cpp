@@ -385,6 +385,12 @@ TEST(WorldContent, SoundEngineFilesLoad) {
     // The windows' sounds, the chest's lid and the alembic.
     for (const char* name : {"SFX_OpenWin", "SFX_CloseWin", "SFX_Stats_Open", "SFX_Window", "sfx_magic_activate"})
         Preload_Sound(name);
+    // The spells' sounds, in every spelling the spells play them.
+    for (const char* name : {"SFX_Magic", "SFX_Level2", "SonicBlast", "Spell_Lore", "SFX_Poison", "SFX_Portal",
+                             "Fire_Burst", "SFX_Lock_Open", "SFX_SpellFail", "SFX_Spellfail", "SFX_negative",
+                             "sfx_negative", "SFX_positive", "SFX_Entangle", "SFX_Freeze", "SFX_Fleshboil",
+                             "SFX_Fire_Rush", "SFX_Notice"})
+        Preload_Sound(name);
     // Combat: blows, misses, damage, deaths, missiles, taking an item, in
     // every spelling asked for.
     for (const char* name :

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bare_ground.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/grid.h"
@@ -23,23 +24,12 @@ constexpr int Creatures = 60;
 constexpr int Reserved_Bit = 7;
 
 void BM_WorldPhase(benchmark::State& state) {
-    Sys = std::make_unique<TSystem>();
-    Sys->Set_Option_Defaults();
-    for (auto& cell : Map_Tile) {
-        cell = std::make_shared<TTile>();
-        cell->Base = 20;
-    }
+    Open_Bare_Ground(50, 100);
     // A wall across the map north of the player, two rows thick, and a few
     // pillars among the searchers.
     for (int column = 38; column <= 62; ++column)
         for (int row = 94; row <= 95; ++row) Get_Tile(row * 100 + column)->Barrier = 1;
     for (int column = 42; column <= 58; column += 4) Get_Tile(108 * 100 + column)->Barrier = 1;
-    for (auto& slot : Inventory) slot = std::make_shared<TItem>();
-    Player = std::make_shared<TEntity>();
-    Player->X = 50;
-    Player->Y = 100;
-    Player->Tile = 10050;
-    Player->Action = ACTION_IDLE;
     Player->Mobility = 1;
     Player->RoundsPerTurn = 1;
     Player->UpdateZones();
@@ -89,11 +79,7 @@ void BM_WorldPhase(benchmark::State& state) {
     state.counters["steps"] = steps;
     state.counters["targets"] = targets;
     for (auto& c : crowd) c->Attk_Entity.reset();
-    Entity_List.clear();
-    Player.reset();
-    for (auto& cell : Map_Tile) cell.reset();
-    for (auto& slot : Inventory) slot.reset();
-    Sys.reset();
+    Close_Bare_Ground();
 }
 BENCHMARK(BM_WorldPhase)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "bare_ground.h"
 #include "core/fire_tile.h"
 #include "core/game_state.h"
 #include "core/globals.h"
@@ -32,19 +33,8 @@ constexpr int Objects = 1000;
 constexpr int Keg_Row = 100, Keg_Column = 35;
 
 void Hall() {
-    Sys = std::make_unique<TSystem>();
-    Sys->Set_Option_Defaults();
+    Open_Bare_Ground(50, 150);
     Sys->STAGE = 1;
-    for (auto& cell : Map_Tile) {
-        cell = std::make_shared<TTile>();
-        cell->Base = 20;
-    }
-    for (auto& slot : Inventory) slot = std::make_shared<TItem>();
-    Player = std::make_shared<TEntity>();
-    Player->X = 50;
-    Player->Y = 150;
-    Player->Tile = Tile_At(50, 150);
-    Player->Action = ACTION_IDLE;
     Player->Current_HP = Player->MAX_HP = 1000000;
     Player->UpdateZones();
 }
@@ -99,9 +89,7 @@ void Clear_Hall() {
     Fire_List.clear();
     FX_List.clear();
     Message_List.clear();
-    for (auto& cell : Map_Tile) cell.reset();
-    Player.reset();
-    Sys.reset();
+    Close_Bare_Ground();
     plat::Close_Audio();
     plat::Use_Silent_Audio(false);
 }

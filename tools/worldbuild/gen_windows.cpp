@@ -1,6 +1,7 @@
 // Window family: the character windows (character sheet with its skill
 // scroll buttons, backpack, equipment figure with its warning frame) and
-// the container window in its chest and rock looks. The game draws the
+// the container window in its chest and rock looks, the alchemy window and
+// the trade screen's menu. The game draws the
 // texts, numbers, items and the backpack's grid lines over them; the
 // pictures lay out the places it draws them (window-relative coordinates
 // below, as the game uses them).
@@ -162,6 +163,50 @@ void paint_container(Canvas& c, Color base, const char* name) {
     draw_text_centred(c, "TOUT", 207, 42, 1, kInk);
 }
 
+// Mixer.png, 160 x 195, the alchemy window drawn from (320, 160): the
+// container's box around (80, 55), the reagent's around (52, 108) and the
+// reactant's around (108, 108); the mix button across x 14..144, y
+// 158..185; the drag handle in the top-left 24 pixels, the close box right
+// of x 136 above y 24.
+void paint_mixer(Canvas& c) {
+    textured_rect(c, 0, 0, 160, 195, kStone, hash_name("Mixer.png"), 0.35);
+    bevel(c, 0, 0, 160, 195, kStone, 3);
+    // Handle: four grip dots.
+    plate(c, 3, 3, 19, 19, shade(kStone, 1.2));
+    for (int k = 0; k < 4; ++k) c.rect(7 + 6 * (k % 2), 7 + 6 * (k / 2), 4, 4, kGold);
+    // Close box: a red cross.
+    plate(c, 138, 3, 19, 19, {120, 40, 34});
+    c.thick_line(143, 8, 152, 17, 2, {240, 220, 200});
+    c.thick_line(152, 8, 143, 17, 2, {240, 220, 200});
+    draw_text_centred(c, "ALCHIMIE", 80, 9, 1, kGold);
+    slot_box(c, 59, 34, kStone);
+    slot_box(c, 31, 87, kStone);
+    slot_box(c, 87, 87, kStone);
+    label(c, "RECIPIENT", 50, 24);
+    label(c, "REACTIFS", 56, 77);
+    // The mix button: a raised gold-lettered plate.
+    plate(c, 15, 159, 129, 26, kLeather);
+    draw_text_centred(c, "MELANGER", 80, 169, 1, kGold);
+}
+
+// Trade_Menu.png, 155 x 440, between the two grids of the trade screen:
+// the merchant's counter, the equipment button across x 22..133, y
+// 322..345 and the leave button across x 22..133, y 400..423.
+void paint_trade_menu(Canvas& c) {
+    textured_rect(c, 0, 0, 155, 440, kWood, hash_name("Trade_Menu.png"), 0.35);
+    bevel(c, 0, 0, 155, 440, kWood, 3);
+    draw_text_centred(c, "COMMERCE", 77, 14, 2, kGold);
+    recess(c, 16, 40, 123, 260, kRecess);
+    // Scales on the counter.
+    c.thick_line(77, 90, 77, 200, 3, kGold);
+    c.thick_line(37, 110, 117, 110, 3, kGold);
+    for (double cx : {37.0, 117.0}) c.polygon({{cx - 18, 150}, {cx + 18, 150}, {cx, 112}}, shade(kGold, 0.7));
+    plate(c, 22, 322, 112, 24, kLeather);
+    draw_text_centred(c, "EQUIPEMENT", 77, 330, 1, kInk);
+    plate(c, 22, 400, 112, 24, kLeather);
+    draw_text_centred(c, "SORTIR", 77, 408, 1, kInk);
+}
+
 }  // namespace
 
 void add_window_images(std::vector<ImageSpec>& out) {
@@ -172,6 +217,8 @@ void add_window_images(std::vector<ImageSpec>& out) {
     out.push_back(single("Warning_Frame.png", 56, 56, paint_warning_frame));
     out.push_back(single("container_chest.png", 220, 110,
                          [](Canvas& c) { paint_container(c, kWood, "container_chest.png"); }));
+    out.push_back(single("Mixer.png", 160, 195, paint_mixer));
+    out.push_back(single("Trade_Menu.png", 155, 440, paint_trade_menu));
     out.push_back(single("container_rock.png", 220, 110,
                          [](Canvas& c) { paint_container(c, kRockGrey, "container_rock.png"); }));
 }
