@@ -13,6 +13,8 @@
 #include "core/resources.h"
 #include "creature_fixture.h"
 #include "interface/open_windows.h"
+#include "platform/clock.h"
+#include "platform/sound.h"
 #include "rules/special_events.h"
 #include "temp_folder.h"
 
@@ -201,6 +203,42 @@ TEST_F(SpecialEvents, EachEventReadsItsMapAndGivesItsResult) {
         EXPECT_EQ(Special_Event(c.event), c.result);
         c.check();
     }
+}
+
+TEST_F(SpecialEvents, TheSixTorchesGoOutInTheirOrderAFrameEach) {
+    const int tiles[] = {14373, 13975, 14576, 14374, 13976, 14577};
+    for (int i = 0; i < 6; ++i) Cell(tiles[i]).Obj_Decal = i < 3 ? 18 : 17;
+    // At each presented frame, which torches are out; and the sounds played.
+    std::vector<std::vector<int>> out_at_frame;
+    Use_Game_Frame_Presenter([&] {
+        std::vector<int> out;
+        for (int tile : tiles)
+            if (Cell(tile).Obj_Decal == 16 || Cell(tile).Obj_Decal == 15) out.push_back(tile);
+        out_at_frame.push_back(out);
+    });
+    // The two sounds, silent, under the names the event plays them by; the
+    // player near enough to hear them.
+    Place(*player_, 14175);
+    for (const char* name : {"sfx_torchoff", "sfx_torchon"}) {
+        auto element = std::make_shared<TSoundElement>();
+        element->file = name;
+        element->wav = std::make_shared<plat::Sound>(std::vector<std::int16_t>(100, 0), 1, 1000, false);
+        Sound_Cache.push_back(element);
+    }
+    std::vector<std::string> played;
+    plat::Set_Start_Hook([&](const plat::SoundPtr& sound) {
+        for (const auto& e : Sound_Cache)
+            if (e->wav == sound) played.push_back(e->file);
+    });
+    const std::int64_t before = plat::Millisecs();
+    EXPECT_EQ(Special_Event(5), 1);
+    plat::Set_Start_Hook({});
+    ASSERT_EQ(out_at_frame.size(), 6u);
+    for (std::size_t f = 0; f < 6; ++f)
+        EXPECT_EQ(out_at_frame[f], std::vector<int>(tiles, tiles + f + 1)) << "frame " << f;
+    const std::vector<std::string> expected{"sfx_torchoff", "sfx_torchoff", "sfx_torchoff", "sfx_torchon"};
+    EXPECT_EQ(played, expected);
+    EXPECT_GE(plat::Millisecs() - before, 70);  // seven pauses of 10 ms
 }
 
 TEST_F(SpecialEvents, ThreeEggsRaiseThePlayerToTheNextThresholdAndNeverLower) {

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "combat_fixture.h"
+#include "core/game_state_access.h"
 #include "interface/story_endings.h"
 #include "platform/input_script.h"
 #include "platform/system.h"
 #include "rules/special_events.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -97,8 +99,12 @@ protected:
 };
 
 TEST_F(EndingsPlayed, AKeyInTheFirstFrameEndsTheProgramAtOnceWithoutSaving) {
-    const auto saves = std::filesystem::path(std::getenv("HOME"));
-    const auto files_before = std::distance(std::filesystem::recursive_directory_iterator(saves), {});
+    // A saved-games folder of its own: the endings write nothing there.
+    TempFolder home;
+    home.Set_Home();
+    const std::string save_dir = Save_Dir;
+    Save_Dir = home.Path() + "/";
+    const auto files_before = std::distance(std::filesystem::recursive_directory_iterator(home.Path()), {});
     for (const int event : {6, 8}) {
         SCOPED_TRACE(event);
         plat::Set_Input_Script({{.text = u8"x"}});
@@ -106,7 +112,8 @@ TEST_F(EndingsPlayed, AKeyInTheFirstFrameEndsTheProgramAtOnceWithoutSaving) {
         EXPECT_THROW(Special_Event(event), plat::ProgramEnded);
         EXPECT_EQ(Sys->TGTicks - ticks, 2);  // the frame, then the cleared screen
     }
-    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(saves), {}), files_before);
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(home.Path()), {}), files_before);
+    Save_Dir = save_dir;
     EXPECT_EQ(Player->Gold, 12);
 }
 
@@ -135,6 +142,20 @@ TEST_F(EndingsPlayed, AHeldButtonEndsTheLoopAtTheFirstPresentAfterIt) {
         EXPECT_EQ(Sounded("SFX_Positive"), c.event == 11);
     }
     plat::Set_Input_Script_End_Hook({});
+}
+
+TEST_F(EndingsPlayed, TheSixteenthGuardToFallStartsTheMassacre) {
+    Set_Quest_State(60, 0);
+    EXPECT_EQ(Special_Event(9), 0);
+    std::vector<TEntityPtr> guards(Entity_List.begin(), Entity_List.end());
+    ASSERT_EQ(guards.size(), Guard_Tiles.size());
+    for (std::size_t k = 0; k + 1 < guards.size(); ++k) guards[k]->Death();
+    EXPECT_EQ(Get_Quest_State(60), 15);
+    // The box's hot key, then a click: the program ends.
+    plat::Set_Input_Script({{}, {.text = u8"a"}, {}, {.left = true}, {.left = true}});
+    EXPECT_THROW(guards.back()->Death(), plat::ProgramEnded);
+    EXPECT_EQ(Get_Quest_State(60), 16);
+    EXPECT_TRUE(Sounded("SFX_Positive"));
 }
 
 }  // namespace
