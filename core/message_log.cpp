@@ -21,8 +21,11 @@ void Store_Line(std::string text, int style) {
     Log_Scroll += Message_Line_Height;
 }
 
-bool Fits(const std::string& line, const std::string& word) {
-    return Log_Text_Width(line + word) < Message_Log_Width;
+// Whether the word still fits on the line; joined is scratch space, kept by
+// the caller so that measuring allocates once per message.
+bool Fits(const std::string& line, const std::string& word, std::string& joined) {
+    joined.assign(line).append(word);
+    return Log_Text_Width(joined) < Message_Log_Width;
 }
 
 }  // namespace
@@ -39,10 +42,11 @@ int Log_Text_Width(std::string_view text) {
 void Add_Message(std::string_view text, int style) {
     std::string line;
     std::string word;
+    std::string joined;
     for (char c : text) {
         word += c;
         if (c != ' ') continue;
-        if (Fits(line, word)) {
+        if (Fits(line, word, joined)) {
             line += word;
             word.clear();
         } else {
@@ -51,7 +55,7 @@ void Add_Message(std::string_view text, int style) {
             line.clear();
         }
     }
-    if (Fits(line, word)) {
+    if (Fits(line, word, joined)) {
         Store_Line(line + word, style);
     } else {
         Store_Line(std::move(line), style);

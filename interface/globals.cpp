@@ -44,4 +44,4 @@ float Flash_Spin_B = 0;
 
 // ---- Particles --------------------------------------------------------------------
 std::list<TScreenFX> ScreenFX_List;
-std::list<Tfx> FX_List;
+TTile_Effect_List FX_List;

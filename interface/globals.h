@@ -90,5 +90,5 @@ extern float Flash_Spin_B;
 // tile effects by the game screen at their tile's cell. Map changes empty
 // FX_List.
 extern std::list<TScreenFX> ScreenFX_List;
-extern std::list<Tfx> FX_List;
+extern TTile_Effect_List FX_List;
 // ---- end of particles ---------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <numbers>
 #include <string_view>
@@ -19,14 +20,6 @@
 #include "platform/draw.h"
 #include "platform/random.h"
 #include "rules/globals.h"
-
-Tfx Tfx::NewFX() {
-    Tfx f;
-    f.alpha = 1;
-    f.Scale = 1;
-    f.cR = f.cG = f.cB = 255;
-    return f;
-}
 
 namespace {
 
@@ -48,9 +41,9 @@ void Burst(Tfx& f, double v) {
 }
 
 Tfx& Add(int tile) {
-    FX_List.push_back(Tfx::NewFX());
-    FX_List.back().Tile = tile;
-    return FX_List.back();
+    Tfx f = Tfx::NewFX();
+    f.Tile = tile;
+    return FX_List.push_back(f);
 }
 
 void Colour(Tfx& f, int r, int g, int b) {
@@ -62,6 +55,27 @@ void Colour(Tfx& f, int r, int g, int b) {
 bool In_Range(int tile) {
     return std::abs(tile % 100 - Player->X) <= 8 && std::abs(tile / 100 - Player->Y) <= 17;
 }
+
+// Where the player stood at the last sweep of effects out of range, and how
+// many effects had joined the list by the end of that spawn. Spawning starts
+// effects only in range, so the list needs another sweep only once the
+// player has moved or effects joined it some other way.
+struct Range_Sweep {
+    int x = 0, y = 0;
+    std::uint64_t additions = ~std::uint64_t{0};
+
+    void Drop_Out_Of_Range() {
+        if (Player->X != x || Player->Y != y || FX_List.Additions() != additions)
+            FX_List.remove_if([](const Tfx& f) { return !In_Range(f.Tile); });
+        Mark_Swept();
+    }
+    void Mark_Swept() {
+        x = Player->X;
+        y = Player->Y;
+        additions = FX_List.Additions();
+    }
+};
+Range_Sweep Last_Sweep;
 
 // Sparks that drift upward from a spread around the cell ("Éclairs ...").
 void Rising_Sparks(int tile, int image) {
@@ -431,15 +445,16 @@ int Channel(int colour, int shift) { return (colour >> shift) & 0xFF; }
 
 int Spawn_Effect(const std::string& name, int tile, int variant) {
     if (!Player || !In_Range(tile)) return 0;
-    FX_List.remove_if([](const Tfx& f) { return !In_Range(f.Tile); });
+    Last_Sweep.Drop_Out_Of_Range();
     if (TTile* cell = Get_Tile(tile)) Bit_Set(cell->Flag, kFlagEffect);
-    for (const Effect_Kind& kind : Effect_Kinds) {
-        if (kind.name == name) {
-            kind.start(tile, variant);
-            return 0;
-        }
+    const auto kind = std::find_if(Effect_Kinds.begin(), Effect_Kinds.end(),
+                                   [&name](const Effect_Kind& k) { return k.name == name; });
+    if (kind == Effect_Kinds.end()) {
+        Add_Message(name + " effet non reconnu !!   ", LOG_RED);
+        return 0;
     }
-    Add_Message(name + " effet non reconnu !!   ", LOG_RED);
+    kind->start(tile, variant);
+    Last_Sweep.Mark_Swept();  // what it added lies in range
     return 0;
 }
 
@@ -450,12 +465,7 @@ void Step_Tile_Effects(int tile, int x, int y) {
     }
     const TTile* cell = Get_Tile(tile);
     const int shader = cell ? cell->Shader : 0xFFFFFF;
-    for (auto it = FX_List.begin(); it != FX_List.end();) {
-        Tfx& f = *it;
-        if (f.Tile != tile) {
-            ++it;
-            continue;
-        }
+    FX_List.Step_Tile(tile, [&](Tfx& f) {
         if (f.Birth <= f.Age) {
             f.Yspeed += f.Gravity;
             f.FX_OriginX += f.Xspeed;
@@ -489,14 +499,11 @@ void Step_Tile_Effects(int tile, int x, int y) {
                                      static_cast<float>(y) + f.FX_OriginY, digit);
                 }
             }
-            if (f.Death < f.Age) {
-                it = FX_List.erase(it);
-                continue;
-            }
+            if (f.Death < f.Age) return false;
         }
         ++f.Age;
-        ++it;
-    }
+        return true;
+    });
     plat::Set_Blend(plat::Blend::Alpha);
     plat::Set_Alpha(1);
     plat::Set_Rotation(0);

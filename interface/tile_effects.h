@@ -6,24 +6,7 @@
 // while their cell is drawn. Random draws come from plat::Visual_Random().
 #include <string>
 
-class Tfx {
-public:
-    int Tile = 0;             // the tile it belongs to
-    int Bitmap = 0;           // element of FX_Image
-    std::string text;         // when not empty, drawn as digits instead of the image
-    int Age = 0, Birth = 0, Death = 0;
-    int Glow = 0;             // 0: alpha blending, never brighter than its cell; else additive, full colour
-    float FX_OriginX = 0, FX_OriginY = 0;  // offset from its cell
-    float Xspeed = 0, Yspeed = 0;          // pixels per frame
-    float alpha = 0, Alpha_Tick = 0;
-    float Rotation = 0, Rotation_Tick = 0; // degrees
-    float Scale = 0, Scale_Tick = 0;
-    float Gravity = 0;        // added to Yspeed every frame
-    int cR = 0, cG = 0, cB = 0;
-
-    // A new effect: alpha 1, scale 1, white, every other field 0.
-    static Tfx NewFX();
-};
+#include "interface/tile_effect_list.h"
 
 // Starts the named effect at a tile (names compared exactly, blanks
 // included). A tile more than 8 columns or 17 rows from the player is

@@ -4,6 +4,7 @@
 // the map changed.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "core/game_state.h"
@@ -52,25 +53,79 @@ auto Snapshot(const List& list, Test near) {
     return found;
 }
 
+// The members of a map list (Entity_List, TInfo_List) on a few tiles, in
+// list order, from one walk of the list, for a blow that strikes them tile
+// by tile. During a blow objects never change tile and creatures do only
+// by walking, in their own turns; both lists gain members only at their end
+// (a risen dead, a dropped bag) or all at once (a new map, which the
+// spell's TMap_Watch catches). Holding on to the last member, the walk
+// stands while that member is still last: nothing joined since. Members
+// that left are skipped by the spell as before.
+template <class List>
+class Members_On_Tiles {
+public:
+    using Member = typename List::value_type;
+
+    Members_On_Tiles(const List& list, const std::vector<int>& tiles)
+        : list_(list), tiles_(tiles), lo_(*std::min_element(tiles.begin(), tiles.end())),
+          hi_(*std::max_element(tiles.begin(), tiles.end())) {
+        Walk();
+    }
+
+    std::vector<Member> On(int tile) {
+        if (Joined()) Walk();
+        std::vector<Member> here;
+        for (const Member& m : found_)
+            if (m->Tile == tile) here.push_back(m);
+        return here;
+    }
+
+    // Whether a member found is still on the list. With nothing joined,
+    // an unchanged size means nothing left either.
+    bool Listed(const Member& m) const {
+        return (!Joined() && list_.size() == size_) || std::find(list_.begin(), list_.end(), m) != list_.end();
+    }
+
+private:
+    bool Joined() const { return !list_.empty() && list_.back() != last_; }
+    void Walk() {
+        found_ = Snapshot(list_, [this](int t) {
+            return t >= lo_ && t <= hi_ && std::find(tiles_.begin(), tiles_.end(), t) != tiles_.end();
+        });
+        last_ = list_.empty() ? nullptr : list_.back();
+        size_ = list_.size();
+    }
+
+    const List& list_;
+    const std::vector<int>& tiles_;  // not empty
+    int lo_, hi_;
+    std::vector<Member> found_;
+    Member last_;
+    std::size_t size_ = 0;
+};
+
 void Compressed_Air(TSpell& spell) {
     Spawn_Effect("Compress", spell.XTile, 0);
     Play_Sound("SFX_Compress");
     if (spell.XTile == 0) return;  // a script's cast has no tile to strike
     const TMap_Watch watch;
-    for (int d = 0; d <= 8; ++d) {
-        const int tile = d == 0 ? spell.XTile : Neighbor_Tile(spell.XTile, d);
+    std::vector<int> tiles;
+    for (int d = 0; d <= 8; ++d) tiles.push_back(d == 0 ? spell.XTile : Neighbor_Tile(spell.XTile, d));
+    Members_On_Tiles creatures(Entity_List, tiles);
+    Members_On_Tiles objects(TInfo_List, tiles);
+    for (const int tile : tiles) {
         const TTile* cell = Get_Tile(tile);
         if (!cell) continue;
         if (Bit_Test(cell->Flag, Flag_Creature))
-            for (const TEntityPtr& c : Snapshot(Entity_List, [tile](int t) { return t == tile; })) {
+            for (const TEntityPtr& c : creatures.On(tile)) {
                 if (!watch.Same_Map()) return;
-                if (!Standing(*c) || !On_List(c)) continue;
+                if (!Standing(*c) || !creatures.Listed(c)) continue;
                 Hurt_By_Player(c, Level_Roll(spell, 4, 6), Damage_Physical);
                 Turn_Hostile(*c);
             }
-        for (const auto& o : Snapshot(TInfo_List, [tile](int t) { return t == tile; })) {
+        for (const auto& o : objects.On(tile)) {
             if (!watch.Same_Map()) return;
-            if (On_List(o)) Damage_Object(o, static_cast<float>(Level_Roll(spell, 4, 6)), Object_Fire);
+            if (objects.Listed(o)) Damage_Object(o, static_cast<float>(Level_Roll(spell, 4, 6)), Object_Fire);
         }
     }
 }

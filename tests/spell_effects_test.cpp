@@ -568,6 +568,46 @@ TEST_F(Spell_Effects, CompressedAirStrikesTheNineTiles) {
     EXPECT_EQ(spared->Condition, 100);
 }
 
+TEST_F(Spell_Effects, CompressedAirStrikesObjectsAsTheyStandWhenItsBlastReachesTheirTile) {
+    // The first blow, on the centre tile, drops a bag on a neighbour and
+    // may take an object away first: the bag is struck when the blast
+    // reaches its tile, the object gone is not.
+    struct Hit_Hook : Spy_Actor {
+        std::function<void()> on_hit;
+        int Trauma(int damage, int type, int n) override {
+            Spy_Actor::Trauma(damage, type, n);
+            if (on_hit) std::exchange(on_hit, nullptr)();
+            return 0;
+        }
+    };
+    for (const bool removes : {false, true}) {
+        Entity_List.clear();
+        TInfo_List.clear();
+        auto on = std::make_shared<Hit_Hook>();
+        on->Tile = kTile + 3;
+        on->X = on->Tile % 100;
+        on->Y = on->Tile / 100;
+        on->MAX_HP = on->Current_HP = 30;
+        on->Action = ACTION_IDLE;
+        Entity_List.push_back(on);
+        Cell(on->Tile).Flag |= 1 << 4;
+        auto old = Add_Object(kTile + 4);
+        std::shared_ptr<TTInfo> bag;
+        on->on_hit = [&] {
+            if (removes) TInfo_List.remove(old);
+            bag = Add_Object(kTile + 4);
+            bag->Condition = 100;
+        };
+        Cell(kTile + 4).Obj = 3;
+        old->Condition = 100;
+        Ready("Air Comprimé", 1, on);
+        Cast_Spell(1);
+        ASSERT_TRUE(bag) << removes;
+        EXPECT_LT(bag->Condition, 100) << removes;
+        EXPECT_EQ(old->Condition < 100, !removes) << removes;
+    }
+}
+
 TEST_F(Spell_Effects, AFlameFliesToItsTargetAndBurnsIt) {
     auto rat = Foe(kTile + 3, 30);
     Hover_Entity = rat;

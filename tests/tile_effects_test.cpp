@@ -91,6 +91,62 @@ TEST_F(TileEffects, EffectsLeftBehindByThePlayerAreDropped) {
     EXPECT_EQ(FX_List.front().Tile, kPlayerTile + 9);
 }
 
+TEST_F(TileEffects, AnyEffectOutOfRangeIsDroppedByTheNextSpawn) {
+    // Whatever way an effect joined the list, the next spawn drops it once
+    // the player stands too far from it, and keeps the ones in range.
+    Spawn_Effect("BOOM!", kPlayerTile, 0);
+    Tfx far = Tfx::NewFX();
+    far.Tile = kPlayerTile + 18 * 100;
+    FX_List.push_back(far);
+    Tfx near = Tfx::NewFX();
+    near.Tile = kPlayerTile - 8;
+    FX_List.push_back(near);
+    Spawn_Effect("BOOM!", kPlayerTile + 1, 0);
+    std::vector<int> tiles;
+    for (const Tfx& f : FX_List) tiles.push_back(f.Tile);
+    EXPECT_EQ(tiles, (std::vector<int>{kPlayerTile, kPlayerTile - 8, kPlayerTile + 1}));
+
+    Player->Y -= 17;  // the first two are now 17 rows away, the far one 35
+    Player->X += 1;   // and the one at -8 nine columns
+    Spawn_Effect("BOOM!", kPlayerTile, 0);
+    tiles.clear();
+    for (const Tfx& f : FX_List) tiles.push_back(f.Tile);
+    EXPECT_EQ(tiles, (std::vector<int>{kPlayerTile, kPlayerTile + 1, kPlayerTile}));
+}
+
+TEST_F(TileEffects, EffectsOfOneTileAreDrawnInSpawnOrderTheNewestOnTop) {
+    FX_Image[2] = Filled_Image(8, 8, 0xFFFF0000u);
+    FX_Image[3] = Filled_Image(8, 8, 0xFF00FF00u);
+    FX_Image[4] = Filled_Image(8, 8, 0xFF0000FFu);
+    const auto put = [](int bitmap, int death) {
+        Tfx f = Tfx::NewFX();
+        f.Tile = kPlayerTile;
+        f.Bitmap = bitmap;
+        f.Death = death;
+        FX_List.push_back(f);
+    };
+    put(2, 0);  // red, gone after its second step
+    put(3, 100);
+    Tfx elsewhere = Tfx::NewFX();
+    elsewhere.Tile = kPlayerTile + 1;
+    elsewhere.Bitmap = 2;
+    elsewhere.Death = 100;
+    FX_List.push_back(elsewhere);
+    Step_Tile_Effects(kPlayerTile, 100, 100);
+    EXPECT_EQ(Pixel_At(128, 102), 0xFF00FF00u);
+    Step_Tile_Effects(kPlayerTile, 100, 100);
+    ASSERT_EQ(FX_List.size(), 2u);
+    put(4, 100);  // blue joins after the green one and is drawn over it
+    plat::Cls();
+    Step_Tile_Effects(kPlayerTile, 100, 100);
+    EXPECT_EQ(Pixel_At(128, 102), 0xFF0000FFu);
+    std::vector<int> bitmaps;
+    for (const Tfx& f : FX_List) bitmaps.push_back(f.Bitmap);
+    EXPECT_EQ(bitmaps, (std::vector<int>{3, 2, 4}));
+    EXPECT_EQ(FX_List.front().Age, 3);
+    EXPECT_EQ(FX_List.back().Age, 1);
+}
+
 TEST_F(TileEffects, NamesMatchExactlyAndUnknownOnesAreLogged) {
     Spawn_Effect("Lumière !", kPlayerTile, 1);
     EXPECT_TRUE(FX_List.empty());
