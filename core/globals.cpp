@@ -31,6 +31,7 @@ std::list<std::shared_ptr<TSoundElement>> Sound_Cache;
 plat::SoundPtr Heartbeat_Sound;
 plat::Channel Heartbeat_Channel;
 std::array<plat::SoundPtr, 9> Footstep_Sound;
+plat::Channel Footstep_Channel;
 plat::SoundPtr Click_Sound;
 plat::SoundPtr Notice_Sound;
 plat::SoundPtr Hover_Sound;

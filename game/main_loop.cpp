@@ -8,6 +8,8 @@
 #include "game/main_loop_pending.h"
 #include "core/sound_engine.h"
 #include "interface/globals.h"
+#include "interface/open_windows.h"
+#include "interface/options_menu.h"
 #include "interface/windows_pending.h"
 #include "interface/inventory_window.h"
 #include "interface/pointer.h"

@@ -17,6 +17,7 @@
 #include "interface/globals.h"
 #include "interface/windows_pending.h"
 #include "interface/pointer.h"
+#include "interface/save_load_screens.h"
 #include "interface/tips.h"
 #include "platform/audio.h"
 #include "platform/draw.h"

@@ -1,6 +1,7 @@
 #pragma once
 // PENDING: what the main loop calls in topics that are not in the game yet
-// (the windows' own stand-ins are in interface/windows_pending.h).
+// (the windows' and the head-up display buttons' own stand-ins are in
+// interface/windows_pending.h).
 // Each is declared here with the interface its topic gives it and defined in
 // main_loop_pending.cpp as a stand-in that does nothing (or the least that
 // keeps a pass whole, as its line says). The topic that builds one declares
@@ -12,10 +13,6 @@
 
 class TItem;
 
-// Death screen: ends the game of a dead player and returns once the main
-// menu has started another. Returns 0.
-int Death_Screen();
-
 // Action timelines: the player's and the creatures' actions of this frame
 // (walking, attacks landing, deaths). Returns 0.
 int Update_Actors();
@@ -25,9 +22,6 @@ int Update_Actors();
 // and untargeted, no creature near) and ends it with End_Round: no creature
 // acts yet. Returns 0.
 int Update_NPCs_Turn();
-
-// Options menu: one call per frame while Sys->WINDOW_OPTIONS is set.
-void Options_Menu();
 
 // Clicks on the map and on the player's item slots, with the item slot under
 // the pointer (0 none). The main loop calls it only in the player phase
@@ -42,21 +36,12 @@ int Player_Step();
 void Show_Journal();
 int Camp();
 
-// Head-up display buttons: acts on a click of this frame on a button.
-void Do_Hud_Button();
-
 // Item information panel for an item (none: nothing), price mode 1 in trade.
 void Draw_Item_Info(const std::shared_ptr<TItem>& item, int price_mode);
 
 // Script interpreter: runs a script for a tile, an item slot and the
 // narrative flag. Returns 0.
 int Run_Script(const std::string& script, int tile, int slot, int narrative);
-
-// Save screen: quick 1 saves at once into slot 1 as "QuickSave" (refused,
-// with a log line, the refusal sound and the keys and clicks cleared, while
-// an item is on the pointer); quick 0 shows the save screen. The stand-in
-// makes the quick save only.
-void Save_Game(int quick);
 
 // Spell table: the number of spells read at start-up (0 until the table is
 // read).

@@ -18,16 +18,15 @@
 #include "core/save_dir.h"
 #include "core/saved_games.h"
 #include "game/new_game.h"
+#include "interface/intro.h"
+#include "interface/main_menu.h"
 #include "core/sound_engine.h"
 #include "core/tables.h"
 #include "interface/pointer.h"
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/screen.h"
-#include "platform/stream.h"
 #include "platform/system.h"
-#include "rules/entity.h"
-#include "rules/globals.h"
 
 namespace {
 
@@ -56,23 +55,6 @@ TPakFileManagerPtr Open_Packs() {
         return TPakFileManager::Create("", ".pak");
     } catch (const TPakError& e) {
         plat::Print_Error(e.what());
-        plat::End_Program(1);
-    }
-}
-
-// A new game with a preset character record; a preset that cannot be read
-// leaves no game to play, which ends the program with a message.
-void Start_Preset_Game(const std::string& preset) {
-    auto player = std::make_shared<TEntity>();
-    try {
-        player->Load(preset);
-    } catch (const plat::StreamError& e) {
-        plat::Message_Box("Error", e.what(), true);
-        plat::End_Program(1);
-    }
-    Player = player;
-    if (!New_Game_Setup()) {
-        plat::Message_Box("Error", "Error: unable to start a new game.", true);
         plat::End_Program(1);
     }
 }
@@ -118,9 +100,11 @@ void Main_Program() {
     TPointer::Create();
     Reset_Cache_Dir();
 
-    // 17: until the main menu and the character editor exist, a new game
-    // starts at once with the soldier's preset character.
-    Start_Preset_Game("data/fighter");
+    // 17: the intro, then the main menu until a new game is set up (through
+    // the character editor and New_Game_Setup) or a saved one loaded.
+    Set_New_Game_Setup(New_Game_Setup);
+    Play_Intro();
+    Main_Menu();
 
     // 18: the game's frames.
     Main_Loop();

@@ -37,3 +37,6 @@ std::unique_ptr<TPointer> Pointer;
 // ---- Particles --------------------------------------------------------------------
 std::list<TScreenFX> ScreenFX_List;
 std::list<Tfx> FX_List;
+
+// ---- Star field -------------------------------------------------------------------
+std::list<TPointStar> Star_List;

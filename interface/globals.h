@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "interface/screen_fx.h"
+#include "interface/star_field.h"
 #include "interface/tile_effects.h"
 #include "rules/entity.h"
 
@@ -65,3 +66,9 @@ extern std::unique_ptr<TPointer> Pointer;
 extern std::list<TScreenFX> ScreenFX_List;
 extern std::list<Tfx> FX_List;
 // ---- end of particles ---------------------------------------------------------
+
+// ---- Star field (interface/star_field.h) --------------------------------------
+// Filled by TPointStar::Add behind the intro and the death screen, emptied
+// by TPointStar::Kill when they end.
+extern std::list<TPointStar> Star_List;
+// ---- end of star field --------------------------------------------------------

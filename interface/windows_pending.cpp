@@ -15,3 +15,4 @@ void Pending_Mixer_Close() {}                                               // a
 void Pending_Mixer_Do_Functions() {}                                        // alchemy window
 void Pending_Container_Close() {}                                           // container window
 void Pending_Container_Do_Functions() {}                                    // container window
+void Do_Hud_Button() {}                                                      // HUD buttons

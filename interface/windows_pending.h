@@ -21,3 +21,7 @@ void Pending_Mixer_Close();                       // TMixer::Close
 void Pending_Mixer_Do_Functions();                // TMixer::Do_Functions
 void Pending_Container_Close();                   // TContainer::Close
 void Pending_Container_Do_Functions();            // TContainer::Do_Functions
+
+// Head-up display buttons: acts on a click of this frame on a button (the
+// main loop, and the options menu, which keeps them live).
+void Do_Hud_Button();

@@ -26,6 +26,9 @@ std::vector<ImageSpec> all_images(const std::vector<items::IconRow>& icons) {
     add_creature_images(out);
     add_level_images(out);
     add_pointer_images(out);
+    add_title_images(out);
+    add_slot_window_images(out);
+    add_editor_images(out);
     return out;
 }
 
@@ -35,6 +38,7 @@ std::vector<SoundSpec> all_sounds() {
     add_ambience(out);
     add_music(out);
     add_creature_sounds(out);
+    add_title_sounds(out);
     return out;
 }
 
