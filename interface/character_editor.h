@@ -72,24 +72,24 @@ public:
 
     TEntity& Who;
     int Mode;
-    int Levels_Gained = 0;              // L
-    std::array<int, 9> W{};             // working attribute values 1 to 8
-    std::array<int, 25> S0{};           // skills on entry: the floor of take-backs
-    std::array<int, 25> C{};            // points put into each skill in this call, 0 to 5
-    int K = 0;                          // skill of the chosen class
-    int K0 = 0;                         // skill whose free point is applied
-    std::string O0;                     // origin whose bonus is applied
+    int Levels_Gained = 0;     // L
+    std::array<int, 9> W{};    // working attribute values 1 to 8
+    std::array<int, 25> S0{};  // skills on entry: the floor of take-backs
+    std::array<int, 25> C{};   // points put into each skill in this call, 0 to 5
+    int K = 0;                 // skill of the chosen class
+    int K0 = 0;                // skill whose free point is applied
+    std::string O0;            // origin whose bonus is applied
     bool Rolling = false;
-    double D = 1.0;                     // roll delay, ms
+    double D = 1.0;  // roll delay, ms
     std::int64_t Roll_Start = 0;
 
     // Whether this frame starts a roll (the die sound plays, then the
     // editor waits 10 ms so that the first draw comes at once).
     bool Roll_Starting() const;
     // One step of the roll at the start of a frame (mode 1, while
-    // rolling): a draw once `now` passes the roll's start by D. A draw gives each attribute 7 to 14 plus the applied origin's bonus
-    // into ATTRIBUTE and W, resets the pools to 15 and 20 and clears C; D
-    // grows by a third and the roll ends once D passes 1000.
+    // rolling): a draw once `now` passes the roll's start by D. A draw gives each attribute 7 to 14 plus the applied
+    // origin's bonus into ATTRIBUTE and W, resets the pools to 15 and 20 and clears C; D grows by a third and the roll
+    // ends once D passes 1000.
     void Roll_Step(std::int64_t now, plat::Random& random);
     // The dice: origin, faith and class emptied, K and K0 0, every skill 0,
     // and the roll starts again.

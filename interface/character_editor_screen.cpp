@@ -41,7 +41,7 @@ constexpr int Last_First_Row = 15;  // the full list shows rows 15 to 24 at most
 constexpr int Scroll_Every_Ms = 80;
 constexpr int Blink_Ms = 300;
 constexpr int Name_Length = 13;
-constexpr int Portraits = 7;        // 0.png to 6.png; 7 is "mypic.png"
+constexpr int Portraits = 7;  // 0.png to 6.png; 7 is "mypic.png"
 constexpr int Custom_Portrait = 7;
 constexpr int Key_Backspace = 8;
 constexpr int Key_Escape = 27;
@@ -282,8 +282,7 @@ void TEditor_Screen::Draw_Values() {
             cursor_on_ = !cursor_on_;
             cursor_time_ = now;
         }
-        if (cursor_on_)
-            plat::Draw_Image(assets_.Cursor, static_cast<float>(170 + plat::Text_Width(Who().Name)), 42);
+        if (cursor_on_) plat::Draw_Image(assets_.Cursor, static_cast<float>(170 + plat::Text_Width(Who().Name)), 42);
     }
     plat::Set_Color(100, 255, 100);
     Draw_Centred(std::to_string(Who().Available_Skill_Points), 537, 380);
@@ -450,7 +449,7 @@ void TEditor_Screen::Do_Typing() {
             if (static_cast<int>(name.size()) < Name_Length) {
                 name += static_cast<char>(typed);
                 Play_Sound_File(plat::Rules_Random().Int(1, 2) == 1 ? "sound/sfx_scribble1.wav"
-                                                                      : "sound/sfx_scribble2.wav");
+                                                                    : "sound/sfx_scribble2.wav");
             } else {
                 plat::Play(Notice_Sound);
             }
@@ -460,7 +459,8 @@ void TEditor_Screen::Do_Typing() {
 
 void TEditor_Screen::Frame() {
     const auto now = plat::Millisecs();
-    if (Creating() && now % 60000 == 1 && !Thunder.Playing()) Thunder = plat::Play(plat::Load_Sound("sound/thunder2.wav", false));
+    if (Creating() && now % 60000 == 1 && !Thunder.Playing())
+        Thunder = plat::Play(plat::Load_Sound("sound/thunder2.wav", false));
     plat::Cls();
     plat::Set_Scale(1, 1);
     plat::Set_Rotation(0);
@@ -656,7 +656,8 @@ TEditor_Status Editor_Status(const TEditor_Rules& rules, int hover, int full_ski
         set(editor_text::Status_Preset[static_cast<std::size_t>(hover - 10)], Green_Go);
     if (hover >= 1 && hover <= 15 && !creating) set(editor_text::Status_Traits_Fixed, Red_Refusal);
     if (full_skill != 0 && who.SKILL[full_skill] == 0)
-        set(pool < 3 ? editor_text::Status_Too_Few_Points : editor_text::Status_Buy, pool < 3 ? Amber_Warning : Green_Go);
+        set(pool < 3 ? editor_text::Status_Too_Few_Points : editor_text::Status_Buy,
+            pool < 3 ? Amber_Warning : Green_Go);
     const int skill = known_skill != 0 ? known_skill : full_skill;
     if (skill != 0 && who.SKILL[skill] > 0) {
         if (rules.C[skill] == 5)
@@ -706,7 +707,8 @@ int Character_Editor(int mode) {
     } else {
         assets.Load_Portrait(Player->Portrait);
         const int level = Player->Level();
-        header = editor_text::Level_Header + std::to_string(level) + editor_text::Level_Header_Dash + Player->Level_Title;
+        header =
+            editor_text::Level_Header + std::to_string(level) + editor_text::Level_Header_Dash + Player->Level_Title;
     }
 
     TEditor_Rules rules(*Player, mode, plat::Millisecs());

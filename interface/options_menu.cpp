@@ -28,7 +28,7 @@ constexpr int Button_Count = 5;
 constexpr int Label_Frames = 10;  // 0..4 the buttons, 5..9 lit
 constexpr int Lit = 5;
 constexpr int Close_Frame = 4;
-constexpr int Idle_Ticks = 60;    // after a creature's last action
+constexpr int Idle_Ticks = 60;  // after a creature's last action
 constexpr int Option_Rows = 8;
 constexpr int Footstep_Row = 7;
 
@@ -272,7 +272,8 @@ void Options_Menu() {
                 return;
             }
             if (hover == BUTTON_QUIT &&
-                Message_Box("Voulez-vous quitter la partie ? N'oubliez pas de la sauvegarder.     ", "OK", "Non") == 1) {
+                Message_Box("Voulez-vous quitter la partie ? N'oubliez pas de la sauvegarder.     ", "OK", "Non") ==
+                    1) {
                 sys.WINDOW_OPTIONS = 0;
                 sys.Stop_Sound();
                 Reset_Session();

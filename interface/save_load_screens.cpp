@@ -167,9 +167,10 @@ void Ask_Delete(TSlot_Screen& screen, int slot) {
 }
 
 void Refuse_Save_While_Holding() {
-    Add_Message("Cet objet sera perdu à jamais si vous ne le remettez pas dans votre inventaire avant de "
-                "sauvegarder !         ",
-                LOG_YELLOW);
+    Add_Message(
+        "Cet objet sera perdu à jamais si vous ne le remettez pas dans votre inventaire avant de "
+        "sauvegarder !         ",
+        LOG_YELLOW);
     plat::Play(Notice_Sound);
     plat::Flush_Keys();
     Pointer->ClearMouse();
@@ -265,7 +266,8 @@ int Load_Game() {
     Sys->Xflip();
     std::string refusal;
     if (!Load_Game_From_Slot(chosen, &refusal)) {
-        Message_Box(refusal, "OK", "XXX");
+        Message_Box("La partie de l'emplacement ^" + std::to_string(chosen) + " n'a pas pu être chargée.| |" + refusal,
+                    "OK", "XXX");
         plat::Flush_Keys();
         Pointer->ClearMouse();
         return 0;

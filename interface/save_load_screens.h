@@ -19,7 +19,8 @@ void Save_Game(int quick);
 
 // Shows the load screen: 1 when a chosen slot is now the game in progress,
 // 0 when the player left with Esc or the slot could not be loaded (a
-// message box says why; the game in progress, or the menu, goes on). Needs
+// message box says so, with the reason the log gives; the game in
+// progress, or the menu, goes on). Needs
 // Sys and Pointer.
 int Load_Game();
 

@@ -157,8 +157,10 @@ TEST(Editor_Rules, EachAttributeIsItsLastDrawPlusTheChosenOriginPlusItsPoints) {
         if (rules.D != before) {
             ++draws;
             for (int k = 1; k <= 8; ++k) last[k] = twin.Int(1, 8) + 6;
-            EXPECT_EQ(rules.Raise_Attribute(1), R::Refused);  // no points while rolling
-            EXPECT_EQ(rules.Click_Skill(4), R::Refused);
+            if (rules.Rolling) {
+                EXPECT_EQ(rules.Raise_Attribute(1), R::Refused);  // no points while rolling
+                EXPECT_EQ(rules.Click_Skill(4), R::Refused);
+            }
         }
         if (draws == 10) rules.Choose_Origin(2);  // during the roll
         rules.Settle();

@@ -12,6 +12,7 @@
 #include "core/cache_files.h"
 #include "core/game_state.h"
 #include "core/globals.h"
+#include "core/level.h"
 #include "game/startup.h"
 #include "interface/globals.h"
 #include "program_fixture.h"
@@ -77,7 +78,7 @@ TEST_F(Road, QuittingFromTheMenuEndsTheProgram) {
     std::optional<int> ended;
     try {
         player.Install([&player] {
-            if (TRoad_Player::In_Menu() && player.Menu_Frames > 2)
+            if (TRoad_Player::In_Menu())
                 plat::Set_Input_Script({{.x = 10, .y = 500, .left = player.Flips % 2 == 0}});
             if (player.Flips > 400) throw FramesDone{};
         });

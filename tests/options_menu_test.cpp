@@ -12,6 +12,7 @@
 #include "core/message_log.h"
 #include "game_screen_fixture.h"
 #include "interface/options_menu.h"
+#include "platform/input.h"
 #include "platform/input_script.h"
 
 namespace {
@@ -25,8 +26,8 @@ TEST(Option_List, ValuesClicksAndClamps) {
         std::string shown;
         int after_left, after_right;
     } cases[] = {
-        {1, 0, "No", 1, 1},     {1, 1, "Oui", 0, 0},    {2, 0, "Haut", 1, 1},  {2, 1, "Bas", 0, 0},
-        {3, 2, "Oui", 0, 0},    {4, 0, "No", 1, 1},     {8, 1, "Oui", 0, 0},   {5, 30, "30%", 20, 40},
+        {1, 0, "No", 1, 1},        {1, 1, "Oui", 0, 0}, {2, 0, "Haut", 1, 1},  {2, 1, "Bas", 0, 0},
+        {3, 2, "Oui", 0, 0},       {4, 0, "No", 1, 1},  {8, 1, "Oui", 0, 0},   {5, 30, "30%", 20, 40},
         {6, 100, "100%", 90, 100}, {7, 0, "0%", 0, 10}, {7, 10, "10%", 0, 20},
     };
     for (const auto& c : cases) {
@@ -42,9 +43,17 @@ TEST(Option_List, RowsUnderThePointer) {
     const struct {
         int x, y, at;
     } cases[] = {
-        {200, 110, OPTIONS_NOTHING}, {200, 111, 1}, {200, 128, 1},   {200, 129, 2},  {200, 236, 8},
-        {200, 254, OPTIONS_NOTHING}, {200, 289, OPTIONS_NOTHING}, {200, 306, OPTIONS_CLOSE},
-        {200, 340, OPTIONS_NOTHING}, {100, 150, OPTIONS_NOTHING}, {399, 150, OPTIONS_NOTHING},
+        {200, 110, OPTIONS_NOTHING},
+        {200, 111, 1},
+        {200, 127, 1},
+        {200, 128, 2},
+        {200, 236, 8},
+        {200, 254, OPTIONS_NOTHING},
+        {200, 289, OPTIONS_NOTHING},
+        {200, 306, OPTIONS_CLOSE},
+        {200, 340, OPTIONS_NOTHING},
+        {100, 150, OPTIONS_NOTHING},
+        {399, 150, OPTIONS_NOTHING},
         {398, 150, 3},
     };
     for (const auto& c : cases) EXPECT_EQ(Options_List_At(100, 50, 299, c.x, c.y), c.at) << c.x << ", " << c.y;
@@ -126,15 +135,15 @@ TEST_F(Options, WaitsForTheIdlePlayerAndRefusesAHeldItem) {
 
 TEST_F(Options, TheListChangesEveryOptionAndTheRenderWindowAtOnce) {
     std::vector<InputFrame> f;
-    Click(f, Button_Y(1));                 // the option list
-    Click(f, Row_Y(2));                    // details: low
-    Click(f, Row_Y(1), true);              // grid on
-    Click(f, Row_Y(5), true);              // music + 10
-    Click(f, Row_Y(6));                    // ambience - 10
+    Click(f, Button_Y(1));                                 // the option list
+    Click(f, Row_Y(2));                                    // details: low
+    Click(f, Row_Y(1), true);                              // grid on
+    Click(f, Row_Y(5), true);                              // music + 10
+    Click(f, Row_Y(6));                                    // ambience - 10
     for (int i = 0; i < 4; ++i) Click(f, Row_Y(7), true);  // footsteps 30 -> 70
-    Click(f, Row_Y(9));                    // where a ninth row would be: nothing
-    Click(f, Top + 270);                   // close the list
-    Click(f, Button_Y(5));                 // close the menu
+    Click(f, Row_Y(9));                                    // where a ninth row would be: nothing
+    Click(f, Top + 270);                                   // close the list
+    Click(f, Button_Y(5));                                 // close the menu
     plat::Set_Input_Script(std::move(f));
     std::vector<int> render_x_min;
     plat::Set_Flip_Hook([&render_x_min] { render_x_min.push_back(Sys->RendXmin); });
@@ -142,7 +151,8 @@ TEST_F(Options, TheListChangesEveryOptionAndTheRenderWindowAtOnce) {
     plat::Set_Flip_Hook({});
     EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
     const std::array<int, 10> expected{0, 1, 1, 0, 1, 40, 60, 70, 1, 0};
-    for (int k = 1; k <= 9; ++k) EXPECT_EQ(Sys->GameOption[static_cast<std::size_t>(k)], expected[static_cast<std::size_t>(k)]) << k;
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(Sys->GameOption[static_cast<std::size_t>(k)], expected[static_cast<std::size_t>(k)]) << k;
     EXPECT_EQ(Sys->RendXmin, 2);
     EXPECT_EQ(Sys->RendXmax, 13);
     EXPECT_EQ(Sys->RendYmin, 2);

@@ -19,6 +19,7 @@
 #include "interface/pointer.h"
 #include "interface/save_load_screens.h"
 #include "platform/audio.h"
+#include "platform/input.h"
 #include "platform/input_script.h"
 
 namespace {
@@ -61,7 +62,10 @@ protected:
         f.push_back({.x = Row_X, .y = Row_Y(slot), .left = !right, .right = right});
         f.push_back({.x = Row_X, .y = Row_Y(slot)});
     }
+    // A key pressed and let go, after a few frames: a screen reads one
+    // typed character a frame, and a box clears what came before it.
     static void Press(std::vector<InputFrame>& f, Key key) {
+        for (int i = 0; i < 4; ++i) f.push_back({});
         f.push_back({.keys = {key}});
         f.push_back({});
     }
@@ -139,6 +143,7 @@ TEST_F(Slot_Screens, ADamagedSlotIsRefusedWithABoxAndTheGameGoesOn) {
     EXPECT_EQ(Load_Game(), 0);
     std::vector<InputFrame> g;
     Click(g, 9);
+    g.push_back({});  // the frame of the loading plaque
     plat::Set_Input_Script(std::move(g));
     EXPECT_EQ(Load_Game(), 1);
     EXPECT_EQ(Player->Gold, 10);

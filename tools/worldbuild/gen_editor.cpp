@@ -66,9 +66,18 @@ void die(Canvas& c, int x, int y, int size, int pips) {
     const double q = size / 4.0;
     auto pip = [&](double px, double py) { c.circle(x + px, y + py, size / 10.0, {40, 30, 30}); };
     if (pips % 2 == 1) pip(2 * q, 2 * q);
-    if (pips >= 2) { pip(q, q); pip(3 * q, 3 * q); }
-    if (pips >= 4) { pip(3 * q, q); pip(q, 3 * q); }
-    if (pips == 6) { pip(q, 2 * q); pip(3 * q, 2 * q); }
+    if (pips >= 2) {
+        pip(q, q);
+        pip(3 * q, 3 * q);
+    }
+    if (pips >= 4) {
+        pip(3 * q, q);
+        pip(q, 3 * q);
+    }
+    if (pips == 6) {
+        pip(q, 2 * q);
+        pip(3 * q, 2 * q);
+    }
 }
 
 void paint_panel(Canvas& c) {
@@ -153,9 +162,9 @@ void paint_top(Canvas& c) {
 void paint_gembar(Canvas& c, int frame) {
     if (frame == 0) {
         c.frame(0, 0, 90, 21, kGold);
-        for (const int x : {6, 83}) {
-            c.diamond(x, 10, 6, 8, {120, 20, 30});
-            c.diamond(x, 10, 4, 6, {220, 60, 70});
+        for (const int x : {3, 86}) {
+            c.diamond(x, 10, 3, 6, {120, 20, 30});
+            c.diamond(x, 10, 2, 4, {220, 60, 70});
         }
     } else {
         c.frame(1, 1, 88, 19, {110, 160, 240});
@@ -164,13 +173,16 @@ void paint_gembar(Canvas& c, int frame) {
 }
 
 void paint_dice_glow(Canvas& c) {
-    for (int ring = 0; ring < 4; ++ring) c.frame(ring, ring, 56 - 2 * ring, 42 - 2 * ring, shade({255, 230, 140}, 1.0 - ring * 0.2));
+    for (int ring = 0; ring < 4; ++ring)
+        c.frame(ring, ring, 56 - 2 * ring, 42 - 2 * ring, shade({255, 230, 140}, 1.0 - ring * 0.2));
 }
 
+// The value's box and a rule under the name; the name's band stays clear
+// so that the highlight of the row shows through.
 void paint_plaque(Canvas& c) {
     c.rect(0, 1, 20, 12, {110, 90, 60});
     c.frame(0, 1, 20, 12, kGold);
-    c.rect(22, 1, 128, 12, {46, 42, 50});
+    c.rect(22, 13, 128, 1, shade(kGold, 0.5));
 }
 
 void note(Canvas& c, int x, int y, int w, const char* text) {
@@ -181,28 +193,29 @@ void note(Canvas& c, int x, int y, int w, const char* text) {
 }
 
 void paint_help(Canvas& c) {
-    note(c, 250, 20, 300, "Tapez le nom de votre héros");
-    note(c, 110, 230, 300, "Origine, caractère, classe : cliquez pour choisir");
-    note(c, 420, 230, 200, "SUIVANT : un autre portrait");
-    note(c, 520, 340, 260, "Flèches : ajouter ou retirer des points");
-    note(c, 620, 210, 170, "Dés : relancer les attributs");
-    note(c, 60, 412, 420, "Compétences : clic gauche pour apprendre, clic droit pour reprendre");
-    note(c, 540, 412, 200, "Flèche verte : terminer");
-    note(c, 200, 560, 400, "F1 à F5 : un personnage prédéfini    F12 : fermer l'aide");
+    // The top and bottom margins, and the gaps between the panel's parts.
+    note(c, 120, 30, 280, "Tapez le nom de votre héros");
+    note(c, 520, 30, 250, "Dés : relancer les attributs");
+    note(c, 102, 221, 290, "Origine, caractère, classe : cliquez pour choisir");
+    note(c, 404, 221, 180, "SUIVANT : un autre portrait");
+    note(c, 102, 418, 430, "Compétences : clic gauche pour apprendre, clic droit pour reprendre");
+    note(c, 540, 418, 180, "Flèche verte : terminer");
+    note(c, 10, 543, 380, "Flèches : ajouter ou retirer des points d'attribut");
+    note(c, 400, 543, 390, "F1 à F5 : un personnage prédéfini    F12 : fermer l'aide");
 }
 
 void paint_portrait(Canvas& c, int n) {
     Rng r("portrait", n);
     static const Color skins[7] = {{224, 180, 150}, {200, 150, 112}, {160, 112, 80}, {236, 196, 170},
                                    {120, 84, 60},   {214, 170, 136}, {190, 140, 106}};
-    static const Color hairs[7] = {{70, 44, 26},  {30, 26, 24},    {150, 90, 40}, {200, 170, 110},
-                                   {20, 18, 18},  {120, 120, 126}, {96, 56, 30}};
+    static const Color hairs[7] = {{70, 44, 26}, {30, 26, 24},    {150, 90, 40}, {200, 170, 110},
+                                   {20, 18, 18}, {120, 120, 126}, {96, 56, 30}};
     const Color skin = skins[n], hair = hairs[n];
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x) c.set(x, y, mix({40, 46, 70}, {90, 80, 96}, y / 59.0));
     c.ellipse(30, 66, 26, 16, mix({70, 60, 50}, skin, 0.15));  // shoulders
-    c.ellipse(30, 31, 14, 18, skin);                            // face
-    c.ellipse(30, 16, 15, 8, hair);                             // hair
+    c.ellipse(30, 31, 14, 18, skin);                           // face
+    c.ellipse(30, 16, 15, 8, hair);                            // hair
     if (n % 3 != 1) c.rect(16, 16, 4, 16, hair);
     if (n % 3 != 1) c.rect(40, 16, 4, 16, hair);
     c.rect(23, 28, 5, 2, {30, 24, 22});  // eyes

@@ -37,10 +37,10 @@ void paint_slot_window(Canvas& c, int frame) {
     for (int row = 0; row < 10; ++row) {
         const int y = 20 + 18 * row;
         if (row % 2 == 1) c.rect(152, y, 332, 18, shade(kDeep, 1.25));
-        draw_ttf(c, std::to_string(row + 1), Typeface::Sans, 11, 132 - ttf_width(std::to_string(row + 1), Typeface::Sans, 11), y + 2,
-                 row == 0 ? kGold : kPale);
+        draw_ttf(c, std::to_string(row + 1), Typeface::Sans, 11,
+                 132 - ttf_width(std::to_string(row + 1), Typeface::Sans, 11), y + 2, row == 0 ? kGold : kPale);
     }
-    draw_ttf_centred(c, saving ? "Sauvegarder" : "Charger", Typeface::Serif_Bold, 20, 72, 22, kGold);
+    draw_ttf_centred(c, saving ? "Sauvegarder" : "Charger", Typeface::Serif_Bold, 16, 66, 24, kGold);
     if (saving) {
         // A quill over a page.
         c.rect(46, 70, 46, 60, {220, 212, 186});

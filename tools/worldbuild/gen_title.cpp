@@ -7,7 +7,8 @@
 //   MirefangGames.png      440 x 70: the studio's name on black; the black
 //                          is kept opaque (the game loads it unmasked).
 //   Presents.png           220 x 40: "présente".
-//   twilightbackdrop2.png  400 x 300: a dusk sky, drawn at double size.
+//   twilightbackdrop2.png  400 x 450: a dusk sky, drawn at double size
+//                          (tall enough to reach the landscape rising below).
 //   quorvane.png           560 x 140: the game's title (intro and menu).
 //   Star.png               64 x 64: a four-pointed star, drawn additively.
 //   Intro_Midground.png    800 x 480: far mountains rising from below.
@@ -22,6 +23,7 @@
 //   credits.png            400 x 600: the credits.
 //   DeathText1..5.png      520 x 170: the epitaphs of the five faiths
 //                          (Athéiste, Druide, Vertueux, Nefarious, Agnostic).
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include "art/panels.h"
@@ -64,16 +66,14 @@ void paint_studio_name(Canvas& c) {
     draw_ttf_centred(c, "MIREFANG  GAMES", Typeface::Serif_Bold, 38, 220, 12, {226, 206, 150});
 }
 
-void paint_presents(Canvas& c) {
-    draw_ttf_centred(c, "présente", Typeface::Serif, 26, 110, 4, {200, 200, 210});
-}
+void paint_presents(Canvas& c) { draw_ttf_centred(c, "présente", Typeface::Serif, 26, 110, 4, {200, 200, 210}); }
 
 void paint_dusk(Canvas& c) {
     ValueNoise clouds(hash_name("twilightbackdrop2.png"));
-    for (int y = 0; y < 300; ++y) {
-        const double t = y / 299.0;
-        const Color sky = t < 0.6 ? mix({18, 20, 58}, {118, 64, 110}, t / 0.6)
-                                  : mix({118, 64, 110}, {236, 132, 70}, (t - 0.6) / 0.4);
+    for (int y = 0; y < 450; ++y) {
+        const double t = std::min(1.0, y / 299.0);
+        const Color sky =
+            t < 0.6 ? mix({18, 20, 58}, {118, 64, 110}, t / 0.6) : mix({118, 64, 110}, {236, 132, 70}, (t - 0.6) / 0.4);
         for (int x = 0; x < 400; ++x) {
             const double cloud = clouds.fractal(x / 60.0, y / 18.0, 3);
             c.set(x, y, cloud > 0.62 ? mix(sky, {250, 190, 150}, (cloud - 0.62) * 1.5 * t) : sky);
@@ -121,9 +121,7 @@ void paint_pines(Canvas& c, const std::string& name, int count, double base, Col
     }
 }
 
-void paint_intro_midground(Canvas& c) {
-    paint_hills(c, "Intro_Midground.png", 120, 70, {70, 56, 96}, {34, 30, 56});
-}
+void paint_intro_midground(Canvas& c) { paint_hills(c, "Intro_Midground.png", 120, 70, {70, 56, 96}, {34, 30, 56}); }
 
 void paint_intro_foreground(Canvas& c) {
     paint_hills(c, "Intro_Foreground.png", 80, 26, {30, 34, 40}, {12, 14, 18});
@@ -137,12 +135,14 @@ void paint_menu_button(Canvas& c, int frame) {
     if (button > 3) return;
     const bool lit = frame >= 5;
     if (lit) {
-        Canvas halo(360, 36);
-        glow(halo, 180, 18, 90, {90, 60, 20});
-        c.add(halo, 0, 0);
+        // A warm rim of light around the letters.
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx)
+                if (dx * dx + dy * dy <= 9)
+                    draw_ttf_centred(c, labels[button], Typeface::Serif_Bold, 24, 180 + dx, 3 + dy, {150, 90, 30});
     }
     draw_ttf_outlined(c, labels[button], Typeface::Serif_Bold, 24, 180, 3,
-                      lit ? Color{255, 224, 150} : Color{196, 198, 210}, {20, 18, 24});
+                      lit ? Color{255, 230, 160} : Color{196, 198, 210}, {20, 18, 24});
 }
 
 void paint_night_sky(Canvas& c) {
@@ -224,7 +224,7 @@ void add_title_images(std::vector<ImageSpec>& out) {
     name.black_opaque = true;
     out.push_back(std::move(name));
     out.push_back(single("Presents.png", 220, 40, paint_presents));
-    out.push_back(single("twilightbackdrop2.png", 400, 300, paint_dusk));
+    out.push_back(single("twilightbackdrop2.png", 400, 450, paint_dusk));
     out.push_back(single("quorvane.png", 560, 140, paint_title));
     out.push_back(single("Star.png", 64, 64, paint_star));
     out.push_back(single("Intro_Midground.png", 800, 480, paint_intro_midground));

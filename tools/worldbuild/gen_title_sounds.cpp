@@ -25,7 +25,8 @@ Samples thunder() {
     Samples rumble = noise(3.2, r);
     lowpass(rumble, 160);
     lowpass(rumble, 120);
-    envelope(rumble, [](double t) { return std::min(1.0, t / 0.25) * std::exp(-t / 1.1) * (1 + 0.4 * std::sin(t * 7)); });
+    envelope(rumble,
+             [](double t) { return std::min(1.0, t / 0.25) * std::exp(-t / 1.1) * (1 + 0.4 * std::sin(t * 7)); });
     mix(out, rumble, 0.08, 3.0);
     normalise(out, 0.85);
     return out;
