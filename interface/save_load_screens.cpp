@@ -109,6 +109,17 @@ void Draw_Slots(const TSlot_Screen& screen, int skip = 0) {
     plat::Set_Color(255, 255, 255);
 }
 
+// The start of a frame of the slot list: the pointer updated, the picture
+// drawn. The slot under the pointer, 0 for none.
+int Slot_List_Frame(const TSlot_Screen& screen) {
+    Pointer->UpdatePointer();
+    Draw_Background();
+    Draw_Window(screen);
+    Draw_Hover_Shading();
+    Draw_Slots(screen);
+    return Slot_At(Pointer->X, Pointer->Y);
+}
+
 void Draw_Pointer() {
     plat::Set_Color(255, 255, 255);
     plat::Set_Alpha(1);
@@ -197,13 +208,7 @@ void Save_Game(int quick) {
     screen.Cell = Save_Cell;
     Pointer->ClearMouse();
     for (;;) {
-        Pointer->UpdatePointer();
-        Draw_Background();
-        Draw_Window(screen);
-        Draw_Hover_Shading();
-        Draw_Slots(screen);
-
-        const int slot = Slot_At(Pointer->X, Pointer->Y);
+        const int slot = Slot_List_Frame(screen);
         if (Pointer->M1 == 1 && slot == Quick_Save_Slot) {
             Save_Game_To_Slot(Quick_Save_Slot, Quick_Save_Name);
             return;
@@ -241,12 +246,7 @@ int Load_Game() {
     Pointer->ClearMouse();
     int chosen = 0;
     while (chosen == 0) {
-        Pointer->UpdatePointer();
-        Draw_Background();
-        Draw_Window(screen);
-        Draw_Hover_Shading();
-        Draw_Slots(screen);
-        const int slot = Slot_At(Pointer->X, Pointer->Y);
+        const int slot = Slot_List_Frame(screen);
         if (Pointer->M1 == 1 && slot != 0) {
             if (screen.Entry(slot).Used)
                 chosen = slot;
