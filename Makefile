@@ -1,7 +1,10 @@
 # Two commands from a fresh Debian machine:
-#   make run    install what is missing, build, build the sample world, start the game
-#   make test   the same set-up, then every test, headless, under ASan and UBSan
-# and: make build (only build), make bench (benchmarks, optimised build).
+#   make run    install what is missing, build the game, its tools and the
+#               sample world (not the tests), start the game
+#   make test   the same set-up, then build and run every test, headless,
+#               under ASan and UBSan
+# and: make build (only build what `make run` needs), make bench
+# (benchmarks, optimised build).
 
 JOBS ?= $(shell nproc)
 RUN_DIR   := build/run
@@ -14,14 +17,14 @@ deps:
 	@tools/install-deps
 
 build: deps
-	cmake -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_GAME_DIR=$(GAME_DIR)
+	cmake -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_GAME_DIR=$(GAME_DIR) -DQV_TESTS=OFF
 	cmake --build $(RUN_DIR) -j $(JOBS)
 
 run: build
 	cd $(GAME_DIR) && ./quorvane
 
 test: deps
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DQV_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DQV_SANITIZE=ON -DQV_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ctest --test-dir $(TEST_DIR) -j $(JOBS) --output-on-failure
 

@@ -20,10 +20,10 @@ namespace {
 
 constexpr int Cartography = 7;  // the skill that marks the automap
 
-// A picture of exactly the automap's size, or nullptr.
-plat::PixmapPtr Fitting(plat::PixmapPtr p) {
-    if (p && p->Width() == Automap_Width && p->Height() == Automap_Height) return p;
-    return nullptr;
+// A picture of exactly the automap's size, or nullptr; any other size is
+// refused from the file's header, before it is decoded.
+plat::PixmapPtr Load_Fitting(const std::string& url) {
+    return plat::Load_Pixmap_Sized(url, Automap_Width, Automap_Height);
 }
 
 void Remake_Image() { Automap_Image = Automap_Pixmap ? plat::Image_From_Pixmap(*Automap_Pixmap) : nullptr; }
@@ -85,8 +85,8 @@ void Mark(int x, int row, TRgb c) {
 
 void Load_Automap(const std::string& cached_path) {
     plat::PixmapPtr p;
-    if (!cached_path.empty()) p = Fitting(plat::Load_Pixmap(cached_path));
-    if (!p) p = Fitting(plat::Load_Pixmap(GFX_Path + "Automap_Window.png"));
+    if (!cached_path.empty()) p = Load_Fitting(cached_path);
+    if (!p) p = Load_Fitting(GFX_Path + "Automap_Window.png");
     if (!p) p = plat::Create_Pixmap(Automap_Width, Automap_Height);
     Automap_Pixmap = std::move(p);
     Remake_Image();

@@ -45,6 +45,8 @@ std::string Format_Decimal(double x) {
     return text;
 }
 
+int Rand(int low, int high) { return plat::Rules_Random().Int(low, high); }
+
 int Roll_Dice(int n, int low, int high) {
     int sum = 0;
     for (int i = 0; i < n; ++i) sum += plat::Rules_Random().Int(low, high);

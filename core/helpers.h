@@ -17,6 +17,10 @@ void Bit_Toggle(int& value, int bit);
 // 10^15 (infinity too) is written as 10^15.
 std::string Format_Decimal(double x);
 
+// One draw of the rules' random generator, from low to high with both ends
+// included (every chance test of the rules: Rand(1, n) compared).
+int Rand(int low, int high);
+
 // The sum of n draws of the rules' random generator, each from low to high
 // with both ends included; n of 0 or less gives 0.
 int Roll_Dice(int n, int low, int high);

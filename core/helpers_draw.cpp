@@ -7,7 +7,7 @@
 #include "platform/draw.h"
 #include "platform/pixmap.h"
 #include "platform/screen.h"
-#include "platform/sdl_handles.h"
+#include "platform/window_icon.h"
 
 void Draw_Shadow_Frame(int x, int y, int width, int height) {
     plat::Set_Color(0, 0, 0);
@@ -56,10 +56,6 @@ std::vector<std::uint32_t> Icon_Pixels() {
 }  // namespace
 
 void Set_Window_Icon() {
-    SDL_Window* window = plat::Screen_Window();
-    if (!window) return;
-    std::vector<std::uint32_t> pixels = Icon_Pixels();
-    plat::SurfacePtr icon(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 32,
-                                                             kIconSize * 4, SDL_PIXELFORMAT_ARGB8888));
-    if (icon) SDL_SetWindowIcon(window, icon.get());  // SDL keeps its own copy
+    if (!plat::Screen_Window()) return;
+    plat::Put_Window_Icon(plat::Pixmap(kIconSize, kIconSize, Icon_Pixels()));
 }

@@ -37,3 +37,11 @@ extern std::array<std::shared_ptr<TItem>, Inventory_Size> Inventory;
 // across frames until it is put into a slot, swapped, thrown away or taken
 // by a window; the end of a game clears it.
 extern std::shared_ptr<TItem> Held_Item;
+
+// The item in a slot (0 to 92), to read: a slot never set reads as an empty
+// item.
+const TItem& Slot_Item(int slot);
+// Whether a slot holds no item (its Description is empty).
+bool Slot_Is_Empty(int slot);
+// Puts a new empty item into a slot.
+void Empty_Slot(int slot);

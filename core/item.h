@@ -108,9 +108,10 @@ public:
     // The item record in a stream (little-endian, "line" texts ended by CR LF).
     void Save_Item(plat::Stream& out) const;
     // Reads one item record. A record cut short raises plat::StreamError, and
-    // so does a category, skill, attribute, effect or icon out of its range
-    // or a weight that is not a number; the item is left unchanged then. A
-    // weight below 0 reads as 0, one above 100 000 as 100 000.
+    // so does a category, skill, attribute, effect, icon, rarity, quantity,
+    // value, spell power or bonus out of its range or a weight that is not a
+    // number; the item is left unchanged then. A weight below 0 reads as 0,
+    // one above 100 000 as 100 000; charges are held to 0 .. 99 999 likewise.
     void Load_Item(plat::Stream& in);
 
     // A new item copied from Master_Item[index]: Item_Category, Description,

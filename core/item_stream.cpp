@@ -27,6 +27,11 @@ constexpr double Item_Weight_Max = 100000.0;
 constexpr int Item_Bonus_Limit = 9999;
 // A stack of more than this is no item of this game.
 constexpr int Item_Quantity_Max = 99999;
+// Nor is an item worth more gold than this, nor one with more charges.
+constexpr int Item_Value_Max = 99999;
+constexpr int Item_Charges_Max = 99999;
+// Rarity: 1 to 4 for loot, 8 and 9 for the fill rules and unique items.
+constexpr int Item_Rarity_Max = 9;
 
 // The 19 numbers between Weight and Script, in their order in the record.
 template <typename Item>
@@ -69,7 +74,8 @@ void TItem::Load_Item(plat::Stream& in) {
     r.Script = in.ReadLine();
     r.Spell = in.ReadLine();
     r.Spell_Power = in.ReadInt();
-    r.Charges = in.ReadInt();
+    // A count below 0 is an empty lamp or wand, as the rules themselves set it back to 0.
+    r.Charges = std::clamp(in.ReadInt(), 0, Item_Charges_Max);
 
     // These fields index the game's tables; a saved file is outside input.
     if (r.Item_Category != 999) Check_Range("category", r.Item_Category, 0, Item_Category_Max);
@@ -78,8 +84,11 @@ void TItem::Load_Item(plat::Stream& in) {
     Check_Range("attribute", r.Attribute_Effected, 0, Item_Attribute_Max);
     Check_Range("effect", r.Effect, 0, Item_Effect_Max);
     Check_Range("icon", r.Icon, 0, Item_Icon_Frames - 1);
-    // These are added up by the player's statistics.
+    Check_Range("rarity", r.Rarity, 0, Item_Rarity_Max);
+    // These are counted down, priced, multiplied or added up by the rules.
     Check_Range("quantity", r.Quantity, 0, Item_Quantity_Max);
+    Check_Range("value", r.Value, 0, Item_Value_Max);
+    Check_Range("spell power", r.Spell_Power, 0, Item_Bonus_Limit);
     for (const auto& [field, value] : {std::pair{"damage", r.Base_Damage}, {"armour", r.Base_AR},
                                        {"attribute bonus", r.Attribute_Mod}, {"skill bonus", r.Skill_Mod},
                                        {"hit points bonus", r.Max_HP_Mod}, {"mana bonus", r.Max_Mana_Mod},

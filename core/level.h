@@ -53,6 +53,17 @@ inline constexpr int Entry_East = -2;
 inline constexpr int Entry_South = -3;
 inline constexpr int Entry_West = -4;
 
+// ---- The player's cell ---------------------------------------------------------
+// A cell the player has stepped onto reads Barrier 4 while he stands there.
+// Its own barrier (0 free, or 6 walkable) is kept aside and put back when he
+// steps off it and when the map is cached (core/player_tile.cpp).
+extern int Player_Tile_Barrier;
+// Marks the tile as the player's: keeps its own barrier, sets Barrier 4.
+void Occupy_Player_Tile(int tile);
+// Puts back the own barrier of the tile when it reads 4; a tile that does not
+// (the player was placed there by a map change, not by a step) stays as it is.
+void Release_Player_Tile(int tile);
+
 // ---- Operations ----------------------------------------------------------------
 // The level change. save_first is 1 when the player moves on inside the game
 // (a map edge, an exit, quick travel, the travel spell, "map_port"): the map
@@ -76,8 +87,9 @@ bool Load_Map(const std::string& id, int save_first);
 void Forget_Map();
 
 // Writes the current map (automap, creatures, header, cells and objects) to
-// the cache as "tmp/" + Map_File + ".opq", ".ent" and ".map". Cells whose
-// Barrier is 2, 3 or 4 are set to 0 first, in memory too. Each file is
+// the cache as "tmp/" + Map_File + ".opq", ".ent" and ".map". The player's
+// cell gets its own barrier back (Release_Player_Tile) and every other cell
+// whose Barrier is 2, 3 or 4 is set to 0, in memory too. Each file is
 // written beside its old copy, and the three are put in place only once all
 // three are whole, so a failed write leaves the cache as it was. Throws plat::StreamError when a
 // file cannot be written or Map_File is not a safe name.

@@ -19,7 +19,9 @@
 #include "platform/files.h"
 #include "platform/image.h"
 #include "platform/stream.h"
+#include "interface/globals.h"
 #include "rules/globals.h"
+#include "rules/projectiles.h"
 
 namespace {
 
@@ -31,10 +33,6 @@ constexpr std::array<const char*, Local_Loop_Count> Local_Loops = {
 };
 
 bool Is_File(const std::string& path) { return plat::File_Type(plat::Resolve_Path(path)) == plat::FileType::File; }
-
-void Report_Problem(const std::string& id, const std::string& problem) {
-    Add_Message("Damaged map '" + id + "': " + problem, 2);
-}
 
 // A name from the header that becomes part of a path must be a plain file
 // name; anything else is dropped (and reported).
@@ -163,7 +161,12 @@ void Spawn_Creatures(const TMap_Data& data, int save_first) {
 void Forget_Map() {
     if (Player) Player->Attk_Entity.reset();
     for (const TEntityPtr& e : Entity_List) e->Attk_Entity.reset();
-    Pending_Forget_Map_Views();
+    // What the screens and the rules hold of the map: the object in use,
+    // what lies under the pointer, the tile effects and the missiles.
+    Target_Info.reset();
+    Hover_Entity.reset();
+    FX_List.clear();
+    LinePlot_List.clear();
     Overlay_Image = nullptr;
     Fog_Image = nullptr;
     for (std::size_t gfx = 1; gfx < Entity_Image.size(); ++gfx) Entity_Image[gfx] = nullptr;
@@ -213,7 +216,8 @@ TMap_Data Read_Map_Source(const TMap_Source& source) {
     return data;
 }
 
-void Enter_Map(const std::string& id, TMap_Data data, const std::string& opq_path, int save_first) {
+std::vector<std::string> Enter_Map(const std::string& id, TMap_Data data, const std::string& opq_path,
+                                   int save_first) {
     std::vector<std::string> problems = std::move(data.Problems);
     if (!plat::Is_Safe_Name(data.Header.Id)) {
         problems.push_back("its id '" + data.Header.Id + "' is not a file name; '" + id + "' is used");
@@ -241,8 +245,12 @@ void Enter_Map(const std::string& id, TMap_Data data, const std::string& opq_pat
     Scroll_Y = 0;
     if (Player->Current_Level < Player->Level()) Sys->Level_Notify = 1;
     Add_Message("Entrée à '" + Map_Name + "'", 5);
-    for (const std::string& p : problems) Report_Problem(Map_File, p);
     Player->Check_HideInShadow();
+    return problems;
+}
+
+void Report_Map_Problems(const std::string& id, const std::vector<std::string>& problems) {
+    for (const std::string& p : problems) Add_Message("Damaged map '" + id + "': " + p, 2);
 }
 
 bool Load_Map(const std::string& id, int save_first) {
@@ -277,6 +285,7 @@ bool Load_Map(const std::string& id, int save_first) {
     } catch (const Map_File_Error& e) {
         return fail(std::string("is damaged: ") + e.what());
     }
-    Enter_Map(id, std::move(data), source->Opq_Path, save_first);
+    const std::vector<std::string> problems = Enter_Map(id, std::move(data), source->Opq_Path, save_first);
+    Report_Map_Problems(Map_File, problems);
     return true;
 }

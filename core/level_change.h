@@ -4,6 +4,7 @@
 // loading a saved game, which reads from its own staging folder).
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/map_file.h"
 
@@ -29,7 +30,11 @@ TMap_Data Read_Map_Source(const TMap_Source& source);
 // places the player by Entry_Point (then 0), installs cells and objects,
 // spawns the creatures (wounded ones heal half their loss when save_first is
 // 1), loads the automap from opq_path ("" for the start picture), starts the
-// map's sounds and logs the entry, then what was dropped while reading. A
-// header whose own id is not a safe file name takes id instead. Needs
-// Player and Sys.
-void Enter_Map(const std::string& id, TMap_Data data, const std::string& opq_path, int save_first);
+// map's sounds and logs the entry. A header whose own id is not a safe file
+// name takes id instead. Returns what was dropped or set aside while reading
+// and entering, for Report_Map_Problems. Needs Player and Sys.
+std::vector<std::string> Enter_Map(const std::string& id, TMap_Data data, const std::string& opq_path,
+                                   int save_first);
+
+// Writes each problem to the log in red: "Damaged map '" + id + "': " + problem.
+void Report_Map_Problems(const std::string& id, const std::vector<std::string>& problems);

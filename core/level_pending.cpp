@@ -3,12 +3,6 @@
 #include "core/level_pending.h"
 
 #include "core/globals.h"
-#include "interface/globals.h"
-
-void Pending_Forget_Map_Views() {                                      // objects in use, projectiles
-    Hover_Entity.reset();
-    FX_List.clear();
-}
 
 TItemPtr Pending_Forge_Item(const std::string& name) {               // loot
     for (int i = 1; i <= Master_Item_Count && i < static_cast<int>(Master_Item.size()); ++i)

@@ -8,11 +8,6 @@
 
 #include "core/item.h"
 
-// Forgets Target_Info and Hover_Entity, empties FX_List and LinePlot_List
-// (map objects in use, game screen, effects, projectiles). The stand-in
-// forgets Hover_Entity and empties FX_List, the game screen's and the
-// effects' parts, only.
-void Pending_Forget_Map_Views();
 // TItem::Forge_Item by name (loot). The stand-in copies the first master
 // record of that exact name, as forging by name does, without its quantity
 // rules; nullptr when no record has the name.

@@ -57,7 +57,10 @@ void Save_Map_Cache() {
     for (const auto& cell : Map_Tile)
         if (!cell) throw plat::StreamError("no map to cache");
 
-    // Barriers 2 to 4 mark who stands where right now; a cached map holds none.
+    // Barriers 2 to 4 mark who stands where right now; a cached map holds
+    // none. The player's cell takes its own barrier back (a footbridge stays
+    // one).
+    Release_Player_Tile(Player->Tile);
     for (const auto& cell : Map_Tile)
         if (cell->Barrier >= 2 && cell->Barrier <= 4) cell->Barrier = 0;
 

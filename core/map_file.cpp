@@ -15,6 +15,10 @@ namespace {
 
 std::uint8_t Byte_Of(int v) { return static_cast<std::uint8_t>(v); }
 
+// No creature of the game has hit points anywhere near this; a cached count
+// beyond it is damage, and healing or hurting it would overflow.
+constexpr int Creature_HP_Limit = 99999;
+
 // What the problem list says about a record that could not be read whole.
 std::string Where(const char* what, std::size_t index, const std::string& why) {
     return std::string(what) + " " + std::to_string(index + 1) + ": " + why;
@@ -192,6 +196,11 @@ void Read_Creature_File(plat::Stream& in, bool pristine, TMap_Data& data) {
         } catch (const plat::StreamError&) {
             data.Problems.push_back(Where("creature", n, "the record is cut short"));
             break;
+        }
+        if (r.Current_HP < -Creature_HP_Limit || r.Current_HP > Creature_HP_Limit) {
+            data.Problems.push_back(Where("creature", n, "hit points " + std::to_string(r.Current_HP) +
+                                                             " are out of range"));
+            continue;
         }
         const int tile = Tile_At(r.Column, r.Row);
         if (tile == Off_Map) {

@@ -20,9 +20,9 @@
 // Readers check what indexes the map: a header whose start column or row
 // lies off the map, or a file that ends inside the header or the cells,
 // is damaged as a whole (Map_File_Error). A map object or creature record
-// that ends too early, holds an item record out of range, or stands on a
-// tile off the map is dropped with everything after it that could not be
-// read, and noted in Problems.
+// that ends too early, holds an item record out of range, stands on a tile
+// off the map or (a creature) holds hit points out of range is dropped with
+// everything after it that could not be read, and noted in Problems.
 #include <array>
 #include <list>
 #include <memory>

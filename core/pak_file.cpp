@@ -121,9 +121,31 @@ std::string Version_Text(std::uint32_t v) {
     return std::to_string(v & 0xFFFF) + "." + std::to_string(v >> 16);
 }
 
-void Read_Version_1(Cursor& in, std::vector<TPakItemPtr>& items) {
+// Refuses a pack whose entries would inflate to more than the limit.
+void Check_Total(std::uint64_t total, std::uint64_t max_inflated) {
+    if (total > max_inflated)
+        Fail("Too large once inflated: " + std::to_string(total) + " bytes, at most " +
+             std::to_string(max_inflated));
+}
+
+void Read_Version_1(Cursor& in, std::vector<TPakItemPtr>& items, std::uint64_t max_inflated) {
     const std::uint32_t n = in.U32();
     if (n > in.Left() / V1_HEADER_SIZE) Fail("Invalid entry count " + std::to_string(n));
+    {
+        // The entries' sizes first, walking over their data.
+        Cursor sizes = in;
+        std::uint64_t total = 0;
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const std::string name = Trim_Name(sizes.Bytes(V1_NAME_SIZE));
+            sizes.U32();
+            const std::uint32_t compressed = sizes.U32();
+            const std::uint32_t real = sizes.U32();
+            sizes.Bytes(compressed);
+            Check_Entry_Size(compressed, real, name);
+            total += real;
+        }
+        Check_Total(total, max_inflated);
+    }
     items.reserve(n);
     for (std::uint32_t i = 0; i < n; ++i) {
         std::string name = Trim_Name(in.Bytes(V1_NAME_SIZE));
@@ -134,7 +156,7 @@ void Read_Version_1(Cursor& in, std::vector<TPakItemPtr>& items) {
     }
 }
 
-void Read_Version_Table(Cursor& in, std::vector<TPakItemPtr>& items) {
+void Read_Version_Table(Cursor& in, std::vector<TPakItemPtr>& items, std::uint64_t max_inflated) {
     const std::uint32_t n = in.U32();
     const std::uint32_t table_packed = in.U32();
     const std::uint32_t table_real = in.U32();
@@ -148,9 +170,16 @@ void Read_Version_Table(Cursor& in, std::vector<TPakItemPtr>& items) {
     std::vector<TTableItem> entries(n);
     for (auto& e : entries) e.ReadFromStream(records);
 
+    std::uint64_t total = 0;
+    for (const auto& e : entries) {
+        if (e.Size < 0 || e.RealSize < 0) Fail("Invalid entry size: " + e.Name);
+        Check_Entry_Size(static_cast<std::uint32_t>(e.Size), static_cast<std::uint32_t>(e.RealSize), e.Name);
+        total += static_cast<std::uint32_t>(e.RealSize);
+    }
+    Check_Total(total, max_inflated);
+
     items.reserve(n);
     for (auto& e : entries) {
-        if (e.Size < 0 || e.RealSize < 0) Fail("Invalid entry size: " + e.Name);
         items.push_back(Make_Item(std::move(e.Name), static_cast<std::uint32_t>(e.VarType),
                                   in.Bytes(static_cast<std::uint32_t>(e.Size)),
                                   static_cast<std::uint32_t>(e.RealSize)));
@@ -169,29 +198,35 @@ void TTableItem::ReadFromStream(plat::Stream& s) {
     Name = Trim_Name(raw);
 }
 
-std::shared_ptr<TPakFile> TPakFile::Create(std::string_view path) {
+std::shared_ptr<TPakFile> TPakFile::Create(std::string_view path, std::uint64_t max_inflated) {
     const MappedFile file{std::string(path)};
     if (!file.Ok()) return nullptr;
     auto pak = std::make_shared<TPakFile>();
-    pak->ReadFromBytes(file.Bytes());
+    pak->ReadFromBytes(file.Bytes(), max_inflated);
     return pak;
 }
 
-void TPakFile::ReadFromStream(plat::Stream& s) {
+void TPakFile::ReadFromStream(plat::Stream& s, std::uint64_t max_inflated) {
     const std::vector<std::uint8_t> bytes = s.ReadAll();
-    ReadFromBytes(bytes);
+    ReadFromBytes(bytes, max_inflated);
 }
 
-void TPakFile::ReadFromBytes(std::span<const std::uint8_t> bytes) {
+std::uint64_t TPakFile::Inflated_Size() const {
+    std::uint64_t total = 0;
+    for (const auto& item : Items) total += item->Data.size();
+    return total;
+}
+
+void TPakFile::ReadFromBytes(std::span<const std::uint8_t> bytes, std::uint64_t max_inflated) {
     Cursor in(bytes);
     if (in.Left() < 4 || !std::equal(MAGIC, MAGIC + 4, in.Bytes(4).begin()))
         Fail("Invalid pak file");
     const std::uint32_t version = in.U32();
     std::vector<TPakItemPtr> items;
     if (version == VERSION_1)
-        Read_Version_1(in, items);
+        Read_Version_1(in, items, max_inflated);
     else if (version == VERSION_TABLE)
-        Read_Version_Table(in, items);
+        Read_Version_Table(in, items, max_inflated);
     else
         Fail("Unsupported pakfile version " + Version_Text(version));
     Items = std::move(items);

@@ -3,7 +3,9 @@
 // entries, all read and inflated at once. A pack is outside input: every
 // count and size is checked against the bytes that are there before
 // anything is allocated, and whatever is not a whole, consistent pack
-// raises TPakError (core/pak_error.h).
+// raises TPakError (core/pak_error.h). So does a pack whose entries would
+// inflate to more than a limit all together: it is refused before any of
+// them is inflated.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -31,6 +33,10 @@ public:
     void ReadFromStream(plat::Stream& s);
 };
 
+// What one pack may inflate to, its entries all together: far above the
+// graphics pack of any world of ours, far below what would exhaust memory.
+inline constexpr std::uint64_t Pak_Max_Inflated = std::uint64_t(256) << 20;
+
 class TPakFile {
 public:
     static constexpr std::uint32_t VERSION_1 = 1;
@@ -38,10 +44,14 @@ public:
 
     std::vector<TPakItemPtr> Items;  // in the order of the file
 
-    // Reads the pack file at path; nullptr when it cannot be opened.
-    static std::shared_ptr<TPakFile> Create(std::string_view path);
+    // Reads the pack file at path; nullptr when it cannot be opened. Its
+    // entries may inflate to max_inflated bytes all together.
+    static std::shared_ptr<TPakFile> Create(std::string_view path,
+                                            std::uint64_t max_inflated = Pak_Max_Inflated);
     // Reads a pack from the stream's position to its end into Items.
-    void ReadFromStream(plat::Stream& s);
+    void ReadFromStream(plat::Stream& s, std::uint64_t max_inflated = Pak_Max_Inflated);
     // The same over bytes in memory.
-    void ReadFromBytes(std::span<const std::uint8_t> bytes);
+    void ReadFromBytes(std::span<const std::uint8_t> bytes, std::uint64_t max_inflated = Pak_Max_Inflated);
+    // The bytes Items hold, all entries together.
+    std::uint64_t Inflated_Size() const;
 };

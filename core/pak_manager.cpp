@@ -1,5 +1,6 @@
 #include "core/pak_manager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -91,17 +92,19 @@ private:
 
 std::string Pak_Key(std::string_view name) { return plat::Lower_Ascii(name); }
 
-std::shared_ptr<TPakFileManager> TPakFileManager::Create(std::string_view path,
-                                                         std::string_view ext) {
+std::shared_ptr<TPakFileManager> TPakFileManager::Create(std::string_view path, std::string_view ext,
+                                                         std::uint64_t max_bytes) {
     auto man = std::make_shared<TPakFileManager>();
     man->Path = Absolute_Folder(path);
     man->Ext = std::string(ext);
+    man->Max_Bytes = max_bytes;
     man->Reload();
     return man;
 }
 
 void TPakFileManager::Reload() {
     Map.clear();
+    Bytes_Read = 0;
     LoadPaks(Path, Ext);
     LoadFiles(Path);
 }
@@ -119,17 +122,28 @@ void TPakFileManager::LoadFiles(std::string_view folder) {
     for (const std::string& full : LooseWalk(base, Ext).Files()) {
         std::error_code ec;
         if (!program.empty() && fs::equivalent(full, program, ec)) continue;
+        const std::uint64_t size = fs::file_size(full, ec);
+        if (ec) continue;
+        if (size > Room())
+            throw TPakError("TPakFile::Too much to read: '" +
+                            plat::Utf8_To_Cp1252(std::string_view(full).substr(base.size())) +
+                            "' would bring the program folder to " + std::to_string(Bytes_Read + size) +
+                            " bytes, at most " + std::to_string(Max_Bytes));
         auto item = std::make_shared<TPakItem>();
         if (!Read_File(full, item->Data)) continue;
+        Bytes_Read += item->Data.size();
         item->Name = plat::Utf8_To_Cp1252(std::string_view(full).substr(base.size()));
         item->VarType = Pak_Var_Type(item->Name);
         Map.insert_or_assign(Pak_Key(item->Name), std::move(item));
     }
 }
 
+std::uint64_t TPakFileManager::Room() const { return Max_Bytes > Bytes_Read ? Max_Bytes - Bytes_Read : 0; }
+
 void TPakFileManager::LoadPakFile(std::string_view path) {
-    const auto pak = TPakFile::Create(path);
+    const auto pak = TPakFile::Create(path, std::min(Pak_Max_Inflated, Room()));
     if (!pak) return;
+    Bytes_Read += pak->Inflated_Size();
     for (auto& item : pak->Items) Map.insert_or_assign(Pak_Key(item->Name), item);
 }
 

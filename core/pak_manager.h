@@ -17,15 +17,24 @@
 #include "platform/sound.h"
 #include "platform/stream.h"
 
+// What the whole folder may bring into memory, its packs inflated and its
+// loose files together: far above any world of ours.
+inline constexpr std::uint64_t Pak_Folder_Max_Bytes = std::uint64_t(512) << 20;
+
 class TPakFileManager {
 public:
     std::string Path;  // the absolute base folder, ending in "/"
     std::string Ext;   // the pack extension, compared exactly (".pak")
     std::map<std::string, TPakItemPtr, std::less<>> Map;  // lower-cased name -> item
+    std::uint64_t Max_Bytes = Pak_Folder_Max_Bytes;  // what Reload may read in all
+    std::uint64_t Bytes_Read = 0;                    // what it has read so far
 
     // A manager over the folder ("" is the current folder), filled by Reload.
-    // Throws TPakError for a pack that is not a whole, readable pack.
-    static std::shared_ptr<TPakFileManager> Create(std::string_view path, std::string_view ext);
+    // Throws TPakError for a pack that is not a whole, readable pack, and
+    // when the packs and loose files would bring more than max_bytes into
+    // memory (before reading the pack or file that would).
+    static std::shared_ptr<TPakFileManager> Create(std::string_view path, std::string_view ext,
+                                                   std::uint64_t max_bytes = Pak_Folder_Max_Bytes);
 
     // Empties Map, then LoadPaks(Path, Ext) and LoadFiles(Path).
     void Reload();
@@ -54,6 +63,9 @@ public:
     plat::FontPtr GetImageFont(std::string_view name, int size, int style) const;  // nullptr
     plat::SoundPtr GetSound(std::string_view name, bool looped) const;  // nullptr
     plat::SoundPtr GetAudioSample(std::string_view name) const;  // nullptr
+
+private:
+    std::uint64_t Room() const;  // what Reload may still read
 };
 
 using TPakFileManagerPtr = std::shared_ptr<TPakFileManager>;

@@ -1,7 +1,9 @@
 // Saving and loading through the slot folders, and Reset_Session.
 #include "core/saved_games.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,10 +46,13 @@ bool Exists(const std::string& path) { return plat::File_Type(path) != plat::Fil
 
 std::string Hours_Played() { return Format_Decimal(static_cast<double>(Sys->TotalSecs) / 3600.0); }
 
-// Adds the play time since MilliStart to TotalSecs, whole seconds.
+// Adds the play time since MilliStart to TotalSecs, whole seconds; the sum
+// stops at the largest count a saved game holds.
 void Fold_Play_Time() {
     const int now = static_cast<int>(plat::Millisecs());
-    Sys->TotalSecs += (now - Sys->MilliStart) / 1000;
+    const std::int64_t elapsed = (static_cast<std::int64_t>(now) - Sys->MilliStart) / 1000;
+    const std::int64_t total = static_cast<std::int64_t>(Sys->TotalSecs) + std::max<std::int64_t>(elapsed, 0);
+    Sys->TotalSecs = static_cast<int>(std::clamp<std::int64_t>(total, 0, Clock_Count_Max));
     Sys->MilliStart = now;
 }
 
@@ -159,7 +164,8 @@ struct TStaged_Game {
 };
 
 // Reads the staged slot; throws plat::StreamError or Map_File_Error with
-// what is wrong.
+// what is wrong. What the map can do without (its creature file, records
+// dropped from it) is only noted in Map.Problems: the rest loads.
 TStaged_Game Read_Staged_Game(const std::string& folder) {
     TStaged_Game game;
     {
@@ -170,11 +176,7 @@ TStaged_Game Read_Staged_Game(const std::string& folder) {
     }
     const std::string& id = game.Record.Map_File;
     if (!plat::Is_Safe_Name(id)) throw plat::StreamError("its map id '" + id + "' is not a file name");
-    const TMap_Source source = Cached_Map_Source(folder, id);
-    if (plat::File_Type(source.Ent_Path) != plat::FileType::File)
-        throw plat::StreamError("the map '" + id + "' has no creature file");
-    game.Map = Read_Map_Source(source);
-    if (!game.Map.Problems.empty()) throw Map_File_Error("map '" + id + "': " + game.Map.Problems.front());
+    game.Map = Read_Map_Source(Cached_Map_Source(folder, id));
     return game;
 }
 
@@ -237,7 +239,8 @@ bool Load_Game_From_Slot(int slot, std::string* refusal) {
     if (Player) Player->Attk_Entity.reset();
     Player = std::move(player);
     Entry_Point = 0;
-    Enter_Map(Map_File, std::move(game->Map), Cache_Map_Path(Map_File, ".opq"), 0);
+    const std::vector<std::string> problems =
+        Enter_Map(Map_File, std::move(game->Map), Cache_Map_Path(Map_File, ".opq"), 0);
     Player->AdjHeartBeat();
     Message_List.clear();
     Player->Action = ACTION_IDLE;
@@ -250,6 +253,8 @@ bool Load_Game_From_Slot(int slot, std::string* refusal) {
                             Hours_Played() + " heures",
                         4);
     Add_Message("", 1);
+    // What had to be dropped from the map, after the log was emptied.
+    Report_Map_Problems(Map_File, problems);
     Update_Gear_Overlays();
     return true;
 }

@@ -9,7 +9,11 @@
 // folder becomes "slot3", the old one is deleted). A load never loses the
 // game in progress: the slot is copied into "tmp.load", its "savename",
 // "char" and current map are read back whole, and only then does it take
-// the cache's place and the game's state change.
+// the cache's place and the game's state change. A slot whose "savename",
+// "char" or current map's ".map" header and cells cannot be read is
+// refused; a current map without its creature file has no creatures, and
+// map objects or creatures that had to be dropped are reported in the log
+// while the rest loads.
 #include <string>
 
 // Saves into slot 1 to 10 under the name. Folds the play time into

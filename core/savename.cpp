@@ -4,6 +4,18 @@
 #include "platform/stream.h"
 #include "platform/system.h"
 
+namespace {
+
+
+int Read_Clock_Count(plat::Stream& in, const char* what) {
+    const int v = in.ReadInt();
+    if (v < 0 || v > Clock_Count_Max)
+        throw plat::StreamError(std::string("savename: ") + what + " " + std::to_string(v) + " is out of range");
+    return v;
+}
+
+}  // namespace
+
 TSave_Record Save_Record_Of(const TSystem& sys, const std::string& map_file, const std::string& name,
                             const std::string& date, const std::string& time) {
     TSave_Record r;
@@ -55,7 +67,10 @@ TSave_Record Read_Save_Record(plat::Stream& in) {
     r.Date = in.ReadLine();
     r.Time = in.ReadLine();
     r.Map_File = in.ReadLine();
-    for (int* v : {&r.TotalSecs, &r.TGTurns, &r.TGDays, &r.Map_Coloration}) *v = in.ReadInt();
+    r.TotalSecs = Read_Clock_Count(in, "play time");
+    r.TGTurns = Read_Clock_Count(in, "turn count");
+    r.TGDays = Read_Clock_Count(in, "day count");
+    r.Map_Coloration = in.ReadInt();
     for (std::size_t k = 1; k < r.GameOption.size(); ++k) r.GameOption[k] = in.ReadInt();
     for (int& v : r.Narrative_Exp) v = in.ReadInt();
     for (std::size_t k = 1; k < r.Quest.size(); ++k) r.Quest[k] = in.ReadInt();

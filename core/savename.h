@@ -18,6 +18,11 @@ class Stream;
 }
 class TSystem;
 
+// Seconds, turns and days of play stay far below this (a billion game
+// minutes is some nineteen hundred years): a record with a larger count is
+// damaged, and the clocks would overflow adding to it.
+inline constexpr int Clock_Count_Max = 1'000'000'000;
+
 struct TSave_Record {
     std::string Name;
     std::string Date;
@@ -44,7 +49,8 @@ TSave_Record Save_Record_Of(const TSystem& sys, const std::string& map_file, con
 void Apply_Save_Record(const TSave_Record& record, TSystem& sys);
 
 void Write_Save_Record(plat::Stream& out, const TSave_Record& record);
-// Throws plat::StreamError when the record ends before the meeting records.
+// Throws plat::StreamError when the record ends before the meeting records
+// or its play time, turn or day count is negative or beyond Clock_Count_Max.
 TSave_Record Read_Save_Record(plat::Stream& in);
 
 // Today's date and the time now as the record stores them.

@@ -15,10 +15,12 @@
 
 namespace {
 
-// Music or ambience whose option is below 5 percent is paused (and music
-// does not alternate). The option is compared itself: 5 x 0.01 in single
-// precision falls just short of 0.05.
-constexpr int kSoundOnFrom = 5;
+// Music whose option is below 5 percent is paused (and does not
+// alternate); the option itself is compared.
+constexpr int kMusicOnFrom = 5;
+// Ambience is paused below this volume. The volume is compared, in single
+// precision: 5 x 0.01f falls just short of 0.05, so option 5 pauses it too.
+constexpr float kAmbienceOnFrom = 0.05f;
 
 constexpr const char* kTitleMusic = "music/title.ogg";
 constexpr const char* kTitleTrackName = "Title Track";
@@ -40,6 +42,7 @@ plat::SoundPtr Load_Ambience(const std::string& file) {
 
 float Music_Volume(const TSystem& s) { return static_cast<float>(s.GameOption[5]) * 0.01f; }
 float Ambience_Volume(const TSystem& s) { return static_cast<float>(s.GameOption[6]) * 0.01f; }
+bool Ambience_On(const TSystem& s) { return Ambience_Volume(s) >= kAmbienceOnFrom; }
 
 }  // namespace
 
@@ -103,7 +106,7 @@ void TSystem::MUSIC_INIT(const std::string& a, const std::string& b) {
 }
 
 void TSystem::SoundEngine_Update() {
-    if (GameOption[5] < kSoundOnFrom) return;
+    if (GameOption[5] < kMusicOnFrom) return;
     if (!Music_Track[0] && !Music_Track[1]) return;
     if (Combat_Channel.Playing()) return;
     if (!Music_Channel || !Music_Channel.Finished()) return;
@@ -131,7 +134,7 @@ void TSystem::Load_Atmosphere() {
 void TSystem::Adjust_Atmosphere_Volume() {
     if (!Game_Atmosphere) return;
     if (!Atmosphere_Channel) Atmosphere_Channel = plat::Cue(Game_Atmosphere);
-    if (GameOption[6] < kSoundOnFrom) {
+    if (!Ambience_On(*this)) {
         if (Atmosphere_Channel.Playing()) Atmosphere_Channel.Pause();
     } else {
         Atmosphere_Channel.Set_Volume(Ambience_Volume(*this));
@@ -141,7 +144,7 @@ void TSystem::Adjust_Atmosphere_Volume() {
 
 void TSystem::Adjust_Music_Volume() {
     if (!Music_Channel) return;
-    if (GameOption[5] < kSoundOnFrom) {
+    if (GameOption[5] < kMusicOnFrom) {
         if (Music_Channel.Playing()) Music_Channel.Pause();
     } else {
         Music_Channel.Set_Volume(Music_Volume(*this));
@@ -176,8 +179,8 @@ void TSystem::Pause_Sound() {
 void TSystem::Resume_Sound() {
     Resume_Sound_Vol = 0;
     // Music or ambience turned off in the options stays paused.
-    if (GameOption[5] >= kSoundOnFrom) Music_Channel.Resume();
-    if (GameOption[6] >= kSoundOnFrom) Atmosphere_Channel.Resume();
+    if (GameOption[5] >= kMusicOnFrom) Music_Channel.Resume();
+    if (Ambience_On(*this)) Atmosphere_Channel.Resume();
 }
 
 void Start_Combat_Music() {

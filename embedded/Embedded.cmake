@@ -59,8 +59,10 @@ function(qv_embedded_sources target)
   endif()
 endfunction()
 
-# The three TrueType fonts: Debian's DejaVu faces, free to embed.
+# The three TrueType fonts: Debian's DejaVu faces, free to embed. The game's
+# texts are laid out for a narrow face (every tip fits the message box in
+# 12 pixels): f1 is the condensed one.
 set(QV_FONT_DIR "/usr/share/fonts/truetype/dejavu")
-qv_embed(f1.ttf "${QV_FONT_DIR}/DejaVuSans.ttf")
+qv_embed(f1.ttf "${QV_FONT_DIR}/DejaVuSansCondensed.ttf")
 qv_embed(kelt.ttf "${QV_FONT_DIR}/DejaVuSerif-Bold.ttf")
 qv_embed(celtic.ttf "${QV_FONT_DIR}/DejaVuSerif.ttf")

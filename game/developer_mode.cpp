@@ -23,6 +23,7 @@
 #include "platform/input.h"
 #include "platform/memory.h"
 #include "rules/globals.h"
+#include "rules/script.h"
 
 namespace {
 

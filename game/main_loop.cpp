@@ -1,5 +1,6 @@
 #include "game/main_loop.h"
 
+#include "game/clicks.h"
 #include "game/developer_mode.h"
 #include "core/game_state.h"
 #include "core/globals.h"
@@ -15,6 +16,8 @@
 #include "interface/pointer.h"
 #include "platform/input.h"
 #include "rules/globals.h"
+#include "rules/player_step.h"
+#include "rules/timelines.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 //   developer_mode.h / .cpp       the developer chord, keys, console, overlay
 //   main_loop_draw.h / .cpp       the frame: item panel, highlights, pointer,
 //                                 Tab overlay
+//   clicks.h, map_clicks.cpp, slot_clicks.cpp  the clicks on the map and
+//                                 on the item slots
 //   main_loop_pending.h / .cpp    calls into topics not in the game yet
 
 class TPointer;

@@ -15,6 +15,7 @@
 #include "core/rounds.h"
 #include "interface/game_screen.h"
 #include "interface/globals.h"
+#include "interface/journal.h"
 #include "interface/windows_pending.h"
 #include "interface/pointer.h"
 #include "interface/save_load_screens.h"
@@ -40,21 +41,15 @@ constexpr float Paperdoll_Y = 20;
 
 void Play_Notice() { plat::Play(Notice_Sound); }
 
-// One frame of the game screen, presented (the windows open one a frame).
-void Present_Game_Screen() {
-    Draw_Game_Screen();
-    Sys->Xflip();
-}
-
 // x: all three character windows open one after another, or those open close.
 void Toggle_Character_Windows() {
     if (!Open_Inventory && !Open_Stats && !Open_Paperdoll) {
         Pending_Backpack_Create();
-        Present_Game_Screen();
+        Present_Game_Frame();
         Pending_Stats_Create();
-        Present_Game_Screen();
+        Present_Game_Frame();
         Pending_Paperdoll_Create(Paperdoll_X, Paperdoll_Y);
-        Present_Game_Screen();
+        Present_Game_Frame();
         return;
     }
     if (Open_Inventory) Pending_Backpack_Close();
@@ -111,7 +106,8 @@ void Do_Wait_Key() {
         End_Round();
         if (!Player_Paralysed()) Add_Message("Vous décidez de rester passif un moment...   ", LOG_WHITE);
     }
-    plat::Flush_Keys();
+    // Space itself stays down while held: it waits again 11 ticks on.
+    plat::Flush_Keys(plat::Key::Space);
 }
 
 void Do_Escape_Key() {

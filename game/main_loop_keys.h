@@ -5,7 +5,7 @@
 // (Tab, left Control, F1 to F3) from Sys->CntlKey, which the pointer sets.
 // A key that acts and then flushes the keyboard acts once per press: the
 // flush forgets the held states too, so a key still down reads as up until
-// its next key-down.
+// it is pressed again (the system's auto-repeat does not count).
 
 // Whether the player is paralysed (effect 18 running). Needs Player.
 bool Player_Paralysed();
@@ -19,7 +19,8 @@ void Do_Letter_Keys();
 // Space held: waits a round, at most once every 11 frame ticks, and stops
 // continuous walking; only in the player phase with the player idle does it
 // end a round (with its log line unless he is paralysed). Flushes the
-// keyboard when it acts.
+// keyboard when it acts, all but Space itself: held, it waits again every
+// 11 ticks from the first, whatever the system's key repeat.
 void Do_Wait_Key();
 
 // Escape: stops continuous walking, closes the open character, spell book,

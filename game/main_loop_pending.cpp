@@ -5,10 +5,10 @@
 
 #include "core/game_state.h"
 #include "core/globals.h"
+#include "core/pending_calls.h"
 #include "core/rounds.h"
+#include "interface/globals.h"
 #include "rules/globals.h"
-
-int Update_Actors() { return 0; }                                           // action timelines
 
 int Update_NPCs_Turn() {                                                    // creature turn
     if (Player) {
@@ -20,10 +20,19 @@ int Update_NPCs_Turn() {                                                    // c
     return 0;
 }
 
-void Do_Map_And_Slot_Clicks(int) {}                                         // map and slot clicks
-int Player_Step() { return 0; }                                             // player step
-void Show_Journal() {}                                                      // journal
 int Camp() { return 0; }                                                    // camping
 void Draw_Item_Info(const std::shared_ptr<TItem>&, int) {}                  // item information
-int Run_Script(const std::string&, int, int, int) { return 0; }             // script interpreter
 int Spell_Count = 0;                                                        // spell table
+// The stand-ins below report their calls (core/pending_calls.h).
+int New_Spell(const std::string& name, int level, int slot) {               // spell table and casting
+    Report_Pending_Call("TSpell::New_Spell " + name + " " + std::to_string(level) + " " + std::to_string(slot));
+    return 0;
+}
+int Use_Map_Object() {                                                      // using map objects
+    Report_Pending_Call("Use_Map_Object " + std::to_string(Hover_Tile));
+    return 0;
+}
+int Use_Item(int slot) {                                                    // item use
+    Report_Pending_Call("Use_Item " + std::to_string(slot));
+    return 0;
+}

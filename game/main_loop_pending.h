@@ -13,35 +13,29 @@
 
 class TItem;
 
-// Action timelines: the player's and the creatures' actions of this frame
-// (walking, attacks landing, deaths). Returns 0.
-int Update_Actors();
-
 // Creature turn: the world phase, every creature's move or attack for the
 // turn, ended by End_Round. The stand-in opens the phase (the player silent
 // and untargeted, no creature near) and ends it with End_Round: no creature
 // acts yet. Returns 0.
 int Update_NPCs_Turn();
 
-// Clicks on the map and on the player's item slots, with the item slot under
-// the pointer (0 none). The main loop calls it only in the player phase
-// while the player is not paralysed.
-void Do_Map_And_Slot_Clicks(int hovered_slot);
+// Using map objects: the player uses the object under the pointer
+// (Hover_Tile). Returns 0.
+int Use_Map_Object();
 
-// Player step: walks the player one step toward the pointer when he may.
-// Returns 0.
-int Player_Step();
+// Item use: drinks, reads, eats... the item of an Inventory slot. Returns 0.
+int Use_Item(int slot);
 
-// Journal and camping: modal screens of their own.
-void Show_Journal();
+// Spells: TSpell::New_Spell starts casting a spell by name at a level,
+// aimed at an item slot (0 none); a cast under way is held in Active_Spell.
+// The stand-in starts nothing.
+int New_Spell(const std::string& name, int level, int slot);
+
+// Camping: a modal screen of its own.
 int Camp();
 
 // Item information panel for an item (none: nothing), price mode 1 in trade.
 void Draw_Item_Info(const std::shared_ptr<TItem>& item, int price_mode);
-
-// Script interpreter: runs a script for a tile, an item slot and the
-// narrative flag. Returns 0.
-int Run_Script(const std::string& script, int tile, int slot, int narrative);
 
 // Spell table: the number of spells read at start-up (0 until the table is
 // read).

@@ -26,6 +26,7 @@
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "platform/stop_signals.h"
 #include "platform/system.h"
 
 namespace {
@@ -122,6 +123,7 @@ void Run_Guarded(const std::function<void()>& body) {
 int Game_Entry(int, char**) {
     if (entered) return 0;
     entered = true;
+    plat::Catch_Stop_Signals();
     plat::Enter_Program_Folder();
     Run_Guarded(Main_Program);
     return 0;

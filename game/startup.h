@@ -6,7 +6,8 @@
 // includes game/ but main.cpp and the tests.
 #include <functional>
 
-// Runs once (later calls return at once): makes the program's folder the
+// Runs once (later calls return at once): lets SIGINT and SIGTERM end the
+// program (plat::Catch_Stop_Signals), makes the program's folder the
 // current folder and runs Main_Program under Run_Guarded. Returns the exit
 // code when the program ends normally.
 int Game_Entry(int argc, char** argv);

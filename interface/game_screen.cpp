@@ -10,6 +10,7 @@
 #include "platform/draw.h"
 #include "platform/screen.h"
 #include "rules/globals.h"
+#include "rules/projectiles.h"
 
 namespace {
 
@@ -124,6 +125,8 @@ int Draw_Game_Screen() {
     Hover_Entity.reset();
     Slide_View();
     Mark_Throw_Area(f);
+    // The missiles fly once per frame tick, however often it is drawn.
+    Fly_Projectiles(Sys->TGTicks);
 
     Gather_Lights(f);
     Step_Animation_Counters();
@@ -155,14 +158,6 @@ int Draw_Game_Screen() {
     plat::Set_Color(255, 255, 255);
     plat::Set_Alpha(1);
     Draw_Hud_And_Panels();
-    // Whatever the panels did, the frame ends with the whole screen open to
-    // the windows drawn over it.
-    plat::Set_Viewport(0, 0, plat::Screen_Width(), plat::Screen_Height());
-    // An open container holds the map back from the pointer.
-    if (Open_Container) {
-        Hover_Tile = 0;
-        Hover_Entity.reset();
-    }
 
     // Only the map view picks; a creature wins over an object.
     if (!Pointer || Pointer->Focus != FOCUS_MAP) {

@@ -29,6 +29,6 @@
 //   local_sounds.cpp       the map's local sound loops near the player
 // and what it calls of the topics that draw over the map: the player's
 // sprite (player_sprite.h), the tile effects (tile_effects.h), the head-up
-// display (hud.h), and the other subsystems' parts (game_screen_pending.h).
-// Always returns 0.
+// display (hud.h) and the missiles (rules/projectiles.h), which move on
+// once per frame tick as the frame is drawn. Always returns 0.
 int Draw_Game_Screen();

@@ -3,5 +3,4 @@
 // replaces it and deletes the line.
 #include "interface/game_screen_pending.h"
 
-std::array<int, 2> Shake_Tile{};  // bashing
-void Fly_Projectiles_At(int) {}   // projectiles
+int Camping = 0;                  // camping

@@ -6,12 +6,6 @@
 // lines here and in game_screen_pending.cpp (the link fails on the
 // duplicate until it does) and points the game screen's includes at its
 // header.
-#include <array>
 
-// Bashing: the tile of the object being bashed (0 none) and the frame tick
-// at which the blow landed; the object shakes for two ticks.
-extern std::array<int, 2> Shake_Tile;
-
-// Projectiles: every missile over the tile flies its steps for this frame
-// and is drawn there, as the map's object pass reaches the tile's cell.
-void Fly_Projectiles_At(int tile);
+// Camping: 1 while the player rests (the camp button lights up).
+extern int Camping;

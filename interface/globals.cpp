@@ -31,8 +31,16 @@ std::shared_ptr<TContainer> Open_Container;
 std::shared_ptr<TMixer> Open_Mixer;
 std::shared_ptr<TSpell_Selector> Open_Spell_Selector;
 
+// ---- The journal ---------------------------------------------------------------------
+int Journal_Open = 0;
+
 // ---- The pointer ----------------------------------------------------------------
 std::unique_ptr<TPointer> Pointer;
+
+// ---- Head-up display glows ----------------------------------------------------------
+std::array<float, 13> HUD_Flash{};
+float Flash_Spin_A = 0;
+float Flash_Spin_B = 0;
 
 // ---- Particles --------------------------------------------------------------------
 std::list<TScreenFX> ScreenFX_List;

@@ -5,6 +5,7 @@
 //
 // Layer: the interface. It may include platform/, core/, rules/ and
 // interface/, never game/.
+#include <array>
 #include <list>
 #include <memory>
 
@@ -54,10 +55,32 @@ extern std::shared_ptr<TMixer> Open_Mixer;                  // alchemy window
 extern std::shared_ptr<TSpell_Selector> Open_Spell_Selector;  // spell book
 // ---- end of open windows -----------------------------------------------------
 
+// ---- The journal (interface/journal.h) --------------------------------------
+// 1 while the journal is shown (Show_Journal), which lights its button.
+extern int Journal_Open;
+// ---- end of the journal ------------------------------------------------------
+
 // ---- The pointer (interface/pointer.h) ---------------------------------------
 // Made once at start-up by TPointer::Create and kept to the end.
 extern std::unique_ptr<TPointer> Pointer;
 // ---- end of the pointer ------------------------------------------------------
+
+// ---- Head-up display glows (interface/hud.h) -----------------------------------
+// The glow of each of the ten buttons: 1 to 5 the top row, 6 to 10 the
+// bottom row (0, 11 and 12 unused). Any rule sets an element to 1 to make
+// its button glow; the head-up display fades it by 0.004 a frame while it
+// is drawn, so a glow lasts 250 drawn frames.
+extern std::array<float, 13> HUD_Flash;
+inline constexpr int HUD_FLASH_TORCH = 1;       // the torch count
+inline constexpr int HUD_FLASH_BACKPACK = 2;    // also the gold
+inline constexpr int HUD_FLASH_JOURNAL = 5;
+inline constexpr int HUD_FLASH_SPELL_BOOK = 6;
+inline constexpr int HUD_FLASH_LEVEL_UP = 8;
+// Rotations in degrees of the two stars of every glow; each glow drawn
+// turns them one degree more, so several glows turn them faster.
+extern float Flash_Spin_A;
+extern float Flash_Spin_B;
+// ---- end of head-up display glows -------------------------------------------------
 
 // ---- Particles (interface/screen_fx.h, interface/tile_effects.h) -------------
 // Both live for the whole run. Screen particles are drawn by TSystem::Xflip;

@@ -2,7 +2,8 @@
 // TInventory: the backpack window, 7 x 10 item cells, always at (15, 30).
 //
 // So far only the window's place and size, which the pointer's focus
-// regions read; its images, drawing, input, Create and Close come with the
+// regions read, and its drawing, which the game screen calls in its order
+// (it draws nothing yet); its images, input, Create and Close come with the
 // window itself. The open window is held in Open_Inventory (interface/globals.h).
 
 class TInventory {
@@ -11,4 +12,7 @@ public:
     int HIGH = 0;  // image height - 1
     int x = 0;
     int y = 0;
+
+    // Draws the window (the game screen calls it while the window is open).
+    void Draw_Window();
 };

@@ -5,7 +5,8 @@
 #include "platform/draw.h"
 
 bool TModalButton::Over(int x, int y) const {
-    return X < x && x < X + 118 && Y < y && y < Y + 30;
+    const int top = Y + Hover_Shift;
+    return X < x && x < X + 118 && top < y && y < top + 30;
 }
 
 bool TModalButton::Follow(int m1, int x, int y) {
@@ -23,11 +24,11 @@ bool TModalButton::Follow(int m1, int x, int y) {
 void TModalButton::Draw(const plat::ImagePtr& sheet) const {
     const int shift = Pressed ? 1 : 0;
     plat::Draw_Image(sheet, static_cast<float>(X), static_cast<float>(Y), shift);
-    const int left = X + 59 + shift - plat::Text_Width(Label) / 2;
-    const int top = Y + 8 + shift;
+    const int left = X + 59 + shift + Label_Shift - plat::Text_Width(Label) / 2;
+    const int top = Y + 8 + shift + Label_Shift;
     plat::Draw_Text(Label, static_cast<float>(left), static_cast<float>(top));
     if (Label.empty()) return;
-    const int underline = Y + 7 + plat::Text_Height() + shift;
+    const int underline = Y + 7 + plat::Text_Height() + shift + Label_Shift;
     plat::Draw_Line(static_cast<float>(left), static_cast<float>(underline),
                     static_cast<float>(left + plat::Text_Width(Label.substr(0, 1))),
                     static_cast<float>(underline));

@@ -11,6 +11,8 @@ struct TModalButton {
     int Y = 0;
     std::string Label;
     bool Pressed = false;
+    int Hover_Shift = 0;  // the pointer area lies this many pixels lower than the picture
+    int Label_Shift = 0;  // the label and its underline lie this many pixels right and lower
 
     // Whether the screen point lies inside the button, borders excluded.
     bool Over(int x, int y) const;

@@ -16,6 +16,7 @@
 #include "platform/draw.h"
 #include "platform/overlap.h"
 #include "rules/globals.h"
+#include "rules/projectiles.h"
 
 namespace {
 
@@ -206,6 +207,26 @@ void Player_Cell(int& column, int& row) {
     if ((Player->Travel_Dir == 8 || Player->Travel_Dir == 2) && Scroll_Y > 6) column = 7;
 }
 
+// The missiles over this cell's tile, rotated to their flight; a glowing
+// one is added in white, the others take the cell's light.
+void Draw_Projectiles(const TView_Frame& f, const TTile& cell, const Cell_Place& p) {
+    for (const TLinePlot& m : LinePlot_List) {
+        if (m.CurrentTile != p.Tile || !m.GFXObj) continue;
+        if (m.Glow != 0) {
+            plat::Set_Color(255, 255, 255);
+            plat::Set_Blend(plat::Blend::Light);
+        } else {
+            Set_Colour(cell.Shader);
+        }
+        plat::Set_Rotation(m.Angle);
+        const int x = m.Steep != 0 ? m.y : m.x;
+        const int y = m.Steep != 0 ? m.x : m.y;
+        plat::Draw_Image(m.GFXObj, static_cast<float>(x + Sys->RendXOffset + f.Sx), static_cast<float>(y + f.Sy));
+        plat::Set_Rotation(0);
+        plat::Set_Blend(plat::Blend::Alpha);
+    }
+}
+
 void Draw_Cell_Back(TView_Frame& f, const TTile& cell, const Cell_Place& p) {
     if (cell.Obj != 0 && Bit_Test(cell.Flag, kFlagToggledAway) == 0) Draw_Object(f, cell, p);
     if (Bit_Test(cell.Flag, kFlagCreature) != 0) Draw_Creatures(f, cell, p);
@@ -221,7 +242,7 @@ void Draw_Cell_Front(const TView_Frame& f, const TTile& cell, const Cell_Place& 
         Draw_Flame(GFX_Torch_Flame, static_cast<float>(p.X + 26), static_cast<float>(p.Y + 13),
                    Torch_Frame + 5 * (p.Tile % 2));
     if (Bit_Test(cell.Flag, kFlagEffect) != 0) Step_Tile_Effects(p.Tile, p.X, p.Y);
-    if (Bit_Test(cell.Flag, kFlagProjectile) != 0) Fly_Projectiles_At(p.Tile);
+    if (Bit_Test(cell.Flag, kFlagProjectile) != 0) Draw_Projectiles(f, cell, p);
 }
 
 }  // namespace

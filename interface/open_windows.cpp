@@ -1,7 +1,11 @@
 #include "interface/open_windows.h"
 
-#include "interface/windows_pending.h"
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "interface/game_screen.h"
 #include "interface/globals.h"
+#include "interface/spell_selector.h"
+#include "interface/windows_pending.h"
 
 bool Close_Open_Windows() {
     bool closed = false;
@@ -17,4 +21,15 @@ bool Close_Open_Windows() {
     close_if_open(Open_Mixer != nullptr, Pending_Mixer_Close);
     close_if_open(Open_Container != nullptr, Pending_Container_Close);
     return closed;
+}
+
+void Close_Container() {
+    if (Open_Container) Pending_Container_Close();
+}
+
+bool Spell_Book_Dragged() { return Open_Spell_Selector && Open_Spell_Selector->Bite != 0; }
+
+void Present_Game_Frame() {
+    Draw_Game_Screen();
+    Sys->Xflip();
 }

@@ -1,12 +1,30 @@
 #pragma once
-// The windows that stay open over the game screen while the game goes on:
-// the backpack, the equipment window, the character sheet, the spell book,
+// The world model's door to the screens: what the rules open, show or close
+// on the screen, defined in interface/.
+#include <string>
+
+#include "rules/entity.h"
+
+// ---- The windows that stay open over the game screen ------------------------
+// The backpack, the equipment window, the character sheet, the spell book,
 // the alchemy window and the container window (held in the Open_* globals
-// of interface/globals.h); and the screens the world's rules open.
+// of interface/globals.h).
 
 // Closes each of them that is open, in that order, through its class's
 // Close. True when at least one was open.
 bool Close_Open_Windows();
+
+// Closes the container window when it is open (TContainer::Close).
+void Close_Container();
+
+// Whether the spell book is open and being dragged by its handle (its Bite).
+bool Spell_Book_Dragged();
+
+// One frame of the game screen drawn (Draw_Game_Screen) and presented
+// (Sys->Xflip, which counts the frame tick). Needs Sys.
+void Present_Game_Frame();
+
+// ---- Modal screens a rule opens (each runs its own frame loop) --------------
 
 // The death screen (interface/death_screen.cpp): closes the windows,
 // silences the game and fades it out under the star field with the death
@@ -16,3 +34,29 @@ bool Close_Open_Windows();
 // the caller goes on with that one (a caller with a loop of its own sees
 // Game_Serial changed and ends it).
 int Death_Screen();
+
+// The conversation with a person (interface/conversation.cpp); a person
+// who may not talk, or has no dialogue tree, answers with a line in the log.
+void Converse(const TEntityPtr& person);
+
+// Shows entry n of the narrative texts (source 0) or of the book texts
+// (source 1) in style 0 (automatic: a short text goes to the log, a long
+// one to the large window), 1 (the note sheet) or 2 (the large window with
+// a shadow), then runs the script the text carries (interface/text_entry.cpp).
+// A narrative entry is shown once per game.
+void Show_Text_Entry(int n, int source, int style);
+
+// The trade window of a merchant by his key (a stand-in in
+// interface/windows_pending.cpp until the trade window is built).
+void Trade_Window(const std::string& merchant);
+
+// Shows the image GFX_Path + name centred over the game screen, fading in,
+// until a key is typed or a mouse button pressed; a missing image shows
+// nothing (interface/script_screens.cpp).
+void Show_Script_Image(const std::string& name);
+
+// Fades the map view to black (to 1: out) or back (to 0: in), one step of
+// 0.02 a drawn frame (interface/script_screens.cpp). exact: the veil ends
+// exactly at the target rather than at the first step past it.
+void Fade_Screen(float target, bool exact);
+

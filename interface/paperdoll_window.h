@@ -3,7 +3,8 @@
 // boxes are Slot_Layout, interface/slot_layout.h).
 //
 // So far only the window's place and size, which the pointer's focus
-// regions read; its images, drawing, input, Create and Close come with the
+// regions read, and its drawing, which the game screen calls in its order
+// (it draws nothing yet); its images, input, Create and Close come with the
 // window itself. The open window is held in Open_Paperdoll (interface/globals.h).
 
 class TPaperdoll {
@@ -12,4 +13,7 @@ public:
     float HIGH = 0;  // image height - 1
     float x = 0;
     float y = 0;
+
+    // Draws the window (the game screen calls it while the window is open).
+    void Draw_Window();
 };

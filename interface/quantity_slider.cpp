@@ -76,10 +76,15 @@ int Ask_Quantity(const std::shared_ptr<TItem>& item, int unit_price, int mode) {
     bool sound_played = false;
     TModalButton ok{277, 355, "OK"};
     TModalButton leave{405, 355, "Sortir"};
+    // The click that opened the slider may still be held: it counts only
+    // once released, or its release would answer for the player.
+    bool opening_press = Pointer->M1 != 0 || plat::Mouse_Down(plat::MouseButton::Left);
 
     for (;;) {
         const int value = Slider_Value(maximum, k);
         Pointer->UpdatePointer();
+        if (Pointer->M1 == 0) opening_press = false;
+        const int m1 = opening_press ? 0 : Pointer->M1;
         if (value != last_value) plat::Play(tick);
         last_value = value;
 
@@ -101,7 +106,7 @@ int Ask_Quantity(const std::shared_ptr<TItem>& item, int unit_price, int mode) {
 
         const int x = Pointer->X;
         const int y = Pointer->Y;
-        if (Pointer->M1 != 0) {
+        if (m1 != 0) {
             const bool on_knob = 270 + k < x && x < 300 + k && 283 < y && y < 313;
             if (on_knob) {
                 dragging = true;
@@ -132,7 +137,7 @@ int Ask_Quantity(const std::shared_ptr<TItem>& item, int unit_price, int mode) {
             plat::Flush_Keys();
             return 0;
         }
-        if (Pointer->M1 == 0) {
+        if (m1 == 0) {
             if (ok.Pressed) return value;
             if (leave.Pressed) return 0;
             ok.Pressed = false;

@@ -2,7 +2,9 @@
 // Ask_Quantity: the modal slider that asks for a number from 0 to the
 // item's Quantity (200 when no item is given), the knob 230 pixels long.
 // OK (its button or the O key) returns the number shown; Sortir (button or
-// S) and Esc return 0. Needs Sys and Pointer.
+// S) and Esc return 0. A left button already down when it opens (the
+// click that opened it) counts only from its release on. Needs Sys and
+// Pointer.
 #include <memory>
 
 class TItem;

@@ -39,7 +39,7 @@ constexpr int Key_Backspace = 8;
 constexpr int Key_Enter = 13;
 constexpr int Key_Escape = 27;
 
-const char* const Empty_Slot = " --- ";
+const char* const Empty_Slot_Name = " --- ";
 const char* const Quick_Save_Name = "QuickSave";
 
 struct TSlot_Screen {
@@ -53,7 +53,7 @@ struct TSlot_Screen {
     // save screen "QuickSave" for slot 1 even when empty.
     std::string Shown_Name(int slot) const {
         if (Saving() && slot == Quick_Save_Slot) return Quick_Save_Name;
-        return Entry(slot).Used ? Entry(slot).Name : Empty_Slot;
+        return Entry(slot).Used ? Entry(slot).Name : Empty_Slot_Name;
     }
 };
 
@@ -93,7 +93,7 @@ void Draw_Slots(const TSlot_Screen& screen, int skip = 0) {
         if (slot == skip) continue;
         const float y = static_cast<float>(Row_Y(slot));
         const std::string name = screen.Shown_Name(slot);
-        if (name == Empty_Slot) {
+        if (name == Empty_Slot_Name) {
             plat::Set_Color(255, 255, 255);
             plat::Draw_Text(name, List_X, y);
             continue;
@@ -225,7 +225,7 @@ void Save_Game(int quick) {
             }
             continue;
         }
-        if (Pointer->M2 == 1 && slot != 0 && screen.Shown_Name(slot) != Empty_Slot) {
+        if (Pointer->M2 == 1 && slot != 0 && screen.Shown_Name(slot) != Empty_Slot_Name) {
             Ask_Delete(screen, slot);
             Pointer->ClearMouse();
             continue;

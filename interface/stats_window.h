@@ -2,7 +2,8 @@
 // TStats: the character sheet window.
 //
 // So far only the window's place and size, which the pointer's focus
-// regions read; its images, drawing, input, Create and Close come with the
+// regions read, and its drawing, which the game screen calls in its order
+// (it draws nothing yet); its images, input, Create and Close come with the
 // window itself. The open window is held in Open_Stats (interface/globals.h).
 
 class TStats {
@@ -11,4 +12,7 @@ public:
     int y = 0;
     float WIDTH = 0;   // image width - 1
     float HEIGHT = 0;  // image height - 1
+
+    // Draws the window (the game screen calls it while the window is open).
+    void Draw_Window();
 };

@@ -63,11 +63,15 @@ constexpr std::array<const char*, kTipCount> kTips{{
 
 }  // namespace
 
+std::string Tip_Text(int n) {
+    if (n < 1 || n > kTipCount) return {};
+    return std::string("Astuce : ||") + kTips[static_cast<std::size_t>(n - 1)];
+}
+
 void Show_Tips() {
     plat::Flush_Keys();
     for (;;) {
         Sys->TipCount = Sys->TipCount >= kTipCount ? 1 : Sys->TipCount + 1;
-        const std::string text = std::string("Astuce : ||") + kTips[static_cast<std::size_t>(Sys->TipCount - 1)];
-        if (Message_Box(text, "Suivant ", "OK") == 2) return;
+        if (Message_Box(Tip_Text(Sys->TipCount), "Suivant ", "OK") == 2) return;
     }
 }

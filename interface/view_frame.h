@@ -9,7 +9,6 @@
 #include "core/level.h"
 #include "core/rgb.h"
 #include "core/tile.h"
-#include "interface/game_screen_pending.h"
 #include "platform/draw.h"
 
 // A light source of this frame: a screen point and its colour.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio_backend.h"
+#include "platform/system.h"
 
 namespace plat {
 namespace {
@@ -32,6 +33,11 @@ bool force_silent = false;
 // handle can never reach a later channel.
 std::uint64_t last_serial = 0;
 
+std::function<void(const SoundPtr&)>& Start_Hook() {
+    static std::function<void(const SoundPtr&)> hook;
+    return hook;
+}
+
 std::unique_ptr<AudioSystem>& System_Ptr() {
     static std::unique_ptr<AudioSystem> system;
     return system;
@@ -46,7 +52,14 @@ AudioSystem& System() {
     auto& system = System_Ptr();
     if (!system) {
         system = std::make_unique<AudioSystem>();
-        if (!force_silent && !Null_Driver_Asked()) system->output = audio::Open_OpenAL_Output();
+        if (!force_silent && !Null_Driver_Asked()) {
+            system->output = audio::Open_OpenAL_Output();
+            static bool told = false;
+            if (!system->output && !told) {
+                told = true;
+                Print_Error("No sound device: the game runs silent.");
+            }
+        }
         if (!system->output) system->output = audio::Make_Silent_Output();
     }
     return *system;
@@ -99,8 +112,11 @@ Channel Start_Channel(const SoundPtr& sound, bool cued) {
     s.pan = 0;
     s.rate = 1;
     if (!cued) s.voice->Start();
+    if (const auto& hook = Start_Hook()) hook(sound);
     return Channel(static_cast<int>(index), s.serial);
 }
+
+void Set_Start_Hook(std::function<void(const SoundPtr&)> hook) { Start_Hook() = std::move(hook); }
 
 Channel Play(const SoundPtr& sound) { return Start_Channel(sound, false); }
 Channel Cue(const SoundPtr& sound) { return Start_Channel(sound, true); }

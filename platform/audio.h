@@ -1,7 +1,8 @@
 #pragma once
 // Sound output. The default OpenAL device opens on first use; when there is
-// none (or ALSOFT_DRIVERS is "null", the headless setting) a silent output
-// takes its place, whose channels keep their state all the same: they play,
+// none (the game then says so once, in one line on standard error, instead
+// of the sound libraries' own lines), or ALSOFT_DRIVERS is "null" (the
+// headless setting), a silent output takes its place, whose channels keep their state all the same: they play,
 // pause and finish after the sound's length at their rate, timed by
 // plat::Current_Clock().
 //
@@ -13,6 +14,7 @@
 #include "platform/sound.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace plat {
 
@@ -60,6 +62,10 @@ private:
 Channel Play(const SoundPtr& sound);
 // The same, prepared paused at its start: Resume starts it.
 Channel Cue(const SoundPtr& sound);
+
+// Called with the sound each time Play or Cue starts a channel (tests count
+// what plays); an empty function removes it.
+void Set_Start_Hook(std::function<void(const SoundPtr&)> hook);
 
 // Whether sound goes nowhere (opens the output if it is not open yet).
 bool Audio_Silent();

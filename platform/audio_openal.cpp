@@ -5,14 +5,49 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <dlfcn.h>
+
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "platform/audio_backend.h"
 
 namespace plat::audio {
 namespace {
+
+// While OpenAL looks for a device, neither it nor ALSA (which it loads)
+// writes its own error lines to the terminal: a machine without a sound
+// card would get a screenful of them. The caller says once that the game
+// runs silent. OpenAL Soft's log level is its own setting
+// (ALSOFT_LOGLEVEL, kept when the user gives one); ALSA's error handler is
+// set in the library OpenAL is about to load, when there is one, and put
+// back afterwards.
+class Quiet_Device_Search {
+public:
+    Quiet_Device_Search() {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        alsa_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (alsa_) set_handler_ = reinterpret_cast<Set_Handler>(dlsym(alsa_, "snd_lib_error_set_handler"));
+        if (set_handler_) set_handler_(Say_Nothing);
+    }
+    ~Quiet_Device_Search() {
+        if (set_handler_) set_handler_(nullptr);  // ALSA's own handler again
+        // The library stays loaded: OpenAL holds it too, and so it keeps
+        // its handler setting.
+    }
+    Quiet_Device_Search(const Quiet_Device_Search&) = delete;
+    Quiet_Device_Search& operator=(const Quiet_Device_Search&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using Set_Handler = int (*)(Handler);
+    static void Say_Nothing(const char*, int, const char*, int, const char*, ...) {}
+
+    void* alsa_ = nullptr;
+    Set_Handler set_handler_ = nullptr;
+};
 
 struct DeviceCloser {
     void operator()(ALCdevice* d) const { alcCloseDevice(d); }
@@ -198,6 +233,7 @@ bool AlVoice::Bind(const SoundPtr& sound) {
 }  // namespace
 
 std::unique_ptr<Output> Open_OpenAL_Output() {
+    const Quiet_Device_Search quiet;
     auto ctx = AlContext::Open();
     if (!ctx) return nullptr;
     return std::make_unique<AlOutput>(std::move(ctx));

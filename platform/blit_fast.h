@@ -1,9 +1,12 @@
 #pragma once
-// Inside the drawing layer only: copying pictures straight into the
-// software back buffer, for the common draw that needs no scaling or
-// turning. On a software screen SDL's own blitter is slow as soon as a
-// colour or alpha tints the copy; these loops do its arithmetic (as it
-// runs on x86-64), so they give the same pixels several times faster.
+// Inside the drawing layer only: drawing straight into the back buffer.
+// Pictures unscaled, scaled or mirrored (not turned), rectangles and
+// points go through these loops rather than SDL's software renderer,
+// whose generic paths are slow; they do its arithmetic (as it runs on
+// x86-64) and place and sample pictures as it does, so they give the same
+// pixels several times faster. Turned pictures are left to the renderer.
+#include <SDL.h>
+
 #include <cstdint>
 
 namespace plat::detail {
@@ -26,11 +29,26 @@ struct PixelRect {
     int h = 0;
     const RowSpan* spans = nullptr;
     int spans_x = 0;
+
+    // The texture SDL's renderer holds these pixels in: cutting a scaled
+    // picture, SDL may sample one column past the right edge or one row
+    // below, which is then whatever lies there in its texture. `texel`
+    // reads the texture's pixel at (x, y) counted from pixels[0] (x up to
+    // w, y up to h), false where the texture ends; nullptr: nothing is
+    // around the pixels.
+    bool (*texel)(const void* owner, int key, int x, int y, std::uint32_t& out) = nullptr;
+    const void* owner = nullptr;
+    int key = 0;          // handed to texel: an image's frame
+    int texel_x = 0;      // pixels[0] from the origin texel counts from
+    int texel_y = 0;
+
+    bool Texel(int x, int y, std::uint32_t& out) const {
+        return texel && texel(owner, key, texel_x + x, texel_y + y, out);
+    }
 };
 
-// Whether the straight copies apply now: on a software screen, in the
-// Mask, Alpha, Light and Shade modes, unless turned off. Otherwise the
-// renderer draws.
+// Whether the straight copies apply now: a screen is open and they are
+// not turned off. Otherwise the renderer draws.
 bool Can_Blit_Pixels();
 // Turns the straight copies off (or on again, as they start), so that a
 // test can draw the same through the renderer and compare.
@@ -41,6 +59,17 @@ void Allow_Straight_Copies(bool allowed);
 // (colour, alpha, blend), after whatever the renderer still has queued.
 // Only when Can_Blit_Pixels().
 void Blit_Pixels(const PixelRect& src, int x, int y);
+
+// The pixels scaled (nearest pixel) to fill `to`, the rectangle SDL's
+// renderer would be given, and mirrored across or down; clipped, tinted
+// and blended as Blit_Pixels. Only when Can_Blit_Pixels().
+void Blit_Scaled(const PixelRect& src, const SDL_FRect& to, bool mirror_x, bool mirror_y);
+
+// The rectangle, cut to the viewport, in the drawing colour, alpha and
+// blend, as SDL's renderer fills it. Only when Can_Blit_Pixels().
+void Fill_Pixels(int x, int y, int w, int h);
+// The points inside the viewport likewise, each once.
+void Plot_Pixels(const SDL_Point* points, int count);
 
 // Fills the whole software back buffer with one colour, viewport or not,
 // as SDL's clear does but keeping the pixels in the cache for what is drawn

@@ -1,13 +1,18 @@
 // The row loops: a function per pixel for each blend, and on machines with
-// SSE2 the common cases four pixels at a time (a group wholly transparent
-// is skipped, a wholly opaque one copied or tinted, others blended).
+// SSE2 the common cases four pixels at a time, or eight with AVX2 (chosen
+// once, on the first row): a step wholly transparent is skipped, a wholly
+// opaque one copied or tinted, others blended (blit_simd.h).
 #include "platform/blit_rows.h"
 
 #include <algorithm>
 #include <array>
 
+#include <SDL.h>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+#include "platform/blit_simd.h"
 #endif
 
 namespace plat::detail {
@@ -87,36 +92,41 @@ u32 Multiply_Pixel(u32 sp, u32 dp, const Tint& t) {
 
 #if defined(__SSE2__)
 
-enum class Group { Clear, Opaque, Mixed };
+// SSE2's register: four pixels a step, two to each half.
+struct Sse2 {
+    using R = __m128i;
+    static constexpr int kPixels = 4;
+    static R Load(const u32* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+    static void Store(u32* p, R v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+    static R Zero() { return _mm_setzero_si128(); }
+    static R Splat16(int v) { return _mm_set1_epi16(static_cast<short>(v)); }
+    static R Splat32(int v) { return _mm_set1_epi32(v); }
+    static R Lanes(int a, int r, int g, int b) {
+        return _mm_set_epi16(static_cast<short>(a), static_cast<short>(r), static_cast<short>(g), static_cast<short>(b),
+                             static_cast<short>(a), static_cast<short>(r), static_cast<short>(g), static_cast<short>(b));
+    }
+    static R Add(R a, R b) { return _mm_add_epi16(a, b); }
+    static R Sub(R a, R b) { return _mm_sub_epi16(a, b); }
+    static R Mul(R a, R b) { return _mm_mullo_epi16(a, b); }
+    static R Min(R a, R b) { return _mm_min_epi16(a, b); }
+    static R Srl8(R a) { return _mm_srli_epi16(a, 8); }
+    static R And(R a, R b) { return _mm_and_si128(a, b); }
+    static R Or(R a, R b) { return _mm_or_si128(a, b); }
+    static R AndNot(R a, R b) { return _mm_andnot_si128(a, b); }
+    static R CmpEq16(R a, R b) { return _mm_cmpeq_epi16(a, b); }
+    static R CmpEq32(R a, R b) { return _mm_cmpeq_epi32(a, b); }
+    static bool All(R mask) { return _mm_movemask_epi8(mask) == 0xFFFF; }
+    static R Broadcast_Alpha(R v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF); }
+    static R Unpack_Lo(R a, R b) { return _mm_unpacklo_epi8(a, b); }
+    static R Unpack_Hi(R a, R b) { return _mm_unpackhi_epi8(a, b); }
+    static R Pack(R lo, R hi) { return _mm_packus_epi16(lo, hi); }
+};
 
-// Whether four pixels are all of alpha 0, all of alpha 255, or neither.
-Group Group_Of(__m128i pixels) {
-    const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128i alpha = _mm_and_si128(pixels, alpha_mask);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) return Group::Clear;
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alpha_mask)) == 0xFFFF) return Group::Opaque;
-    return Group::Mixed;
+// Whether the processor has AVX2, asked once.
+bool Have_Avx2() {
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
 }
-
-// v / 255 rounded down in each 16-bit lane, exact for v up to 255 * 255.
-__m128i Div255(__m128i v) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_set1_epi16(1)), _mm_srli_epi16(v, 8)), 8);
-}
-
-// Blend_Pixel for two pixels, a channel to each 16-bit lane (B, G, R, A as
-// they lie in memory). With an alpha of 0 or 255 the same sums leave the
-// pixel or give the modulated picture, so no case needs telling apart.
-__m128i Blend2(__m128i src, __m128i dst, __m128i mod) {
-    const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
-    const __m128i s = Div255(_mm_mullo_epi16(src, mod));
-    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-    const __m128i front = Div255(_mm_mullo_epi16(s, a));
-    const __m128i back = Div255(_mm_mullo_epi16(dst, _mm_sub_epi16(_mm_set1_epi16(255), a)));
-    return _mm_add_epi16(_mm_or_si128(_mm_and_si128(front, colour), _mm_andnot_si128(colour, s)), back);
-}
-
-__m128i Load4(const u32* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-void Store4(u32* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
 #endif
 
@@ -125,16 +135,8 @@ void Store4(u32* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
 void Blend_Plain_Row(u32* dst, const u32* src, int n) {
     int i = 0;
 #if defined(__SSE2__)
-    for (; i + 4 <= n; i += 4) {
-        const __m128i sv = Load4(src + i);
-        switch (Group_Of(sv)) {
-            case Group::Clear: break;
-            case Group::Opaque: Store4(dst + i, sv); break;
-            case Group::Mixed:
-                for (int k = i; k < i + 4; ++k) dst[k] = Blend_Plain_Pixel(src[k], dst[k]);
-                break;
-        }
-    }
+    if (Have_Avx2()) i = simd::Blend_Plain_Steps_Avx2(dst, src, n);
+    i += simd::Blend_Plain_Steps<Sse2>(dst + i, src + i, n - i);
 #endif
     for (; i < n; ++i) dst[i] = Blend_Plain_Pixel(src[i], dst[i]);
 }
@@ -143,37 +145,92 @@ void Blend_Row(u32* dst, const u32* src, int n, Modulation m) {
     const Tint t(m);
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i mod = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
-    for (; i + 4 <= n; i += 4) {
-        const __m128i sv = Load4(src + i);
-        const Group group = Group_Of(sv);
-        if (group == Group::Clear) continue;
-        __m128i lo, hi;
-        if (group == Group::Opaque && m.a == 255) {
-            // Opaque stays opaque: only the tint.
-            lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), mod));
-            hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), mod));
-        } else {
-            const __m128i dv = Load4(dst + i);
-            lo = Blend2(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero), mod);
-            hi = Blend2(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero), mod);
-        }
-        Store4(dst + i, _mm_packus_epi16(lo, hi));
-    }
+    if (Have_Avx2()) i = simd::Blend_Steps_Avx2(dst, src, n, m);
+    i += simd::Blend_Steps<Sse2>(dst + i, src + i, n - i, m);
 #endif
     for (; i < n; ++i) dst[i] = Blend_Pixel(src[i], dst[i], t);
 }
 
 void Add_Row(u32* dst, const u32* src, int n, Modulation m) {
+    if (m.a == 0) return;  // adds nothing
     const Tint t(m);
-    for (int i = 0; i < n; ++i) dst[i] = Add_Pixel(src[i], dst[i], t);
+    int i = 0;
+#if defined(__SSE2__)
+    if (Have_Avx2()) i = simd::Add_Steps_Avx2(dst, src, n, m);
+    i += simd::Add_Steps<Sse2>(dst + i, src + i, n - i, m);
+#endif
+    for (; i < n; ++i) dst[i] = Add_Pixel(src[i], dst[i], t);
 }
 
 void Multiply_Row(u32* dst, const u32* src, int n, Modulation m) {
     const Tint t(m);
     for (int i = 0; i < n; ++i)
         if (src[i] != 0) dst[i] = Multiply_Pixel(src[i], dst[i], t);  // 0 leaves the pixel as it is
+}
+
+}  // namespace plat::detail
+
+namespace plat::detail {
+
+void Copy_Row(u32* dst, const u32* src, int n) { std::copy_n(src, n, dst); }
+
+void Tint_Copy_Row(u32* dst, const u32* src, int n, Modulation m) {
+    const Tint t(m);
+    for (int i = 0; i < n; ++i) {
+        const u32 p = src[i];
+        dst[i] = Pack(t.a[p >> 24], t.r[Red(p)], t.g[Green(p)], t.b[Blue(p)]);
+    }
+}
+
+FillColour Make_Fill_Colour(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, int sdl_blend) {
+    FillColour c;
+    c.r = r;
+    c.g = g;
+    c.b = b;
+    c.a = a;
+    switch (sdl_blend) {
+        case SDL_BLENDMODE_BLEND: c.kind = FillColour::Kind::Blend; break;
+        case SDL_BLENDMODE_ADD: c.kind = FillColour::Kind::Add; break;
+        case SDL_BLENDMODE_MUL: c.kind = FillColour::Kind::Multiply; break;
+        default: c.kind = FillColour::Kind::Set; break;
+    }
+    if (c.kind == FillColour::Kind::Blend || c.kind == FillColour::Kind::Add) {
+        c.r = c.r * a / 255;
+        c.g = c.g * a / 255;
+        c.b = c.b * a / 255;
+    }
+    c.pixel = Pack(a, r, g, b);
+    return c;
+}
+
+void Fill_Row(u32* dst, int n, const FillColour& c) {
+    const u32 rest = 255 - c.a;
+    switch (c.kind) {
+        case FillColour::Kind::Set:
+            std::fill_n(dst, n, c.pixel);
+            break;
+        case FillColour::Kind::Blend:
+            for (int i = 0; i < n; ++i) {
+                const u32 d = dst[i];
+                dst[i] = Pack((d >> 24) * rest / 255 + c.a, Red(d) * rest / 255 + c.r, Green(d) * rest / 255 + c.g,
+                              Blue(d) * rest / 255 + c.b);
+            }
+            break;
+        case FillColour::Kind::Add:
+            for (int i = 0; i < n; ++i) {
+                const u32 d = dst[i];
+                dst[i] = Pack(d >> 24, std::min<u32>(Red(d) + c.r, 255), std::min<u32>(Green(d) + c.g, 255),
+                              std::min<u32>(Blue(d) + c.b, 255));
+            }
+            break;
+        case FillColour::Kind::Multiply:
+            for (int i = 0; i < n; ++i) {
+                const u32 d = dst[i];
+                auto mul = [rest](u32 ch, u32 by) { return std::min<u32>(ch * by / 255 + ch * rest / 255, 255); };
+                dst[i] = Pack(mul(d >> 24, c.a), mul(Red(d), c.r), mul(Green(d), c.g), mul(Blue(d), c.b));
+            }
+            break;
+    }
 }
 
 }  // namespace plat::detail

@@ -119,49 +119,92 @@ bool Unscaled(bool rotate) {
     return s.scale_x == 1 && s.scale_y == 1 && !(rotate && s.rotation != 0);
 }
 
-// Whether a picture goes straight into the back buffer (blit_fast.h)
-// rather than through the renderer: drawn pixel for pixel on a software
-// screen in a mode the straight copies know.
-bool Straight_Copy(bool rotate) { return Unscaled(rotate) && detail::Can_Blit_Pixels(); }
-
-// Copies `src` of a texture so that the picture point (ox, oy), counted
-// from src's top-left corner, lands on (x, y); scaled (mirrored about that
+// Where a picture lands: `src` of a picture whose point (ox, oy), counted
+// from src's top-left corner, goes on (x, y); scaled (mirrored about that
 // point for a negative factor) and, when `rotate`, turned about it.
-void Copy_Placed(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect& src, float x, float y, float ox,
-                 float oy, bool rotate) {
+struct Placement {
+    bool unscaled = false;  // pixel for pixel: `corner` is the top-left pixel
+    SDL_Point corner{0, 0};
+    bool empty = false;     // scaled to nothing
+    SDL_FRect to{0, 0, 0, 0};
+    SDL_FPoint centre{0, 0};
+    bool mirror_x = false, mirror_y = false;
+    bool turned = false;
+};
+
+Placement Place(const SDL_Rect& src, float x, float y, float ox, float oy, bool rotate) {
     const auto& s = State();
-    const bool turned = rotate && s.rotation != 0;
+    Placement p;
+    p.turned = rotate && s.rotation != 0;
     if (Unscaled(rotate)) {
-        const SDL_Rect dst{Pixel_Of(x - ox), Pixel_Of(y - oy), src.w, src.h};
-        SDL_RenderCopy(r, t, &src, &dst);
-        return;
+        p.unscaled = true;
+        p.corner = SDL_Point{Pixel_Of(x - ox), Pixel_Of(y - oy)};
+        return p;
     }
-    if (s.scale_x == 0 || s.scale_y == 0) return;
+    if (s.scale_x == 0 || s.scale_y == 0) {
+        p.empty = true;
+        return p;
+    }
     const float ax = std::fabs(s.scale_x);
     const float ay = std::fabs(s.scale_y);
     const float px = (s.scale_x > 0 ? ox : static_cast<float>(src.w) - ox) * ax;
     const float py = (s.scale_y > 0 ? oy : static_cast<float>(src.h) - oy) * ay;
-    const SDL_FRect dst{x - px, y - py, static_cast<float>(src.w) * ax, static_cast<float>(src.h) * ay};
-    const SDL_FPoint centre{px, py};
+    p.to = SDL_FRect{x - px, y - py, static_cast<float>(src.w) * ax, static_cast<float>(src.h) * ay};
+    p.centre = SDL_FPoint{px, py};
+    p.mirror_x = s.scale_x < 0;
+    p.mirror_y = s.scale_y < 0;
+    return p;
+}
+
+// Draws the pixels as placed: straight into the back buffer unless turned
+// or the straight copies are off. `texture(src)`, called only when the
+// renderer draws, gives the texture holding the same pixels and sets their
+// rectangle in it.
+template <typename Texture>
+void Draw_Placed(const Placement& p, const detail::PixelRect& pixels, Texture texture) {
+    if (p.empty) return;
+    if (!p.turned && detail::Can_Blit_Pixels()) {
+        if (p.unscaled) detail::Blit_Pixels(pixels, p.corner.x, p.corner.y);
+        else detail::Blit_Scaled(pixels, p.to, p.mirror_x, p.mirror_y);
+        return;
+    }
+    SDL_Renderer* r = detail::Drawing_Renderer();
+    SDL_Rect src{0, 0, pixels.w, pixels.h};
+    SDL_Texture* t = texture(src);
+    if (!r || !t) return;
+    Apply_To_Texture(t);
+    if (p.unscaled) {
+        const SDL_Rect dst{p.corner.x, p.corner.y, src.w, src.h};
+        SDL_RenderCopy(r, t, &src, &dst);
+        return;
+    }
     int flip = SDL_FLIP_NONE;
-    if (s.scale_x < 0) flip |= SDL_FLIP_HORIZONTAL;
-    if (s.scale_y < 0) flip |= SDL_FLIP_VERTICAL;
-    SDL_RenderCopyExF(r, t, &src, &dst, turned ? s.rotation : 0.0, &centre,
+    if (p.mirror_x) flip |= SDL_FLIP_HORIZONTAL;
+    if (p.mirror_y) flip |= SDL_FLIP_VERTICAL;
+    SDL_RenderCopyExF(r, t, &src, &p.to, p.turned ? State().rotation : 0.0, &p.centre,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-// Text copied glyph by glyph straight into the back buffer, each glyph's
-// corner placed as Copy_Placed places it.
-void Blit_Text(const ImageFont& font, std::string_view text, float x, float y) {
+// Text glyph by glyph, each glyph's corner placed as a picture's.
+void Draw_Glyphs(const ImageFont& font, std::string_view text, float x, float y) {
     const detail::PixelRect sheet = detail::FontTexture::Sheet(font);
+    auto texture = [&font](SDL_Rect&) { return detail::FontTexture::Get(font); };
     int pen = 0;
     for (unsigned char c : text) {
         const auto& g = font.Glyph_Of(c);
         if (g.w > 0) {
-            const detail::PixelRect glyph{sheet.pixels + static_cast<std::ptrdiff_t>(g.y) * sheet.pitch + g.x,
-                                          sheet.pitch, g.w, g.h};
+            detail::PixelRect glyph = sheet;
+            glyph.pixels += static_cast<std::ptrdiff_t>(g.y) * sheet.pitch + g.x;
+            glyph.w = g.w;
+            glyph.h = g.h;
+            glyph.texel_x = g.x;
+            glyph.texel_y = g.y;
+            const SDL_Rect src{g.x, g.y, g.w, g.h};
             const float ox = -static_cast<float>(pen + g.left), oy = -static_cast<float>(g.top);
-            detail::Blit_Pixels(glyph, Pixel_Of(x - ox), Pixel_Of(y - oy));
+            Draw_Placed(Place(src, x, y, ox, oy, false), glyph, [&](SDL_Rect& in_sheet) {
+                in_sheet = src;
+                return texture(in_sheet);
+            });
         }
         pen += g.advance;
     }
@@ -169,6 +212,7 @@ void Blit_Text(const ImageFont& font, std::string_view text, float x, float y) {
 
 void Fill(SDL_Renderer* r, int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return;
+    if (detail::Can_Blit_Pixels()) return detail::Fill_Pixels(x, y, w, h);
     const SDL_Rect rect{x, y, w, h};
     SDL_RenderFillRect(r, &rect);
 }
@@ -246,8 +290,10 @@ void Cls() {
 void Plot(float x, float y) {
     SDL_Renderer* r = detail::Drawing_Renderer();
     if (!r) return;
+    const SDL_Point point{Pixel_Of(x), Pixel_Of(y)};
+    if (detail::Can_Blit_Pixels()) return detail::Plot_Pixels(&point, 1);
     Apply_To_Renderer(r);
-    SDL_RenderDrawPoint(r, Pixel_Of(x), Pixel_Of(y));
+    SDL_RenderDrawPoint(r, point.x, point.y);
 }
 
 namespace {
@@ -311,6 +357,7 @@ void Draw_Line(float x1f, float y1f, float x2f, float y2f) {
             y += sy;
         }
     }
+    if (detail::Can_Blit_Pixels()) return detail::Plot_Pixels(pts.data(), static_cast<int>(pts.size()));
     SDL_RenderDrawPoints(r, pts.data(), static_cast<int>(pts.size()));
 }
 
@@ -341,24 +388,16 @@ void Draw_Rect(float x, float y, float width, float height, bool filled) {
 
 void Draw_Image(const Image* image, float x, float y, int frame) {
     if (!image || frame < 0 || frame >= image->Frames()) return;
-    SDL_Renderer* r = detail::Drawing_Renderer();
-    if (!r) return;
-    if (Straight_Copy(true)) {
-        detail::Blit_Pixels(detail::ImageTextures::Pixels(*image, frame), Pixel_Of(x - image->Handle_X()),
-                            Pixel_Of(y - image->Handle_Y()));
-        return;
-    }
-    SDL_Rect src;
-    SDL_Texture* t = detail::ImageTextures::Frame(*image, frame, src);
-    if (!t) return;
-    Apply_To_Texture(t);
-    Copy_Placed(r, t, src, x, y, image->Handle_X(), image->Handle_Y(), true);
+    if (!detail::Drawing_Renderer()) return;
+    const SDL_Rect whole{0, 0, image->Width(), image->Height()};
+    const Placement p = Place(whole, x, y, image->Handle_X(), image->Handle_Y(), true);
+    Draw_Placed(p, detail::ImageTextures::Pixels(*image, frame),
+                [&](SDL_Rect& src) { return detail::ImageTextures::Frame(*image, frame, src); });
 }
 
 void Draw_Image_Rect(const Image* image, float x, float y, int rx, int ry, int rw, int rh, int frame) {
     if (!image || frame < 0 || frame >= image->Frames()) return;
-    SDL_Renderer* r = detail::Drawing_Renderer();
-    if (!r) return;
+    if (!detail::Drawing_Renderer()) return;
     // Cut the part to the frame; what is cut from its left or top moves the
     // rest by as much, so the part stays where it was asked for.
     const int cx0 = std::max(rx, 0), cy0 = std::max(ry, 0);
@@ -367,46 +406,32 @@ void Draw_Image_Rect(const Image* image, float x, float y, int rx, int ry, int r
     if (cx1 <= cx0 || cy1 <= cy0) return;
     const float ox = image->Handle_X() - static_cast<float>(static_cast<long>(cx0) - rx);
     const float oy = image->Handle_Y() - static_cast<float>(static_cast<long>(cy0) - ry);
-    if (Straight_Copy(true)) {
-        detail::PixelRect part = detail::ImageTextures::Pixels(*image, frame);
-        part.pixels += static_cast<std::ptrdiff_t>(cy0) * part.pitch + cx0;
-        if (part.spans) part.spans += cy0;
-        part.spans_x = cx0;
-        part.w = cx1 - cx0;
-        part.h = cy1 - cy0;
-        detail::Blit_Pixels(part, Pixel_Of(x - ox), Pixel_Of(y - oy));
-        return;
-    }
-    SDL_Rect src;
-    SDL_Texture* t = detail::ImageTextures::Frame(*image, frame, src);
-    if (!t) return;
-    src.x += cx0;
-    src.y += cy0;
-    src.w = cx1 - cx0;
-    src.h = cy1 - cy0;
-    Apply_To_Texture(t);
-    Copy_Placed(r, t, src, x, y, ox, oy, true);
+    detail::PixelRect part = detail::ImageTextures::Pixels(*image, frame);
+    part.pixels += static_cast<std::ptrdiff_t>(cy0) * part.pitch + cx0;
+    if (part.spans) part.spans += cy0;
+    part.spans_x = cx0;
+    part.texel_x = cx0;
+    part.texel_y = cy0;
+    part.w = cx1 - cx0;
+    part.h = cy1 - cy0;
+    const Placement p = Place(SDL_Rect{0, 0, part.w, part.h}, x, y, ox, oy, true);
+    Draw_Placed(p, part, [&](SDL_Rect& src) {
+        // The part's place in the frame's texture.
+        SDL_Texture* t = detail::ImageTextures::Frame(*image, frame, src);
+        src.x += cx0;
+        src.y += cy0;
+        src.w = cx1 - cx0;
+        src.h = cy1 - cy0;
+        return t;
+    });
 }
 
 void Draw_Text(std::string_view text, float x, float y) {
     if (text.empty()) return;
-    SDL_Renderer* r = detail::Drawing_Renderer();
-    if (!r) return;
+    if (!detail::Drawing_Renderer()) return;
     const FontPtr& font = Get_Font();
     if (!font) return;
-    if (Straight_Copy(false)) return Blit_Text(*font, text, x, y);
-    SDL_Texture* t = detail::FontTexture::Get(*font);
-    if (!t) return;
-    Apply_To_Texture(t);
-    int pen = 0;
-    for (unsigned char c : text) {
-        const auto& g = font->Glyph_Of(c);
-        if (g.w > 0) {
-            const SDL_Rect src{g.x, g.y, g.w, g.h};
-            Copy_Placed(r, t, src, x, y, -static_cast<float>(pen + g.left), -static_cast<float>(g.top), false);
-        }
-        pen += g.advance;
-    }
+    Draw_Glyphs(*font, text, x, y);
 }
 
 int Text_Width(std::string_view text) {

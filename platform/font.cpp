@@ -86,7 +86,17 @@ SDL_Texture* FontTexture::Get(const ImageFont& font) {
 }
 
 PixelRect FontTexture::Sheet(const ImageFont& font) {
-    return PixelRect{font.sheet_.data(), font.sheet_w_, font.sheet_w_, font.sheet_h_};
+    PixelRect sheet{font.sheet_.data(), font.sheet_w_, font.sheet_w_, font.sheet_h_};
+    sheet.texel = &FontTexture::Texel;
+    sheet.owner = &font;
+    return sheet;
+}
+
+bool FontTexture::Texel(const void* owner, int, int x, int y, std::uint32_t& out) {
+    const auto& font = *static_cast<const ImageFont*>(owner);
+    if (x < 0 || y < 0 || x >= font.sheet_w_ || y >= font.sheet_h_) return false;
+    out = font.sheet_[static_cast<std::size_t>(y) * font.sheet_w_ + x];
+    return true;
 }
 
 }  // namespace detail

@@ -35,6 +35,42 @@ Image::~Image() = default;
 
 namespace detail {
 
+namespace {
+
+// How an image's frames lie in pages: `columns` frames across, up to
+// `per_page` frames a page.
+struct PageLayout {
+    int columns = 1;
+    int per_page = 1;
+};
+
+PageLayout Layout_Of(int w, int h, int frames) {
+    const int side = std::min(kPageSide, Screen().max_texture_side);
+    PageLayout layout;
+    layout.columns = std::max(1, std::min(frames, side / w));
+    layout.per_page = layout.columns * std::max(1, side / h);
+    return layout;
+}
+
+}  // namespace
+
+bool ImageTextures::Texel(const void* owner, int frame, int x, int y, std::uint32_t& out) {
+    const auto& image = *static_cast<const Image*>(owner);
+    const int w = image.width_, h = image.height_;
+    if (w <= 0 || h <= 0 || frame < 0 || frame >= image.frames_) return false;
+    const PageLayout layout = Layout_Of(w, h, image.frames_);
+    const int first = frame / layout.per_page * layout.per_page;
+    const int index = frame - first;
+    const int n = std::min(layout.per_page, image.frames_ - first);
+    const long px = static_cast<long>(index % layout.columns) * w + x;
+    const long py = static_cast<long>(index / layout.columns) * h + y;
+    const long across = std::min(n, layout.columns), down = (n + layout.columns - 1) / layout.columns;
+    if (px < 0 || py < 0 || px >= across * w || py >= down * h) return false;
+    const long cell = py / h * layout.columns + px / w;
+    out = cell < n ? image.Frame_Pixels(first + static_cast<int>(cell))[py % h * w + px % w] : 0;
+    return true;
+}
+
 SDL_Texture* ImageTextures::Frame(const Image& image, int frame, SDL_Rect& src) {
     ImageTextures& tx = *image.textures_;
     const int w = image.width_, h = image.height_;
@@ -42,12 +78,11 @@ SDL_Texture* ImageTextures::Frame(const Image& image, int frame, SDL_Rect& src) 
     if (tx.generation != Renderer_Generation() || tx.pages.empty()) {
         tx.pages.clear();
         tx.generation = Renderer_Generation();
-        if (!Screen().renderer) return nullptr;
+        if (!Screen().Drawing()) return nullptr;
         if (w > Screen().max_texture_side || h > Screen().max_texture_side) return nullptr;
-        const int side = std::min(kPageSide, Screen().max_texture_side);
-        tx.columns = std::max(1, std::min(image.frames_, side / w));
-        const int rows = std::max(1, side / h);
-        tx.frames_per_page = tx.columns * rows;
+        const PageLayout layout = Layout_Of(w, h, image.frames_);
+        tx.columns = layout.columns;
+        tx.frames_per_page = layout.per_page;
         for (int first = 0; first < image.frames_; first += tx.frames_per_page) {
             const int n = std::min(tx.frames_per_page, image.frames_ - first);
             const int across = std::min(n, tx.columns);
@@ -85,7 +120,11 @@ PixelRect ImageTextures::Pixels(const Image& image, int frame) {
         }
     }
     const RowSpan* spans = tx.spans.empty() ? nullptr : tx.spans.data() + static_cast<std::size_t>(frame) * h;
-    return PixelRect{image.Frame_Pixels(frame), w, w, h, spans, 0};
+    PixelRect rect{image.Frame_Pixels(frame), w, w, h, spans, 0};
+    rect.texel = &ImageTextures::Texel;
+    rect.owner = &image;
+    rect.key = frame;
+    return rect;
 }
 
 }  // namespace detail

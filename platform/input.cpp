@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/input_events.h"
+#include "platform/stop_signals.h"
 #include "platform/text.h"
 
 namespace plat {
@@ -37,9 +38,15 @@ struct HeldStates {
         else
             down[i] = false;
     }
-    void Clear() {
+    void Clear(std::size_t keep) {
+        const bool kept_down = keep < N && down[keep];
+        const bool kept_release = keep < N && release_pending[keep];
         down.fill(false);
         release_pending.fill(false);
+        if (keep < N) {
+            down[keep] = kept_down;
+            release_pending[keep] = kept_release;
+        }
     }
 };
 
@@ -67,6 +74,7 @@ void Poll_Input() {
     s.keys.Begin_Poll();
     s.buttons.Begin_Poll();
     if (!input_events::Poll_Script()) input_events::Poll_Sdl();
+    End_On_Stop_Signal();
 }
 
 int Get_Char() {
@@ -86,10 +94,10 @@ int Key_Hit(Key key) {
     return n;
 }
 
-void Flush_Keys() {
+void Flush_Keys(Key keep) {
     auto& s = State();
     s.typed.clear();
-    s.keys.Clear();
+    s.keys.Clear(keep == Key::None ? s.keys.down.size() : static_cast<std::size_t>(Key_Code(keep)));
     s.key_hits.fill(0);
 }
 
@@ -108,7 +116,7 @@ int Mouse_Hit(MouseButton button) {
 
 void Flush_Mouse() {
     auto& s = State();
-    s.buttons.Clear();
+    s.buttons.Clear(s.buttons.down.size());
     s.button_hits.fill(0);
 }
 
@@ -120,8 +128,12 @@ namespace input_events {
 void Key_Pressed(Key key, bool repeat) {
     if (key == Key::None) return;
     auto& s = State();
-    s.keys.Press(Key_Code(key));
-    if (!repeat) ++s.key_hits[Key_Code(key)];
+    // A repeat only types again: the key is already down, or was flushed
+    // and stays up until it is pressed again.
+    if (!repeat) {
+        s.keys.Press(Key_Code(key));
+        ++s.key_hits[Key_Code(key)];
+    }
     switch (key) {
         case Key::Backspace:
         case Key::Tab:

@@ -10,6 +10,8 @@
 
 namespace plat {
 
+// A poll also answers SIGINT and SIGTERM by ending the program
+// (platform/stop_signals.h).
 void Poll_Input();
 
 // --- Keyboard ------------------------------------------------------------
@@ -20,17 +22,20 @@ void Poll_Input();
 // CP1252 (a character outside CP1252 arrives as '?').
 int Get_Char();
 
-// Whether the key is held: set by its key-down (auto-repeat included),
-// cleared by its key-up or by Flush_Keys.
+// Whether the key is held: set by its press, cleared by its release or by
+// Flush_Keys. The system's auto-repeat plays no part: a key held down stays
+// down without it, and a repeat does not set a flushed key again.
 bool Key_Down(Key key);
-// How many times the key went down (auto-repeat excluded) since the last
+// How many times the key was pressed (auto-repeat excluded) since the last
 // Key_Hit for that key or the last Flush_Keys.
 int Key_Hit(Key key);
 
 // Forgets the typed characters, the key hits and the held states: a key still
-// held reads as up until its next key-down, so a key acted on and then
-// flushed acts once per press.
-void Flush_Keys();
+// held reads as up until it is pressed again, so a key acted on and then
+// flushed acts once per press. The key `keep` (none by default) keeps its
+// held state: a held key that acts again at its own pace (Space waiting
+// rounds) flushes everything else.
+void Flush_Keys(Key keep = Key::None);
 
 // --- Mouse ---------------------------------------------------------------
 

@@ -33,6 +33,15 @@ PixmapPtr Load_Pixmap(std::string_view url) {
     return Load_Pixmap(std::span<const std::uint8_t>(bytes));
 }
 
+PixmapPtr Load_Pixmap_Sized(std::string_view url, int width, int height) {
+    std::vector<std::uint8_t> bytes;
+    if (!Load_Bytes(url, bytes)) return nullptr;
+    if (Png_Header_Size(bytes) != PngSize{width, height}) return nullptr;
+    PixmapPtr p = Load_Pixmap(std::span<const std::uint8_t>(bytes));
+    // The header came first; the picture decoded must agree with it.
+    return p && p->Width() == width && p->Height() == height ? p : nullptr;
+}
+
 bool Save_Pixmap(const Pixmap& pixmap, std::string_view path, int compression_level) {
     const auto bytes = Encode_Png(pixmap.Width(), pixmap.Height(), pixmap.Pixels(), compression_level);
     if (bytes.empty()) return false;
@@ -49,20 +58,21 @@ bool Save_Pixmap(const Pixmap& pixmap, std::string_view path, int compression_le
 
 PixmapPtr Grab_Pixmap(int x, int y, int width, int height) {
     auto& screen = detail::Screen();
-    if (!screen.renderer || width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* back = screen.back_surface.get();
+    if (!back || width <= 0 || height <= 0) return nullptr;
     auto pixmap = std::make_shared<Pixmap>(width, height);
     // Only the part on the screen is read; the rest stays transparent black.
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = static_cast<int>(std::min<long>(static_cast<long>(x) + width, screen.width));
     const int y1 = static_cast<int>(std::min<long>(static_cast<long>(y) + height, screen.height));
     if (x1 <= x0 || y1 <= y0) return pixmap;
-    const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
-    std::vector<std::uint32_t> read(static_cast<std::size_t>(area.w) * area.h);
-    if (SDL_RenderReadPixels(screen.Drawing(), &area, SDL_PIXELFORMAT_ARGB8888, read.data(), area.w * 4) != 0)
-        return pixmap;
-    for (int py = 0; py < area.h; ++py)
-        for (int px = 0; px < area.w; ++px)
-            pixmap->Write_Pixel(x0 - x + px, y0 - y + py, read[static_cast<std::size_t>(py) * area.w + px]);
+    // What SDL's renderer still holds queued is part of the picture.
+    SDL_RenderFlush(screen.Drawing());
+    for (int py = y0; py < y1; ++py) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(back->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(py) * back->pitch);
+        for (int px = x0; px < x1; ++px) pixmap->Write_Pixel(px - x, py - y, row[px]);
+    }
     return pixmap;
 }
 

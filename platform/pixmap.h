@@ -53,6 +53,9 @@ PixmapPtr Create_Pixmap(int width, int height);
 PixmapPtr Load_Pixmap(std::span<const std::uint8_t> png);
 // The same from a stream name; nullptr when it cannot be read.
 PixmapPtr Load_Pixmap(std::string_view url);
+// Only a picture whose header gives exactly width x height: anything else
+// is refused (nullptr) before it is decoded.
+PixmapPtr Load_Pixmap_Sized(std::string_view url, int width, int height);
 // Writes the pixmap as PNG (zlib level 0..9) through a write stream on the
 // path; false when encoding or writing fails.
 bool Save_Pixmap(const Pixmap& pixmap, std::string_view path, int compression_level = 5);

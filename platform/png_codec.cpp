@@ -33,10 +33,24 @@ void Flush_Nothing(png_structp) {}
 // libpng reports through longjmp; warnings are not worth a word.
 void Ignore_Warning(png_structp, png_const_charp) {}
 
-// Larger pictures than this are taken as damaged data.
-constexpr png_uint_32 kMaxSide = 16384;
+png_uint_32 Big_Endian_32(const std::uint8_t* b) {
+    return png_uint_32(b[0]) << 24 | png_uint_32(b[1]) << 16 | png_uint_32(b[2]) << 8 | png_uint_32(b[3]);
+}
 
 }  // namespace
+
+std::optional<PngSize> Png_Header_Size(std::span<const std::uint8_t> bytes) {
+    // The signature, then the first chunk: IHDR, 13 bytes long, width and
+    // height first, big-endian.
+    constexpr std::size_t kIhdrEnd = 8 + 8 + 8;
+    if (bytes.size() < kIhdrEnd || png_sig_cmp(bytes.data(), 0, 8) != 0) return std::nullopt;
+    if (Big_Endian_32(bytes.data() + 8) != 13 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    const png_uint_32 width = Big_Endian_32(bytes.data() + 16);
+    const png_uint_32 height = Big_Endian_32(bytes.data() + 20);
+    if (width == 0 || height == 0 || width > PNG_UINT_31_MAX || height > PNG_UINT_31_MAX) return std::nullopt;
+    return PngSize{static_cast<int>(width), static_cast<int>(height)};
+}
 
 std::optional<ArgbPixels> Decode_Png(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return std::nullopt;
@@ -60,12 +74,14 @@ std::optional<ArgbPixels> Decode_Png(std::span<const std::uint8_t> bytes) {
         return std::nullopt;
     }
 
-    png_set_user_limits(png, kMaxSide, kMaxSide);
+    // libpng refuses a larger side while it reads the header.
+    png_set_user_limits(png, Png_Max_Side, Png_Max_Side);
     png_set_read_fn(png, &cursor, Read_From_Memory);
     png_read_info(png, info);
 
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
+    if (std::uint64_t(width) * height > Png_Max_Pixels) png_error(png, "picture too large");
     const int color_type = png_get_color_type(png, info);
 
     // Everything becomes 8-bit B, G, R, A in memory: one little-endian

@@ -2,12 +2,27 @@
 // standard distributions, so a seed gives the same numbers on every library.
 #include "platform/random.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace plat {
 
+void Random::Plan(std::vector<Planned_Draw> draws) {
+    plan_ = std::move(draws);
+    next_ = 0;
+}
+
 int Random::Int(int lo, int hi) {
     if (lo > hi) std::swap(lo, hi);
+    if (next_ < plan_.size()) {
+        const Planned_Draw& d = plan_[next_++];
+        if (d.Lo != lo || d.Hi != hi || d.Value < lo || d.Value > hi)
+            throw std::logic_error("planned draw " + std::to_string(d.Value) + " of " + std::to_string(d.Lo) + ".." +
+                                   std::to_string(d.Hi) + " met a draw of " + std::to_string(lo) + ".." +
+                                   std::to_string(hi));
+        return d.Value;
+    }
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo) + 1;
     std::uint64_t draw;
     if (span > 0xFFFFFFFFull) {

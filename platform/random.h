@@ -2,9 +2,11 @@
 // Random numbers. Rules draw from Rules_Random(); purely visual draws
 // (particles, pitch jitter) from Visual_Random(), so that tests that seed the
 // rules' generator get exact results whatever is drawn on screen.
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace plat {
 
@@ -19,8 +21,24 @@ public:
     // A real in [lo, hi).
     double Real(double lo, double hi) { return lo + (hi - lo) * Real(); }
 
+    // For tests: the next integer draws give these values, in order, instead
+    // of drawing. Each names the bounds its draw must have, so a rule that
+    // draws in another order fails at once: a draw with other bounds, or a
+    // value outside them, throws std::logic_error. When the plan is used up
+    // the generator draws again. A new plan replaces what is left of the old.
+    struct Planned_Draw {
+        int Lo;
+        int Hi;
+        int Value;
+    };
+    void Plan(std::vector<Planned_Draw> draws);
+    // The planned draws not made yet.
+    std::size_t Planned_Left() const { return plan_.size() - next_; }
+
 private:
     std::mt19937 engine_;
+    std::vector<Planned_Draw> plan_;
+    std::size_t next_ = 0;
 };
 
 Random& Rules_Random();

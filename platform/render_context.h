@@ -34,20 +34,21 @@ using LiveTexturePtr = std::unique_ptr<SDL_Texture, LiveTextureDeleter>;
 // A static ARGB texture of the drawing renderer, blank; nullptr without one.
 LiveTexturePtr Make_Texture(int width, int height);
 
-// The screen. On a hardware renderer the back buffer is a target texture
-// of the window's renderer, which draws into it. On the software renderer
-// it is a surface of our own, drawn into by a software renderer of its own
-// and by the straight copies of blit_fast.h, and uploaded to a streaming
-// texture of the window's renderer to be shown.
+// The screen. The back buffer is always a surface of our own: the straight
+// copies of blit_fast.h draw into it, and SDL's software renderer of its own
+// draws what they do not (turned pictures). Flip hands it on with a single
+// copy: into the window's own surface when there is no graphics card to
+// gain from, else into a streaming texture of an accelerated renderer.
 struct ScreenContext {
     WindowPtr window;
-    RendererPtr renderer;          // the window's: shows the back buffer
-    TexturePtr back_buffer;        // target texture, or the surface's upload
-    SurfacePtr back_surface;       // software only: the back buffer's pixels
-    RendererPtr surface_renderer;  // software only: draws into back_surface
+    SurfacePtr back_surface;       // the back buffer's pixels
+    RendererPtr surface_renderer;  // SDL's software renderer on back_surface
+    RendererPtr renderer;          // accelerated presenting only, else nullptr
+    TexturePtr upload;             // the renderer's streaming copy of the frame
+    std::string renderer_name;     // what presents: "software", "opengl", ...
     int width = 0;
     int height = 0;
-    int max_texture_side = 16384;  // the renderer's largest texture
+    int max_texture_side = 16384;  // the drawing renderer's largest texture
     bool vsync = false;
     double frame_ms = 1000.0 / 60.0;
     double next_due_ms = 0;
@@ -62,7 +63,7 @@ struct ScreenContext {
     ~ScreenContext();
 
     // The renderer that draws into the back buffer; nullptr when closed.
-    SDL_Renderer* Drawing() const { return surface_renderer ? surface_renderer.get() : renderer.get(); }
+    SDL_Renderer* Drawing() const { return surface_renderer.get(); }
 };
 ScreenContext& Screen();
 
@@ -113,6 +114,9 @@ struct ImageTextures {
     static SDL_Texture* Frame(const Image& image, int frame, SDL_Rect& src);
     // The frame's pixels with the spans of its rows. The frame must be in range.
     static PixelRect Pixels(const Image& image, int frame);
+    // The pixel at (x, y) from the frame's top-left corner in the page the
+    // frame lies in (blank between frames), false outside the page.
+    static bool Texel(const void* image, int frame, int x, int y, std::uint32_t& out);
 };
 
 // The glyph sheet of a font on the renderer, made on first use.
@@ -123,6 +127,8 @@ struct FontTexture {
     static SDL_Texture* Get(const ImageFont& font);
     // The whole sheet's pixels in memory.
     static PixelRect Sheet(const ImageFont& font);
+    // The sheet's pixel at (x, y), false outside it.
+    static bool Texel(const void* font, int, int x, int y, std::uint32_t& out);
 };
 
 // The renderer when drawing can happen (a screen is open and the viewport

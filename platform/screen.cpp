@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/present.h"
 #include "platform/render_context.h"
 #include "platform/text.h"
 
@@ -22,10 +23,10 @@ ScreenContext::~ScreenContext() {
     // At program end SDL may already be shut down: the window and renderer
     // go with the process instead of being destroyed here.
     ++Renderer_Generation();
+    (void)upload.release();
+    (void)renderer.release();
     (void)surface_renderer.release();
     (void)back_surface.release();
-    (void)back_buffer.release();
-    (void)renderer.release();
     (void)window.release();
 }
 
@@ -54,56 +55,81 @@ int Driver_Index(const char* name) {
     return -1;
 }
 
-RendererPtr Create_Renderer(SDL_Window* window, int choice, bool vsync) {
+// An accelerated renderer for presenting, as the configuration chooses;
+// nullptr when there is none or it would only draw on the processor.
+RendererPtr Accelerated_Renderer(SDL_Window* window, int choice, bool vsync) {
     const Uint32 vsync_flag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    const Uint32 base = SDL_RENDERER_TARGETTEXTURE;
     SDL_Renderer* r = nullptr;
-    if (Headless()) {
-        const int sw = Driver_Index("software");
-        r = SDL_CreateRenderer(window, sw, base);
-    } else if (choice == 1) {
-        r = SDL_CreateRenderer(window, -1, base | SDL_RENDERER_ACCELERATED | vsync_flag);
-    } else if (choice == 2) {
+    if (choice == 2) {
         const int gl = Driver_Index("opengl");
-        if (gl >= 0) r = SDL_CreateRenderer(window, gl, base | vsync_flag);
+        if (gl >= 0) r = SDL_CreateRenderer(window, gl, SDL_RENDERER_ACCELERATED | vsync_flag);
     }
-    // Whatever SDL can give: its default, then the software renderer.
-    if (!r) r = SDL_CreateRenderer(window, -1, base | vsync_flag);
-    if (!r) r = SDL_CreateRenderer(window, Driver_Index("software"), base);
-    return RendererPtr(r);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync_flag);
+    RendererPtr renderer(r);
+    if (renderer && detail::Draws_In_Software(renderer.get())) renderer.reset();
+    return renderer;
 }
 
 void Destroy_Screen() {
     auto& s = Screen();
-    // The renderer takes its textures with it: mark them gone first.
+    // The drawing renderer takes its textures with it: mark them gone first.
     ++detail::Renderer_Generation();
+    detail::Map_Mouse_Events(false);
+    s.upload.reset();
+    s.renderer.reset();
     s.surface_renderer.reset();
     s.back_surface.reset();
-    s.back_buffer.reset();
-    s.renderer.reset();
     s.window.reset();
+    s.renderer_name.clear();
     s.width = 0;
     s.height = 0;
 }
 
-// A hardware renderer draws into a target texture of its own.
-bool Make_Target_Back_Buffer(const ScreenMode& mode) {
-    auto& s = Screen();
-    s.back_buffer.reset(SDL_CreateTexture(s.renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          mode.width, mode.height));
-    return s.back_buffer && SDL_SetRenderTarget(s.renderer.get(), s.back_buffer.get()) == 0;
-}
-
-// The software renderer draws into a surface of ours, which the straight
-// copies can reach too; Flip uploads it to a streaming texture.
-bool Make_Software_Back_Buffer(const ScreenMode& mode) {
+// The back buffer, and SDL's software renderer drawing into it.
+bool Make_Back_Buffer(const ScreenMode& mode) {
     auto& s = Screen();
     s.back_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, mode.width, mode.height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!s.back_surface) return false;
     s.surface_renderer.reset(SDL_CreateSoftwareRenderer(s.back_surface.get()));
-    s.back_buffer.reset(SDL_CreateTexture(s.renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                          mode.width, mode.height));
-    return s.surface_renderer && s.back_buffer;
+    if (!s.surface_renderer) return false;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(s.surface_renderer.get(), &info);
+    // 0 means no limit.
+    int side = 16384;
+    if (info.max_texture_width > 0 && info.max_texture_width < side) side = info.max_texture_width;
+    if (info.max_texture_height > 0 && info.max_texture_height < side) side = info.max_texture_height;
+    s.max_texture_side = side;
+    return true;
+}
+
+// How the frame reaches the window: through an accelerated renderer's
+// streaming texture when there is a graphics card to draw it, else straight
+// into the window's own surface.
+bool Make_Presenting(const ScreenMode& mode, bool fullscreen) {
+    auto& s = Screen();
+    if (!Headless()) s.renderer = Accelerated_Renderer(s.window.get(), mode.renderer, fullscreen);
+    if (s.renderer) {
+        s.upload.reset(SDL_CreateTexture(s.renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         mode.width, mode.height));
+        if (!s.upload) s.renderer.reset();
+    }
+    if (s.renderer) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(s.renderer.get(), &info);
+        s.renderer_name = info.name ? info.name : "";
+        // Only a full screen waits for the vertical blank.
+        s.vsync = fullscreen && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        SDL_SetTextureScaleMode(s.upload.get(), SDL_ScaleModeLinear);
+        // Scaled to fit with bars keeping its shape; SDL also scales mouse
+        // events back by the same rule.
+        SDL_RenderSetLogicalSize(s.renderer.get(), mode.width, mode.height);
+        return true;
+    }
+    if (!SDL_GetWindowSurface(s.window.get())) return false;
+    s.renderer_name = "software";
+    s.vsync = false;
+    detail::Map_Mouse_Events(true);
+    return true;
 }
 
 // Waits for the next frame's turn on the clock. The turn moves on by one
@@ -127,6 +153,9 @@ bool Open_Screen(const ScreenMode& mode) {
     auto& s = Screen();
     if (mode.width <= 0 || mode.height <= 0) return false;
     if (!s.video_started) {
+        // A window's own surface is shown straight by the display server,
+        // not through an OpenGL texture SDL would make for it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         s.video_started = true;
     }
@@ -136,60 +165,34 @@ bool Open_Screen(const ScreenMode& mode) {
     const Uint32 window_flags = SDL_WINDOW_SHOWN;
     SDL_Window* window = nullptr;
     bool fullscreen = mode.fullscreen;
-    if (fullscreen) {
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  mode.width, mode.height, window_flags | SDL_WINDOW_FULLSCREEN_DESKTOP);
-        if (!window) fullscreen = false;
+    SDL_Rect desktop{0, 0, 0, 0};
+    if (fullscreen && SDL_GetDisplayBounds(0, &desktop) == 0) {
+        // Made as large as the desktop in the first place: a window manager
+        // makes it a full screen, and without one it covers the screen all
+        // the same (SDL alone would leave it at the back buffer's size while
+        // drawing as if it covered the screen).
+        window = SDL_CreateWindow(title.c_str(), desktop.x, desktop.y, desktop.w, desktop.h,
+                                  window_flags | SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
+    if (!window) fullscreen = false;
     if (!window)
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   mode.width, mode.height, window_flags);
     if (!window) return false;
     s.window.reset(window);
 
-    s.renderer = Create_Renderer(window, mode.renderer, fullscreen);
-    if (!s.renderer) {
-        Destroy_Screen();
-        return false;
-    }
     ++detail::Renderer_Generation();
-
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(s.renderer.get(), &info);
-    // Only a full screen on a hardware renderer waits for the vertical
-    // blank; the software renderer may claim it but cannot keep to it.
-    s.vsync = fullscreen && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
-              (info.flags & SDL_RENDERER_SOFTWARE) == 0;
-    // 0 means no limit (the software renderer).
-    int side = 16384;
-    if (info.max_texture_width > 0 && info.max_texture_width < side) side = info.max_texture_width;
-    if (info.max_texture_height > 0 && info.max_texture_height < side) side = info.max_texture_height;
-    s.max_texture_side = side;
-
-    // The back buffer is drawn to the window scaled to fit, with bars
-    // keeping its shape; SDL also scales mouse events back by the same rule.
-    SDL_RenderSetLogicalSize(s.renderer.get(), mode.width, mode.height);
-    bool made = (info.flags & SDL_RENDERER_SOFTWARE) != 0 && Make_Software_Back_Buffer(mode);
-    if (!made) {
-        s.surface_renderer.reset();
-        s.back_surface.reset();
-        made = Make_Target_Back_Buffer(mode);
-    }
-    if (!made) {
+    if (!Make_Back_Buffer(mode) || !Make_Presenting(mode, fullscreen)) {
         Destroy_Screen();
         return false;
     }
-    SDL_SetTextureScaleMode(s.back_buffer.get(), SDL_ScaleModeLinear);
     s.width = mode.width;
     s.height = mode.height;
     s.frame_ms = 1000.0 / (mode.refresh_hz > 0 ? mode.refresh_hz : 60);
     s.pacing_started = false;
 
     detail::Reset_Clip();
-    SDL_Renderer* drawing = s.Drawing();
-    SDL_SetRenderDrawBlendMode(drawing, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(drawing, 0, 0, 0, 255);
-    SDL_RenderClear(drawing);
+    SDL_FillRect(s.back_surface.get(), nullptr, SDL_MapRGBA(s.back_surface->format, 0, 0, 0, 255));
     return true;
 }
 
@@ -202,18 +205,12 @@ void Close_Screen() {
     }
 }
 
-bool Screen_Is_Open() { return Screen().renderer != nullptr; }
+bool Screen_Is_Open() { return Screen().back_surface != nullptr; }
 int Screen_Width() { return Screen().width; }
 int Screen_Height() { return Screen().height; }
 SDL_Window* Screen_Window() { return Screen().window.get(); }
 
-std::string Renderer_Name() {
-    auto& s = Screen();
-    if (!s.renderer) return {};
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(s.renderer.get(), &info) != 0 || !info.name) return {};
-    return info.name;
-}
+std::string Renderer_Name() { return Screen().renderer_name; }
 
 void Set_Window_Title(std::string_view title) {
     auto& s = Screen();
@@ -227,24 +224,10 @@ void Show_System_Pointer(bool shown) {
 
 void Flip() {
     auto& s = Screen();
-    if (s.renderer) {
-        SDL_Renderer* r = s.renderer.get();
-        if (s.back_surface) {
-            SDL_RenderFlush(s.surface_renderer.get());
-            SDL_UpdateTexture(s.back_buffer.get(), nullptr, s.back_surface->pixels, s.back_surface->pitch);
-        } else {
-            SDL_SetRenderTarget(r, nullptr);
-        }
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        SDL_RenderCopy(r, s.back_buffer.get(), nullptr, nullptr);
+    if (s.back_surface) {
+        detail::Present_Back_Buffer();
         if (!s.vsync) Pace();
-        SDL_RenderPresent(r);
-        if (!s.back_surface) {
-            SDL_SetRenderTarget(r, s.back_buffer.get());
-            detail::Apply_Clip();
-        }
+        detail::Show_Presented();
     }
     Poll_Input();
     if (s.flip_hook) s.flip_hook();
@@ -258,22 +241,9 @@ ScreenPoint Window_To_Screen(int window_x, int window_y) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(s.window.get(), &ww, &wh);
     if (ww <= 0 || wh <= 0) return {window_x, window_y};
-    // The same fit as SDL's logical size: the whole back buffer visible,
-    // centred, with bars on the two sides that are too long.
-    const double want = static_cast<double>(s.width) / s.height;
-    const double real = static_cast<double>(ww) / wh;
-    double scale = 1, off_x = 0, off_y = 0;
-    if (std::fabs(want - real) < 0.0001) {
-        scale = static_cast<double>(ww) / s.width;
-    } else if (want > real) {
-        scale = static_cast<double>(ww) / s.width;
-        off_y = (wh - std::floor(s.height * scale)) / 2;
-    } else {
-        scale = static_cast<double>(wh) / s.height;
-        off_x = (ww - std::floor(s.width * scale)) / 2;
-    }
-    return {static_cast<int>(std::floor((window_x - std::floor(off_x)) / scale)),
-            static_cast<int>(std::floor((window_y - std::floor(off_y)) / scale))};
+    const detail::WindowFit fit = detail::Fit_In_Window(s.width, s.height, ww, wh);
+    return {static_cast<int>(std::floor((window_x - fit.place.x) / fit.scale)),
+            static_cast<int>(std::floor((window_y - fit.place.y) / fit.scale))};
 }
 
 }  // namespace plat

@@ -167,9 +167,11 @@ void End_Program(int code) {
         hook(code);
         throw ProgramEnded{code};
     }
+    // At once, as the game ends: standard output and error are flushed, and
+    // nothing else is torn down (the system takes back what the process holds).
     std::fflush(stdout);
     std::fflush(stderr);
-    std::exit(code);
+    std::_Exit(code);
 }
 
 }  // namespace plat

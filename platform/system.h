@@ -33,7 +33,8 @@ std::string Current_Time();  // "HH:MM:SS"
 void Print(std::string_view text);
 void Print_Error(std::string_view text);
 
-// Ends the program at once with the exit code. Tests install a hook that
+// Ends the program at once with the exit code: standard output and error
+// are flushed, no destructor or exit handler runs. Tests install a hook that
 // throws instead, so the end of a run can be observed.
 [[noreturn]] void End_Program(int code = 0);
 struct ProgramEnded {

@@ -108,8 +108,8 @@ void Read_Character_Record(plat::Stream& in, TEntity& who) {
         rec.Portal_MapFile[i] = in.ReadLine();
         rec.Portal_MapName[i] = in.ReadLine();
     }
-    rec.Torches = in.ReadInt();
-    rec.Torch_Time = in.ReadInt();
+    rec.Torches = Read_In_Range(in, 0, Stat_Max, "torches");
+    rec.Torch_Time = Read_In_Range(in, 0, Stat_Max, "torch time");
     for (int i = 0; i < Spells_Before_Items; ++i) rec.Spell[i] = in.ReadInt();
     for (int i = 0; i < Entity_Quick_Slots; ++i) {
         rec.Readied_Spell[i] = in.ReadLine();

@@ -15,6 +15,11 @@
 //   entity.h               the record, the action codes, the operations
 //   entity_stats.cpp       Update_Stats and Armor_Penalty (derived values)
 //   character_record.h/.cpp  the character record "char": Load, read, write
+//   experience.h/.cpp      levels and titles, experience, the class title
+//   condition.cpp          healing, mana, the heartbeat, gold
+//   light.cpp              the carried light, the torch
+//   effects.h/.cpp         effect numbers; beginning and ending effects
+//   ailments.cpp           catching and curing diseases, the curse, poison
 //   entity_pending.cpp     operations whose rules other topics fill in
 #include <array>
 #include <memory>
@@ -160,10 +165,23 @@ public:
     int Tile = 0;  // always Y * 100 + X
     int HomeTile = 0;
     int IsTrackingHome = 0;
+    // The own tile (0) and the neighbour in each direction 1..8, set by
+    // UpdateZones; Off_Map (core/grid.h) for a neighbour off the map or
+    // across a row's end, which counts as blocked: read the cells through
+    // Get_Tile.
     std::array<int, Entity_Area_Tiles> AreaTile{};
 
     // ---- Action and combat state
     int Event_Point = 0;  // frame tick at which the current action started
+    // What the action timelines (rules/timelines.h) last handled of this
+    // actor: the action, its start tick and the frame tick then. Each event
+    // of a timeline fires once, on the first frame that reaches its tick.
+    struct TTimeline_Mark {
+        int Action = -1;
+        int Event_Point = 0;
+        int Tick = 0;
+    };
+    TTimeline_Mark Timeline;
     int StepSFX = 0;
     int Bash_Mode = 0;
     int ActionLastTurn = 0;
@@ -207,12 +225,17 @@ public:
     // Movement and senses.
     virtual int Move_From_Fire();
     virtual int Clear_To_Walk(int direction);
+    // The player catches disease n (0 one by his level, 7 the curse) unless
+    // he resists; any other actor only shows the smoke.
     virtual int Catch_Disease(int n);
     virtual int Find_Target();
     virtual int Face(int tile);
     virtual int UpdateZones();
     virtual int AreaCheck();
-    // Light.
+    // Light. Adjust_Light sets LightR/G/B and Light_Falloff from the lit
+    // sources of Light. TorchOn and TorchOff light and put out the torch
+    // (sound, light, the torch count's sparks, the sprite's gear) and show
+    // one frame at once.
     virtual int Adjust_Light();
     virtual int TorchOn();
     virtual int TorchOff();
@@ -221,28 +244,38 @@ public:
     virtual int Ability_ID(int item_level);      // 1 passed, 0 failed
     virtual int Ability_PickLock(int lock);      // the score
     virtual int Ability_Spot();                  // the score
-    // Effects.
+    // Effects (rules/effects.h). Apply_Effect begins effect n with its turns,
+    // line, look and sound (poison first tests NET_TOX_RESIST); with a level
+    // of 0 or more on the player it then runs Update_Stats. Remove_Effect
+    // does what the end of effect n undoes; the caller sets the counter.
     virtual int Apply_Effect(int n, int level);
     virtual int Remove_Effect(int n);
     // Attacks started by the player.
     virtual int Attack_INIT(const TEntityPtr& target);
     virtual int Bash_INIT();
+    // Adds gold (amount > 0) or takes it (amount < 0, at most what is held),
+    // with the coins' sound and a log line; the gold's glow in any case.
     virtual int GoldTransaction(int amount);
     // Recomputes every derived value of the player from attributes, skills,
     // the worn items of Inventory, effects and ailments.
     virtual int Update_Stats();
-    // Progress and condition.
-    virtual std::string Class_Title();
+    // Progress and condition (rules/experience.h).
+    virtual std::string Class_Title();     // by faith and class; empty when unknown
     virtual int Level();                    // 1..21 from Current_XP; sets Level_Title
-    virtual int Experience_Levels(int n);  // experience at which level n begins
+    virtual int Experience_Levels(int n);  // experience at which level n begins (0 outside 1..21)
+    // Adds experience with its log line; announces a level-up once.
     virtual int Gain_Experience(int xp);
+    // Up to the maximum; unless silent with the sparks and a log line. Then
+    // AdjHeartBeat. Nothing at full health.
     virtual int Heal(int hp, int silent);
+    // Plays, tunes or pauses the heartbeat loop by the hit points left.
     virtual int AdjHeartBeat();
     // Reads the player's character record from the file at path into this
     // actor and Inventory, then runs Update_Stats and sets Alignment and
     // Mobility to 1. A file that cannot be opened, ends too early or holds a
     // value out of its range raises plat::StreamError and changes nothing.
     virtual int Load(const std::string& path);
+    // Mana up to the maximum, with the sparks and a log line.
     virtual int Restore(int mp);
     // Damage and death.
     virtual int Trauma(int damage, int type, int by_player);
@@ -254,7 +287,8 @@ public:
     virtual int MoveAway(int tile);
     virtual int MoveTowards(int tile);
     virtual int Check_HideInShadow();
-    // Cures.
+    // Cures (rules/effects.h): poison by 10, 20, 40 ... 320 for strength 1
+    // to 6; the curse; every disease up to the strength.
     virtual int Cure_Poison(int strength);
     virtual int Remove_Curse();
     virtual int Cure_Disease(int strength);

@@ -46,19 +46,10 @@ constexpr int LARVAE_WANTED = 10;
 constexpr int QUEST_DONE = 9;
 constexpr int QUEST_CANCELLED = -1;
 
-const TItem& Empty_Item() {
-    static const TItem empty;
-    return empty;
-}
-
-// The item in an inventory slot; an unset slot reads as an empty item.
-const TItem& Slot(int slot) {
-    const auto& item = Inventory[static_cast<std::size_t>(slot)];
-    return item ? *item : Empty_Item();
-}
+const TItem& Slot(int slot) { return Slot_Item(slot); }
 
 bool Holds(int slot, std::string_view name) { return Slot(slot).Description == name; }
-bool Is_Empty(int slot) { return Slot(slot).Description.empty(); }
+bool Is_Empty(int slot) { return Slot_Is_Empty(slot); }
 
 bool Bit(int flags, int bit) { return ((flags >> bit) & 1) != 0; }
 

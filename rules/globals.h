@@ -25,10 +25,14 @@
 // Layer: the world model, with core/ (see core/globals.h): includes
 // platform/, core/ and rules/, and of interface/ only the headers listed in
 // tools/check-layers.
+#include <array>
 #include <functional>
 #include <list>
+#include <memory>
 
 #include "rules/entity.h"
+
+class TTInfo;
 
 // The player; empty between games.
 extern TEntityPtr Player;
@@ -37,8 +41,17 @@ extern TEntityPtr Player;
 // Never holds an empty reference: walks use each element without a check.
 extern std::list<TEntityPtr> Entity_List;
 
+// The map object in use: the one being bashed, opened in the container
+// window or worked on; empty when none. A map change forgets it.
+extern std::shared_ptr<TTInfo> Target_Info;
+
 // Calls fn once for every actor in Entity_List as the list stood when the
 // walk began. fn may add and remove actors freely: one added during the walk
 // is not visited, one removed during the walk is still visited (it is alive
 // through the snapshot; check its Action or Mobility when that matters).
 void For_Each_Entity(const std::function<void(const TEntityPtr&)>& fn);
+
+// The map object shaking under a blow: its tile (0 none) and the frame tick
+// at which the blow landed. The game screen shakes it; the action timelines
+// stop the shake once more than two ticks have passed.
+extern std::array<int, 2> Shake_Tile;

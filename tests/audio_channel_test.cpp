@@ -1,10 +1,15 @@
 // Channels on the silent output, timed by a virtual clock: playing, pausing,
 // finishing after the sound's length at its rate, looping, reuse of ended
-// channels; and the OpenAL output driven directly on OpenAL's null device.
+// channels; the OpenAL output driven directly on OpenAL's null device; and
+// what the terminal shows when there is no sound device.
 #include <AL/al.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -255,6 +260,41 @@ TEST(OpenALOutput, VoicesPlayPauseAndEndWithoutErrors) {
     a->Halt();
     b->Halt();
     EXPECT_EQ(alGetError(), AL_NO_ERROR);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a sound device the terminal gets one line of ours, not the sound
+// libraries' own. Here ALSA, the one driver OpenAL may use, is pointed at a
+// card that does not exist (in a child process, whose output is checked).
+TEST(AudioOutput, WithoutADeviceOneLineSaysTheGameRunsSilent) {
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "alsa", 1);
+            setenv("ALSA_CARD", "qv_no_such_card", 1);
+            unsetenv("ALSOFT_LOGLEVEL");
+            plat::Use_Silent_Audio(false);
+            // Standard error into a file for the while.
+            std::FILE* file = std::tmpfile();
+            const int saved = dup(2);
+            dup2(fileno(file), 2);
+            const bool silent = plat::Audio_Silent();
+            plat::Close_Audio();
+            (void)plat::Audio_Silent();  // opened again: said once only
+            std::fflush(stderr);
+            dup2(saved, 2);
+            std::string said;
+            std::rewind(file);
+            for (int ch = std::fgetc(file); ch != EOF; ch = std::fgetc(file)) said += static_cast<char>(ch);
+            // A machine whose ALSA reaches a sound server whatever the card
+            // has sound: nothing to say then.
+            const bool right = silent ? said == "No sound device: the game runs silent.\n" : said.empty();
+            std::fputs(said.c_str(), stderr);
+            std::_Exit(right ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -306,6 +307,11 @@ TEST_F(Character_Record, ValuesOutOfRangeAreRefused) {
         {"effect levels 9999", [](TEntity& c) { c.Effect_Level.fill(9999); }, true},
         {"effect level 2e9", [](TEntity& c) { c.Effect_Level[13] = 2000000000; }, false},
         {"effect level -1", [](TEntity& c) { c.Effect_Level[34] = -1; }, false},
+        {"torch time 9999", [](TEntity& c) { c.Torch_Time = 9999; }, true},
+        {"torch time largest", [](TEntity& c) { c.Torch_Time = std::numeric_limits<int>::max(); }, false},
+        {"torch time -1", [](TEntity& c) { c.Torch_Time = -1; }, false},
+        {"torches 9999", [](TEntity& c) { c.Torches = 9999; }, true},
+        {"torches smallest", [](TEntity& c) { c.Torches = std::numeric_limits<int>::min(); }, false},
     };
     for (const Case& k : cases) {
         TEntity saved = Sample_Character();

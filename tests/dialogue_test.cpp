@@ -58,6 +58,43 @@ TEST(DialogueRecord, NewBranchIsBlank) {
     Expect_Same(b, dialogue::Record{});
 }
 
+// The sample record spelled out byte by byte, so that the layout is pinned
+// apart from the writer and the reader that share it.
+TEST(DialogueRecord, LayoutIsPinnedByAHandBuiltRecord) {
+    using namespace std::string_literals;
+    const std::string record =
+        "\x0c\x00\x00\x00"s                       // BRANCH_ID 12
+        "\x0a\x00\x00\x00"s                       // NODE_ID 10
+        "\x17\x00\x00\x00"s "O\xf9 est la chapelle, $ ?"  // Response: 23 bytes, CP1252
+        "\x3d\x00\x00\x00"s                       // Statement: 61 bytes, line breaks inside
+        "Premi\xe8re ligne\nseconde ligne\r\n\ntroisi\xe8me apr\xe8s une ligne vide"
+        "\x18\x00\x00\x00"s                       // QuestNum_Req 24
+        "\x01\x00\x00\x00"s                       // QuestLev_Req 1
+        "\x3f\x00\x00\x00"s                       // QuestNum_Deny 63
+        "\x09\x00\x00\x00"s                       // QuestLev_Deny 9
+        "\x00\x00\x00\x00\x00\x00\x00\x00"s       // two numbers not used
+        "\xfd\xff\xff\xff"s                       // Child_Node -3
+        " M\xe9" "daillon  \r\n"                   // Item_Req
+        "remove_item (Creuset en verre) ; quest 24 9\r\n"  // Script
+        "\r\n\r\n";                               // two lines not used
+    std::string written;
+    dialogue::write_record(written, Sample());
+    EXPECT_EQ(written, record);
+
+    // The reader takes the same bytes, and skips whatever the unused fields hold.
+    constexpr std::size_t Unused_Numbers_At = 4 + 4 + 4 + 23 + 4 + 61 + 16;
+    std::string with_unused = record;
+    with_unused.replace(Unused_Numbers_At, 8, "\x07\x00\x00\x00\x08\x00\x00\x00"s);
+    with_unused.replace(with_unused.size() - 4, 4, "ab\r\ncd\r\n");
+    for (const std::string& bytes : {record, with_unused}) {
+        plat::BufferStream s = Stream_Of(bytes);
+        TBranch b;
+        b.LoadBranch(s);
+        Expect_Same(b, Sample());
+        EXPECT_TRUE(s.Eof());
+    }
+}
+
 TEST(DialogueRecord, ReadsBackWhatTheCompilerWrites) {
     dialogue::Record empty;  // every text empty, every number 0
     dialogue::Record last;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/png_codec.h"
+#include "png_fixture.h"
 #include "temp_folder.h"
 #include "tests/harness.h"
 
@@ -48,36 +49,16 @@ TEST(Pixmap, PngRoundTripKeepsEveryChannel) {
     EXPECT_EQ(plat::Load_Pixmap(dir / "none.png"), nullptr);
 }
 
-// Writes a PNG the way other tools do: palette with transparency, or
-// 16-bit grey.
+// A PNG of two pixels as other tools write them: palette with
+// transparency, or 16-bit grey.
 std::vector<std::uint8_t> Foreign_Png(int color_type, int depth) {
-    std::vector<std::uint8_t> out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(
-        png, &out,
-        [](png_structp p, png_bytep d, png_size_t n) {
-            auto* v = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(p));
-            v->insert(v->end(), d, d + n);
-        },
-        nullptr);
-    png_set_IHDR(png, info, 2, 1, depth, color_type, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    std::vector<std::uint8_t> row;
-    if (color_type == PNG_COLOR_TYPE_PALETTE) {
+    if (color_type != PNG_COLOR_TYPE_PALETTE) return Write_Png(2, 1, depth, color_type, {0x12, 0x34, 0xAB, 0xCD});
+    return Write_Png(2, 1, depth, color_type, {0, 1}, [](png_structp png, png_infop info) {
         png_color palette[2] = {{10, 20, 30}, {200, 100, 50}};
         png_byte alpha[1] = {0};
         png_set_PLTE(png, info, palette, 2);
         png_set_tRNS(png, info, alpha, 1, nullptr);
-        row = {0, 1};
-    } else {
-        row = {0x12, 0x34, 0xAB, 0xCD};  // two 16-bit grey samples
-    }
-    png_write_info(png, info);
-    png_write_row(png, row.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return out;
+    });
 }
 
 TEST(Pixmap, DecodesPaletteAndSixteenBitFiles) {
@@ -90,6 +71,61 @@ TEST(Pixmap, DecodesPaletteAndSixteenBitFiles) {
     EXPECT_EQ(grey->Read_Pixel(0, 0), 0xFF121212u);
     EXPECT_EQ(grey->Read_Pixel(1, 0), 0xFFABABABu);
     EXPECT_EQ(plat::Load_Pixmap(std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'}), nullptr);
+}
+
+// Every picture goes through the decoder; a header asking for more than the
+// game can use is refused before anything is allocated for it.
+TEST(Pixmap, PicturesBeyondTheLimitsAreRefused) {
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> png;
+        bool decoded;
+    } cases[] = {
+        {"the widest", Black_Png(plat::Png_Max_Side, 2), true},
+        {"one pixel wider", Black_Png(plat::Png_Max_Side + 1, 1), false},
+        {"the tallest", Black_Png(1, plat::Png_Max_Side), true},
+        {"one pixel taller", Black_Png(1, plat::Png_Max_Side + 1), false},
+        {"the most pixels", Black_Png(4096, 4096), true},
+        {"a row more", Black_Png(4096, 4097), false},
+        {"a gigabyte asked for by a header alone", Png_Header_Only(16384, 16384), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto decoded = plat::Decode_Png(c.png);
+        EXPECT_EQ(decoded.has_value(), c.decoded);
+        if (decoded) {
+            EXPECT_EQ(decoded->pixels.size(), static_cast<std::size_t>(decoded->width) * decoded->height);
+        }
+    }
+}
+
+TEST(Pixmap, HeaderSizeIsReadWithoutDecoding) {
+    EXPECT_EQ(plat::Png_Header_Size(Png_Header_Only(16384, 300)), (plat::PngSize{16384, 300}));
+    EXPECT_EQ(plat::Png_Header_Size(Black_Png(200, 200)), (plat::PngSize{200, 200}));
+    EXPECT_EQ(plat::Png_Header_Size(std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'}), std::nullopt);
+    auto not_header = Black_Png(3, 3);
+    not_header[12] = 'X';  // the first chunk is no header
+    EXPECT_EQ(plat::Png_Header_Size(not_header), std::nullopt);
+
+    // A picture asked for at one size: anything else is refused.
+    TempFolder dir;
+    const struct {
+        std::vector<std::uint8_t> png;
+        bool loaded;
+    } cases[] = {{Black_Png(200, 200), true},
+                 {Black_Png(200, 199), false},
+                 {Black_Png(201, 200), false},
+                 {Png_Header_Only(200, 200), false},  // the right size, but nothing after it
+                 {Png_Header_Only(16384, 16384), false}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        dir.Write("a.opq", std::string(cases[i].png.begin(), cases[i].png.end()));
+        const plat::PixmapPtr p = plat::Load_Pixmap_Sized(dir / "a.opq", 200, 200);
+        EXPECT_EQ(p != nullptr, cases[i].loaded);
+        if (p) {
+            EXPECT_EQ(p->Read_Pixel(199, 199), 0xFF000000u);
+        }
+    }
 }
 
 using GrabTest = ScreenFixture;

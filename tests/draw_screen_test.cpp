@@ -179,6 +179,40 @@ TEST_F(ScreenTest, MouseCoordinatesAreInScreenSpaceWhateverTheWindowSize) {
     EXPECT_LT(plat::Window_To_Screen(50, 300).x, 0);
 }
 
+// The window's pixel at (x, y) of a window of any size, 0xRRGGBB.
+std::uint32_t Window_Rgb_At_Window(int x, int y) {
+    SDL_Surface* window = SDL_GetWindowSurface(plat::Screen_Window());
+    if (!window || x < 0 || y < 0 || x >= window->w || y >= window->h) return 0xDEADBEEFu;
+    return Window_Rgb_At(x, y);
+}
+
+TEST_F(ScreenTest, AWindowOfAnotherShapeShowsThePictureScaledBetweenBlackBars) {
+    struct Case {
+        int win_w, win_h;
+        int inside_x, inside_y;  // window pixels the picture covers
+        int bar_x, bar_y;        // and one on a bar, if any (-1: none)
+    } cases[] = {
+        {800, 600, 799, 599, -1, -1},
+        {1600, 1200, 1599, 1199, -1, -1},
+        {1000, 600, 100, 300, 99, 300},   // bars left and right
+        {1000, 600, 899, 0, 900, 599},
+        {800, 700, 400, 50, 400, 49},     // bars above and below
+        {800, 700, 400, 649, 400, 650},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.win_w) + "x" + std::to_string(c.win_h));
+        SDL_SetWindowSize(plat::Screen_Window(), c.win_w, c.win_h);
+        SDL_PumpEvents();
+        plat::Set_Color(0x30, 0x60, 0xC0);
+        plat::Draw_Rect(0, 0, 800, 600);
+        plat::Flip();
+        EXPECT_EQ(Window_Rgb_At_Window(c.inside_x, c.inside_y), 0x3060C0u);
+        if (c.bar_x >= 0) {
+            EXPECT_EQ(Window_Rgb_At_Window(c.bar_x, c.bar_y), 0u);
+        }
+    }
+}
+
 TEST_F(ScreenTest, FullScreenScalesTheBackBufferToTheDesktop) {
     ASSERT_TRUE(plat::Open_Screen({800, 600, true, 1, 60}));
     EXPECT_EQ(plat::Screen_Width(), 800);

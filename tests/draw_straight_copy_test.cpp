@@ -1,10 +1,11 @@
-// On the software screen, pictures drawn pixel for pixel go straight into
-// the back buffer instead of through SDL's blitter, and Cls fills it
-// itself. Either way must give the same pixels: every blend with and
-// without tint and alpha, over a back buffer of mixed colours and alphas,
-// at the viewport's and the screen's edges, for parts of frames and for
-// text, between things the renderer draws.
+// Pictures that are not turned, rectangles, lines and points go straight
+// into the back buffer instead of through SDL's software renderer, and Cls
+// fills it itself. Either way must give the same pixels: every blend with
+// and without tint and alpha, over a back buffer of mixed colours and
+// alphas, at the viewport's and the screen's edges, unscaled, scaled and
+// mirrored, for parts of frames and for text.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/blit_fast.h"
@@ -65,6 +66,11 @@ struct Scene {
     bool viewport;  // a viewport inside the screen, else the whole screen
 };
 
+struct ScaledScene {
+    Scene scene;
+    float scale_x, scale_y;  // negative: mirrored
+};
+
 std::string Name_Of(const Scene& s) {
     return "blend " + std::to_string(static_cast<int>(s.blend)) + " colour " + std::to_string(s.color.r) + "," +
            std::to_string(s.color.g) + "," + std::to_string(s.color.b) + " alpha " + std::to_string(s.alpha) +
@@ -79,14 +85,7 @@ protected:
     }
 
     void Draw(const Scene& s) {
-        plat::Set_Viewport(10, 10, 20, 20);
-        plat::Set_Cls_Color(90, 150, 210);
-        plat::Cls();
-        plat::Set_Viewport(0, 0, kScreenW, kScreenH);
-        plat::Set_Color(255, 255, 255);
-        plat::Set_Alpha(1);
-        plat::Set_Blend(Blend::Solid);
-        plat::Draw_Image(background_, 0, 0);
+        Draw_Background();
 
         if (s.viewport) plat::Set_Viewport(40, 30, 201, 121);
         plat::Set_Color(s.color.r, s.color.g, s.color.b);
@@ -114,6 +113,59 @@ protected:
         plat::Draw_Text("Quorvane", -6, 120);
     }
 
+    void Draw_Scaled(const ScaledScene& s) {
+        Draw_Background();
+        if (s.scene.viewport) plat::Set_Viewport(40, 30, 201, 121);
+        plat::Set_Color(s.scene.color.r, s.scene.color.g, s.scene.color.b);
+        plat::Set_Alpha(s.scene.alpha);
+        plat::Set_Blend(s.scene.blend);
+        plat::Set_Scale(s.scale_x, s.scale_y);
+        // Across every edge of the viewport and of the screen, at fractions.
+        const float places[][2] = {{30.5f, 50.2f}, {230.7f, 60}, {100, 25.9f}, {120.3f, 145}, {80, 80},
+                                   {-10.5f, 100},  {310.2f, 90}, {150, -4.5f}, {160, 236.1f}, {-20, -7},
+                                   {37.9f, 27.4f}, {200, 150.5f}};
+        int frame = 0;
+        for (const auto& p : places) {
+            plat::Draw_Image(busy_, p[0], p[1], frame);
+            frame = 1 - frame;
+        }
+        plat::Draw_Image(wide_, 70.6f, 75.2f);
+        plat::Draw_Image(wide_, 250, 170);
+        plat::Draw_Image_Rect(busy_, 90.5f, 120, 3, 2, 15, 6, 1);
+        plat::Draw_Text("Épée rouillée", 170.2f, 110.7f);
+        plat::Draw_Rect(60, 70, 50, 30);
+        plat::Draw_Rect(35.5f, 25.5f, 60, 40, false);
+        plat::Draw_Line(50, 100, 230, 130);
+        plat::Draw_Line(20, 140, 300, 140);
+        plat::Draw_Line(45, 20, 45, 200);
+        for (int i = 0; i < 40; ++i) plat::Plot(static_cast<float>(i * 9 - 20), static_cast<float>(i * 7 - 15));
+    }
+
+    void Draw_Background() {
+        plat::Set_Scale(1, 1);
+        plat::Set_Viewport(10, 10, 20, 20);
+        plat::Set_Cls_Color(90, 150, 210);
+        plat::Cls();
+        plat::Set_Viewport(0, 0, kScreenW, kScreenH);
+        plat::Set_Color(255, 255, 255);
+        plat::Set_Alpha(1);
+        plat::Set_Blend(Blend::Solid);
+        plat::Draw_Image(background_, 0, 0);
+    }
+
+    static void Expect_Same(const std::shared_ptr<plat::Pixmap>& through_renderer,
+                            const std::shared_ptr<plat::Pixmap>& straight) {
+        ASSERT_TRUE(through_renderer && straight);
+        int differ = 0;
+        for (int y = 0; y < kScreenH; ++y)
+            for (int x = 0; x < kScreenW; ++x) {
+                const std::uint32_t want = through_renderer->Read_Pixel(x, y), got = straight->Read_Pixel(x, y);
+                if (want != got && ++differ <= 3)
+                    ADD_FAILURE() << "(" << x << ", " << y << ") " << std::hex << got << " want " << want;
+            }
+        EXPECT_EQ(differ, 0);
+    }
+
     std::shared_ptr<plat::Pixmap> Drawn(const Scene& s, bool straight) {
         plat::detail::Allow_Straight_Copies(straight);
         Draw(s);
@@ -127,35 +179,57 @@ protected:
     plat::ImagePtr background_ = Background();
 };
 
-TEST_F(StraightCopyTest, AreTakenOnTheSoftwareScreenButNotForSolid) {
-    for (Blend b : {Blend::Mask, Blend::Alpha, Blend::Light, Blend::Shade}) {
+TEST_F(StraightCopyTest, AreTakenInEveryBlendUnlessTurnedOff) {
+    for (Blend b : {Blend::Mask, Blend::Solid, Blend::Alpha, Blend::Light, Blend::Shade}) {
         plat::Set_Blend(b);
         EXPECT_TRUE(plat::detail::Can_Blit_Pixels()) << static_cast<int>(b);
     }
-    plat::Set_Blend(Blend::Solid);
+    plat::detail::Allow_Straight_Copies(false);
     EXPECT_FALSE(plat::detail::Can_Blit_Pixels());
+    plat::detail::Allow_Straight_Copies(true);
 }
 
 TEST_F(StraightCopyTest, GiveTheRenderersPixels) {
     std::vector<Scene> scenes;
-    for (Blend b : {Blend::Mask, Blend::Alpha, Blend::Light, Blend::Shade})
+    for (Blend b : {Blend::Mask, Blend::Solid, Blend::Alpha, Blend::Light, Blend::Shade})
         for (plat::Rgb c : {plat::Rgb{255, 255, 255}, plat::Rgb{200, 77, 13}})
             for (float a : {1.0f, 0.6f, 0.0f})
                 for (bool viewport : {false, true}) scenes.push_back({b, c, a, viewport});
 
     for (const auto& s : scenes) {
         SCOPED_TRACE(Name_Of(s));
-        const auto through_renderer = Drawn(s, false);
-        const auto straight = Drawn(s, true);
-        ASSERT_TRUE(through_renderer && straight);
-        int differ = 0;
-        for (int y = 0; y < kScreenH; ++y)
-            for (int x = 0; x < kScreenW; ++x) {
-                const std::uint32_t want = through_renderer->Read_Pixel(x, y), got = straight->Read_Pixel(x, y);
-                if (want != got && ++differ <= 3)
-                    ADD_FAILURE() << "(" << x << ", " << y << ") " << std::hex << got << " want " << want;
-            }
-        EXPECT_EQ(differ, 0);
+        Expect_Same(Drawn(s, false), Drawn(s, true));
+    }
+}
+
+// Pictures scaled by whole numbers and by fractions, mirrored either way,
+// text scaled, rectangles, outlines, lines and points, in every blend:
+// SDL's renderer samples and places them so, whether the picture lies
+// inside the viewport, across its edge or across the screen's.
+TEST_F(StraightCopyTest, GiveTheRenderersPixelsScaledAndMirrored) {
+    std::vector<ScaledScene> scenes;
+    for (Blend b : {Blend::Mask, Blend::Solid, Blend::Alpha, Blend::Light, Blend::Shade})
+        for (plat::Rgb c : {plat::Rgb{255, 255, 255}, plat::Rgb{200, 77, 13}})
+            for (float a : {1.0f, 0.6f})
+                for (bool viewport : {false, true})
+                    for (auto [sx, sy] : {std::pair{2.0f, 2.0f}, std::pair{3.0f, 1.0f}, std::pair{-1.0f, 1.0f},
+                                          std::pair{1.0f, -2.0f}, std::pair{-2.0f, -3.0f}, std::pair{1.5f, 0.75f}})
+                        scenes.push_back({{b, c, a, viewport}, sx, sy});
+
+    for (const auto& s : scenes) {
+        SCOPED_TRACE(Name_Of(s.scene) + " scale " + std::to_string(s.scale_x) + " x " + std::to_string(s.scale_y));
+        auto draw = [&](bool straight) {
+            // A fresh renderer each time: SDL's blitter keeps a trace of
+            // earlier scaled draws in each texture.
+            EXPECT_TRUE(plat::Open_Screen({kScreenW, kScreenH, false, 0, 60}));
+            plat::detail::Allow_Straight_Copies(straight);
+            Draw_Scaled(s);
+            auto grab = plat::Grab_Pixmap(0, 0, kScreenW, kScreenH);
+            plat::detail::Allow_Straight_Copies(true);
+            plat::Set_Scale(1, 1);
+            return grab;
+        };
+        Expect_Same(draw(false), draw(true));
     }
 }
 

@@ -26,7 +26,6 @@
 #include "harness.h"
 #include "interface/game_screen.h"
 #include "core/level.h"
-#include "interface/game_screen_pending.h"
 #include "interface/globals.h"
 #include "interface/pointer.h"
 #include "platform/audio.h"

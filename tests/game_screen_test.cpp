@@ -505,3 +505,28 @@ TEST_F(GameScreen, AnOpenContainerHoldsTheMapBackFromThePointer) {
     EXPECT_FALSE(Hover_Entity);
     Open_Container.reset();
 }
+
+TEST_F(GameScreen, TheBlackVeilCoversTheWholeMapView) {
+    // Full detail and the lower detail's clipped frame alike: at full
+    // opacity no pixel of the map view may show through, up to its right
+    // and bottom edges.
+    for (const int lower_detail : {0, 1}) {
+        Sys->GameOption[2] = lower_detail;
+        Sys->ScreenFade = 1;
+        Draw_Game_Screen();
+        auto grab = plat::Grab_Pixmap(0, 0, 570, 448);
+        ASSERT_TRUE(grab);
+        int shown = 0, first_x = -1, first_y = -1;
+        for (int y = 0; y < 448; ++y)
+            for (int x = 0; x < 570; ++x)
+                if (grab->Read_Pixel(x, y) != 0xFF000000u && shown++ == 0) {
+                    first_x = x;
+                    first_y = y;
+                }
+        EXPECT_EQ(shown, 0) << "lower detail " << lower_detail << ", first at " << first_x << ", " << first_y;
+    }
+    Sys->GameOption[2] = 0;
+    Sys->ScreenFade = 0.5f;
+    Draw_Game_Screen();
+    EXPECT_NE(Pixel_At(300, 200), 0xFF000000u);  // half a veil lets the map through
+}

@@ -6,6 +6,7 @@
 
 #include "core/helpers_draw.h"
 #include "harness.h"
+#include "platform/window_icon.h"
 
 TEST_F(ScreenFixture, ShadowFrameRingsFadeOutwardAndTouchNothingElse) {
     plat::Set_Cls_Color(255, 255, 255);
@@ -39,15 +40,39 @@ TEST_F(ScreenFixture, ShadowFrameRingsFadeOutwardAndTouchNothingElse) {
     EXPECT_EQ(colour.b, 255);
 }
 
-TEST_F(ScreenFixture, WindowIconIsHarmlessWithOrWithoutAWindow) {
-    // With a window the icon goes on it and the window stays (under the
-    // sanitizers this also checks the icon's pixels are read only while
-    // they live); without one, no window is opened for it.
+TEST_F(ScreenFixture, WindowIconGoesOnTheWindowOpenNow) {
+    // The emblem: a flame standing on a green diamond, the corners clear.
     const auto* window = plat::Screen_Window();
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(plat::Window_Icon(), nullptr);
     Set_Window_Icon();
     EXPECT_EQ(plat::Screen_Window(), window);
+    const plat::PixmapPtr icon = plat::Window_Icon();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Width(), 32);
+    EXPECT_EQ(icon->Height(), 32);
+    const struct {
+        int x, y;
+        std::uint32_t argb;
+    } pixels[] = {
+        {0, 0, 0},                              // clear corners
+        {31, 31, 0},
+        {16, 16, plat::Argb(255, 230, 150)},    // the flame's heart
+        {16, 4, plat::Argb(240, 150, 50)},      // its tip
+        {10, 23, plat::Argb(95, 145, 70)},      // the ground
+        {4, 23, plat::Argb(60, 95, 45)},        // its rim
+        {16, 30, plat::Argb(60, 95, 45)},
+    };
+    for (const auto& p : pixels) EXPECT_EQ(icon->Read_Pixel(p.x, p.y), p.argb) << p.x << "," << p.y;
+
+    // A window opened later starts without it until it is put on again;
+    // with no window nothing is opened for it.
+    ASSERT_TRUE(plat::Open_Screen(plat::ScreenMode{}));
+    EXPECT_EQ(plat::Window_Icon(), nullptr);
+    Set_Window_Icon();
+    EXPECT_TRUE(plat::Window_Icon());
     plat::Close_Screen();
     Set_Window_Icon();
     EXPECT_EQ(plat::Screen_Window(), nullptr);
+    EXPECT_EQ(plat::Window_Icon(), nullptr);
 }

@@ -86,7 +86,7 @@ TEST_F(InputTest, KeyHeldFromDownToUpAndHitCountsPresses) {
     EXPECT_FALSE(plat::Key_Down(Key::Space));
 }
 
-TEST_F(InputTest, FlushKeysClearsHeldKeysUntilTheirNextKeyDown) {
+TEST_F(InputTest, FlushKeysClearsHeldKeysUntilTheyArePressedAgain) {
     Feed({{.keys = {Key::Space, Key::F2}, .text = u8"ab"}});
     plat::Flush_Keys();
     EXPECT_EQ(plat::Get_Char(), 0);
@@ -97,12 +97,37 @@ TEST_F(InputTest, FlushKeysClearsHeldKeysUntilTheirNextKeyDown) {
     EXPECT_FALSE(plat::Key_Down(Key::Space)) << "still held, but flushed: acts once per press";
     EXPECT_FALSE(plat::Key_Down(Key::F2));
 
-    Feed({{.keys = {Key::Space, Key::F2}, .repeats = {Key::Space}}});
-    EXPECT_TRUE(plat::Key_Down(Key::Space)) << "an auto-repeat key-down sets it again";
+    Feed({{.keys = {Key::Space, Key::F2}, .repeats = {Key::Space, Key::F2}}});
+    EXPECT_FALSE(plat::Key_Down(Key::Space)) << "an auto-repeat is no press";
     EXPECT_FALSE(plat::Key_Down(Key::F2));
 
-    Feed({{}, {.keys = {Key::F2}}});
+    Feed({{.keys = {Key::Space}}, {.keys = {Key::Space, Key::F2}}});
     EXPECT_TRUE(plat::Key_Down(Key::F2)) << "pressed again";
+    EXPECT_FALSE(plat::Key_Down(Key::Space));
+}
+
+TEST_F(InputTest, FlushKeysCanKeepOneHeldKey) {
+    Feed({{.keys = {Key::Space, Key::F2}, .text = u8"ab"}});
+    plat::Flush_Keys(Key::Space);
+    EXPECT_EQ(plat::Get_Char(), 0);
+    EXPECT_EQ(plat::Key_Hit(Key::Space), 0);
+    EXPECT_TRUE(plat::Key_Down(Key::Space)) << "kept";
+    EXPECT_FALSE(plat::Key_Down(Key::F2));
+    Feed({{.keys = {Key::Space, Key::F2}}, {.keys = {Key::Space, Key::F2}}});
+    EXPECT_TRUE(plat::Key_Down(Key::Space)) << "held without any repeat";
+    Feed({{.keys = {Key::F2}}});
+    EXPECT_FALSE(plat::Key_Down(Key::Space)) << "released";
+
+    // A tap kept through a flush in its own frame still ends at the next poll.
+    Feed({{}});
+    plat::Flush_Keys();
+    plat::Set_Input_Script({});
+    plat::input_events::Key_Pressed(Key::Space, false);
+    plat::input_events::Key_Released(Key::Space);
+    plat::Flush_Keys(Key::Space);
+    EXPECT_TRUE(plat::Key_Down(Key::Space));
+    plat::Poll_Input();
+    EXPECT_FALSE(plat::Key_Down(Key::Space));
 }
 
 TEST_F(InputTest, MouseButtonsHitsAndFlush) {

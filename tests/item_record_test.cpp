@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 #include "core/globals.h"
 #include "core/item.h"
@@ -201,6 +202,12 @@ TEST(ItemRecord, IndexesOutOfRangeAreRefused) {
         {"hit points bonus -2e9", [](TItem& i) { i.Max_HP_Mod = -2000000000; }},
         {"armour bonus 10000", [](TItem& i) { i.AR_Mod = 10000; }},
         {"quantity -1", [](TItem& i) { i.Quantity = -1; }},
+        {"rarity 10", [](TItem& i) { i.Rarity = 10; }},
+        {"rarity -1", [](TItem& i) { i.Rarity = -1; }},
+        {"value -1", [](TItem& i) { i.Value = -1; }},
+        {"value largest", [](TItem& i) { i.Value = std::numeric_limits<int>::max(); }},
+        {"spell power smallest", [](TItem& i) { i.Spell_Power = std::numeric_limits<int>::min(); }},
+        {"spell power 10000", [](TItem& i) { i.Spell_Power = 10000; }},
     };
     for (const auto& [what, set] : bad) {
         TItem written = Full_Item();
@@ -223,21 +230,38 @@ TEST(ItemRecord, IndexesOutOfRangeAreRefused) {
     EXPECT_EQ(item.Item_Category, 999);
 }
 
-// The carried weight adds quantity times weight up in a float: a weight
-// read from a file is held between 0 and 100 000 pounds.
-TEST(ItemRecord, WeightIsHeldWithinItsRange) {
+// Two fields read from a file are held within their ranges rather than
+// refused: the weight (the carried weight adds quantity times weight up in
+// a float) between 0 and 100 000 pounds; the charges (a lamp burns one a
+// turn) between 0, empty, as the lamp rule itself leaves it, and 99 999.
+TEST(ItemRecord, WeightAndChargesAreHeldWithinTheirRanges) {
     const struct {
-        double written;
+        const char* what;
+        std::function<void(TItem&)> set;
         double read;
-    } cases[] = {{0.0, 0.0}, {-2.5, 0.0}, {-1e300, 0.0}, {100000.0, 100000.0}, {1e300, 100000.0}};
+        std::function<double(const TItem&)> get;
+    } cases[] = {
+        {"weight 0", [](TItem& i) { i.Weight = 0.0; }, 0.0, [](const TItem& i) { return i.Weight; }},
+        {"weight -2.5", [](TItem& i) { i.Weight = -2.5; }, 0.0, [](const TItem& i) { return i.Weight; }},
+        {"weight -1e300", [](TItem& i) { i.Weight = -1e300; }, 0.0, [](const TItem& i) { return i.Weight; }},
+        {"weight 100000", [](TItem& i) { i.Weight = 100000.0; }, 100000.0, [](const TItem& i) { return i.Weight; }},
+        {"weight 1e300", [](TItem& i) { i.Weight = 1e300; }, 100000.0, [](const TItem& i) { return i.Weight; }},
+        {"charges smallest", [](TItem& i) { i.Charges = std::numeric_limits<int>::min(); }, 0,
+         [](const TItem& i) { return i.Charges; }},
+        {"charges -1", [](TItem& i) { i.Charges = -1; }, 0, [](const TItem& i) { return i.Charges; }},
+        {"charges 500", [](TItem& i) { i.Charges = 500; }, 500, [](const TItem& i) { return i.Charges; }},
+        {"charges 99999", [](TItem& i) { i.Charges = 99999; }, 99999, [](const TItem& i) { return i.Charges; }},
+        {"charges largest", [](TItem& i) { i.Charges = std::numeric_limits<int>::max(); }, 99999,
+         [](const TItem& i) { return i.Charges; }},
+    };
     for (const auto& c : cases) {
         TItem written = Full_Item();
-        written.Weight = c.written;
+        c.set(written);
         plat::BufferStream stream(Saved(written));
         stream.Seek(0);
         TItem item;
         item.Load_Item(stream);
-        EXPECT_EQ(item.Weight, c.read) << c.written;
+        EXPECT_EQ(c.get(item), c.read) << c.what;
     }
 }
 

@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "core/helpers.h"
 #include "core/level_change.h"
 #include "game_files_fixture.h"
 #include "platform/pixmap.h"
 #include "platform/png_codec.h"
+#include "png_fixture.h"
 
 namespace {
 
@@ -206,6 +208,30 @@ TEST_F(Level_Change, WoundedCreaturesHealHalfTheirLossOnlyWhenThePlayerComesBack
     }
 }
 
+// Cached hit points far out of any creature's range are damage: the record
+// is dropped (and reported) rather than healed or hurt into an overflow.
+TEST_F(Level_Change, CachedHitPointsOutOfRangeDropTheCreature) {
+    const struct {
+        int hp;
+        bool kept;
+    } cases[] = {{std::numeric_limits<int>::min(), false}, {-100000, false}, {-99999, true},
+                 {99999, true},  {100000, false}, {std::numeric_limits<int>::max(), false}};
+    Write_Map(New_Map("other"), true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hp);
+        auto m = New_Map("h2");
+        m.Creatures.push_back({11, 60, 120, 3, "", 0, 1, c.hp, 0, 12060});
+        m.Creatures.push_back({11, 62, 120, 3, "", 0, 1, 10, 0, 12062});
+        ASSERT_TRUE(Load_Map("other", 0));
+        Write_Map(m, false);
+        Message_List.clear();
+        ASSERT_TRUE(Load_Map("h2", 1));  // coming back: the wounded heal
+        ASSERT_EQ(Entity_List.size(), c.kept ? 2u : 1u);
+        EXPECT_EQ(Entity_List.back()->Current_HP, 20);
+        EXPECT_EQ(Logged("creature 1: hit points " + std::to_string(c.hp) + " are out of range"), !c.kept);
+    }
+}
+
 // A creature on the border is left out entirely: no creature mark on its
 // cell, no sprite sheet loaded for it.
 TEST_F(Level_Change, CreaturesOnTheBorderAreLeftOut) {
@@ -379,12 +405,15 @@ TEST_F(Level_Change, ACacheWriteThatFailsChangesNoCachedFile) {
 TEST_F(Level_Change, AnAutomapOfTheWrongSizeIsRebuilt) {
     Write_Map(New_Map("a1"), false);
     const std::vector<std::uint32_t> small(10 * 10, 0xFF112233u);
-    const auto png = plat::Encode_Png(10, 10, small, 5);
-    Put_File(Cache_Map_Path("a1", ".opq"), png);
-    ASSERT_TRUE(Load_Map("a1", 0));
-    ASSERT_TRUE(Automap_Pixmap);
-    EXPECT_EQ(Automap_Pixmap->Width(), Automap_Width);
-    EXPECT_EQ(Automap_Pixmap->Height(), Automap_Height);
+    // A small picture, and a header alone asking for a gigabyte (refused
+    // from the header: nothing is decoded).
+    for (const auto& png : {plat::Encode_Png(10, 10, small, 5), Png_Header_Only(16384, 16384)}) {
+        Put_File(Cache_Map_Path("a1", ".opq"), png);
+        ASSERT_TRUE(Load_Map("a1", 0));
+        ASSERT_TRUE(Automap_Pixmap);
+        EXPECT_EQ(Automap_Pixmap->Width(), Automap_Width);
+        EXPECT_EQ(Automap_Pixmap->Height(), Automap_Height);
+    }
 
     // A good one comes back as it was saved.
     Automap_Pixmap->Write_Pixel(7, 9, 0xFF0A0B0Cu);

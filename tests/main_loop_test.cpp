@@ -11,6 +11,7 @@
 #include "core/cache_files.h"
 #include "game/developer_mode.h"
 #include "core/game_state.h"
+#include "core/grid.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/inventory.h"
@@ -25,11 +26,14 @@
 #include "core/tile.h"
 #include "game_files_fixture.h"
 #include "harness.h"
+#include "temp_folder.h"
+#include "interface/gear_overlays.h"
 #include "interface/globals.h"
 #include "interface/inventory_window.h"
 #include "interface/pointer.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
+#include "platform/pixmap.h"
 #include "platform/stream.h"
 #include "rules/globals.h"
 
@@ -76,6 +80,7 @@ protected:
         player_ = std::make_shared<Spy_Player>();
         player_->Current_HP = 10;
         player_->MAX_HP = 10;
+        player_->GROSS_HP = 10;  // a recomputation keeps him alive
         player_->Action = ACTION_IDLE;
         player_->Tile = 5050;
         Player = player_;
@@ -138,8 +143,8 @@ TEST_F(MainLoop, HeldSpaceWaitsEveryElevenTicksAndTheWorldPhaseAdvancesTheClock)
         int stage, rounds, turns, cycle, days;
     };
     std::vector<State> after;
-    // Space held all along; the auto-repeat keeps it down after each flush.
-    Run_Passes(35, std::vector<InputFrame>(40, Holding({Key::Space}, {Key::Space})), [&](int) {
+    // Space held all along, with no auto-repeat from the system.
+    Run_Passes(35, std::vector<InputFrame>(40, Holding({Key::Space})), [&](int) {
         after.push_back({Sys->STAGE, Sys->RoundCount, Sys->TGTurns, Sys->Cycle, Sys->TGDays});
     });
     // Pass n starts at tick n - 1: the first wait comes at tick 11 (pass 12),
@@ -190,7 +195,7 @@ TEST_F(MainLoop, SpaceEndsRoundsByTheRoundsPerTurnAndOnlyForAnIdlePlayer) {
         player_->Action = c.action;
         player_->Effect[18] = c.paralysed;
         plat::Flush_Keys();
-        Run_Passes(35, std::vector<InputFrame>(40, Holding({Key::Space}, {Key::Space})));
+        Run_Passes(35, std::vector<InputFrame>(40, Holding({Key::Space})));
         EXPECT_EQ(Sys->TGTurns, c.turns_after);
         EXPECT_EQ(Log_Count(Wait_Line), c.wait_lines);
         EXPECT_EQ(Sys->ConstWalk, 0);  // any wait stops continuous walking
@@ -295,10 +300,62 @@ TEST_F(MainLoop, TorchKeyLightsPutsOutOrRefuses) {
     }
 }
 
+// The real torch: the light, the torch count's spark and the torch in hand,
+// then put out again.
+TEST_F(MainLoop, TorchKeyLightsTheTorchInHandAndPutsItOut) {
+    auto player = std::make_shared<TEntity>();
+    player->Current_HP = player->MAX_HP = 10;
+    player->Action = ACTION_IDLE;
+    player->Tile = 5050;
+    player->X = player->Y = 50;
+    player->Torches = 2;
+    player->Adjust_Light();
+    Player = player;
+    ScreenFX_List.clear();
+    const auto sparks = [] {
+        return std::count_if(ScreenFX_List.begin(), ScreenFX_List.end(), [](const TScreenFX& p) {
+            return p.Bitmap == 6 && p.cR == 255 && p.cG == 255 && p.cB == 100;
+        });
+    };
+    Run_Passes(3, {Typed(u8"t")});
+    EXPECT_EQ(Bit_Test(player->Light, LIGHT_TORCH), 1);
+    EXPECT_EQ(player->LightR, 160);
+    EXPECT_EQ(player->LightG, 150);
+    EXPECT_EQ(player->LightB, 125);
+    EXPECT_FLOAT_EQ(player->Light_Falloff, 0.8f);
+    EXPECT_EQ(sparks(), 1);
+    EXPECT_EQ(Gear_Offhand_Kind, Gear_Offhand_Torch);
+
+    Run_Passes(3, {Typed(u8"t")});
+    EXPECT_EQ(Bit_Test(player->Light, LIGHT_TORCH), 0);
+    EXPECT_EQ(player->LightR, 8);
+    EXPECT_FLOAT_EQ(player->Light_Falloff, 0.75f);
+    EXPECT_EQ(Gear_Offhand_Kind, 0);
+    EXPECT_EQ(player->Torches, 2);
+    Player = player_;
+}
+
 TEST_F(MainLoop, KeyboardShortcutsStayUntilAKeyIsTypedAndDoNotReopenWhileF3IsHeld) {
-    std::vector<InputFrame> frames{Holding({Key::F3}), Holding({Key::F3}), Holding({Key::F3}),
-                                   InputFrame{.keys = {Key::F3}, .text = u8"a"}, Holding({Key::F3}), {}};
-    Run_Passes(8, frames);
+    // The sheet: a green picture over the middle of the screen.
+    TempFolder folder;
+    const plat::Pixmap sheet(100, 60, std::vector<std::uint32_t>(100 * 60, plat::Argb(10, 200, 30)));
+    ASSERT_TRUE(plat::Save_Pixmap(sheet, folder / "keyboard_shortcuts.png"));
+    const std::string saved_path = GFX_Path;
+    GFX_Path = folder.Path() + "/";
+
+    // F3 held all along, the system repeating it; "a" typed in the fourth frame.
+    const std::vector<InputFrame> frames{
+        Holding({Key::F3}),         Holding({Key::F3}, {Key::F3}), Holding({Key::F3}, {Key::F3}),
+        InputFrame{.keys = {Key::F3}, .repeats = {Key::F3}, .text = u8"a"},
+        Holding({Key::F3}, {Key::F3}), Holding({Key::F3}, {Key::F3}), {}};
+    std::vector<bool> shown;  // per presented frame: the sheet on screen
+    Run_Passes(9, frames, [&](int) { shown.push_back(Rgb_At(400, 300).g == 200); });
+    GFX_Path = saved_path;
+
+    // The first frame sees F3 go down; the sheet's own loop then presents
+    // frames 2 to 4 and ends on the frame that typed "a"; F3 still held
+    // (and repeated) does not bring it back.
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, true, true, false, false, false, false, false}));
     EXPECT_EQ(Log_Count("Raccourcis... Appuyez sur une touche pour continuer.   "), 1);
 }
 
@@ -325,7 +382,7 @@ TEST_F(MainLoop, F2SavesIntoSlotOneOncePerPressUnlessAnItemIsHeld) {
     // Held for five frames: one save.
     Held_Item.reset();
     plat::Clear_Input_Script();
-    Run_Passes(7, std::vector<InputFrame>(5, Holding({Key::F2})));
+    Run_Passes(7, std::vector<InputFrame>(5, Holding({Key::F2}, {Key::F2})));  // and repeating
     ASSERT_EQ(plat::File_Type(Slot_Dir(1) + "savename"), plat::FileType::File);
     std::vector<std::uint8_t> bytes;
     plat::Load_Bytes(Slot_Dir(1) + "savename", bytes);
@@ -463,6 +520,72 @@ TEST_F(MainLoop, TabOverlayDrawsOverTheCreaturesAndCountsFeetAndInches) {
     Run_Passes(2, {InputFrame{.x = 10, .y = 10, .keys = {Key::Tab}}}, [&](int) { kind = Choose_Pointer_Kind(); });
     EXPECT_EQ(Sys->CntlKey, 9);
     EXPECT_EQ(kind, POINTER_PLAIN);
+}
+
+TEST_F(MainLoop, TabOverlayWritesWhereThePointerIsMarksItsTileAndShowsTheCreaturesAtHalfAlpha) {
+    // Two creatures: one inside the map view, one whose picture would start
+    // left of it. Their sheet is red, the tile marker blue.
+    Entity_Image[5] = Filled_Image(52, 52, 0xFFC80000);
+    for (int pixel_x : {100, 10}) {
+        auto creature = std::make_shared<TEntity>();
+        creature->GFX = 5;
+        creature->XoFF = 40;
+        creature->Facing = 1;
+        creature->Pixel_X = pixel_x;
+        creature->Pixel_Y = 120;
+        Entity_List.push_back(creature);
+    }
+    Pointer->GFX[14] = Filled_Image(20, 10, 0xFF000064);
+    Pointer->Tile = 3421;
+    Pointer->PixX = 300;
+    Pointer->PixY = 200;
+    Pointer->X = 700;  // the pointer itself away from all of it
+    Pointer->Y = 500;
+    Pointer->Focus = 24;
+    player_->Tile = 3424;
+    Map_Name = "Bois de Varn";
+    Sys->CntlKey = 9;
+    plat::Set_Cls_Color(40, 40, 40);
+    plat::Cls();
+    Draw_Over_Game_Screen(0);
+
+    // The creature inside: drawn at (Pixel_X - XoFF / 2, Pixel_Y - 26) at half alpha.
+    EXPECT_NEAR(Rgb_At(81, 95).r, (200 + 40) / 2, 2);
+    EXPECT_NEAR(Rgb_At(131, 145).r, (200 + 40) / 2, 2);
+    EXPECT_EQ(Rgb_At(79, 95).r, 40);
+    // The one that would start at x -10 is left out.
+    EXPECT_EQ(Rgb_At(5, 100).r, 40);
+    // The tile marker adds its light at the pointer's tile.
+    const plat::Rgb marker = Rgb_At(305, 205);
+    EXPECT_EQ(marker.r, 40);
+    EXPECT_EQ(marker.b, 40 + 100);
+    EXPECT_EQ(Rgb_At(321, 205).b, 40);
+
+    // The three lines, each in black one pixel right, then in white.
+    const auto text_band = [] { return plat::Grab_Pixmap(0, 425, 570, 40); };
+    const auto drawn = text_band();
+    plat::Cls();
+    plat::Set_Font(Font);
+    const auto shadowed = [](const std::string& text, int x, int y) {
+        plat::Set_Color(0, 0, 0);
+        plat::Draw_Text(text, static_cast<float>(x + 1), static_cast<float>(y));
+        plat::Set_Color(255, 255, 255);
+        plat::Draw_Text(text, static_cast<float>(x), static_cast<float>(y));
+    };
+    shadowed("Coordonnée Zone: X=21  Y=34", 4, 429);
+    shadowed(Tab_Distance_Text(Tile_Distance(3421, 3424)), 4, 443);
+    const std::string place = "Vous êtes à Bois de Varn";
+    shadowed(place, 564 - plat::Text_Width(place), 443);
+    const auto expected = text_band();
+    ASSERT_TRUE(drawn && expected);
+    int lit = 0;
+    for (std::uint32_t p : expected->Pixels()) lit += plat::Argb_Red(p) > 128;
+    EXPECT_GT(lit, 300) << "the expected lines are there to compare with";
+    EXPECT_TRUE(std::equal(drawn->Pixels().begin(), drawn->Pixels().end(), expected->Pixels().begin()));
+
+    Entity_Image[5].reset();
+    Pointer->GFX[14].reset();
+    Map_Name.clear();
 }
 
 TEST_F(MainLoop, HighlightTakesThePickedLayersOwnPicture) {

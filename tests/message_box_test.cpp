@@ -3,6 +3,7 @@
 // shown in it one after another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -17,6 +18,7 @@
 #include "interface/pointer.h"
 #include "interface/tips.h"
 #include "platform/audio.h"
+#include "platform/font.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
 
@@ -138,6 +140,30 @@ TEST_F(MessageBox, AnswersClicksKeysAndEsc) {
         plat::Flush_Keys();
         plat::Flush_Mouse();
     }
+}
+
+// Every tip stays inside the box in the game's own 12-pixel font ("f1.ttf",
+// the default font): its words end left of the window's right edge, and
+// its last line ends above the buttons.
+TEST(Message_Text, EveryTipFitsItsBox) {
+    const plat::FontPtr& font = plat::Default_Font();
+    ASSERT_TRUE(font);
+    const auto width = [&font](std::string_view t) { return font->Text_Width(t); };
+    constexpr int Window_Right = 240 + 320;
+    constexpr int Buttons_Top = 355;
+    for (int n = 1; n <= 19; ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<TMessageRun> runs = Layout_Message_Text(Tip_Text(n), width);
+        ASSERT_FALSE(runs.empty());
+        int last_line = 0;
+        for (const TMessageRun& r : runs) {
+            EXPECT_LE(r.X + width(r.Text), Window_Right) << r.Text;
+            last_line = std::max(last_line, r.Line);
+        }
+        EXPECT_LE(212 + 15 * last_line + font->Line_Height(), Buttons_Top) << "last line " << last_line;
+    }
+    EXPECT_TRUE(Tip_Text(0).empty());
+    EXPECT_TRUE(Tip_Text(20).empty());
 }
 
 // Esc and "Suivant " show the next tip, only OK closes them, and tip 19 is

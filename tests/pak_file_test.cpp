@@ -179,6 +179,57 @@ TEST(PakFile, MalformedPacksAreRefused) {
     for (const auto& c : cases) EXPECT_EQ(Error_Of(c.pak), c.error) << c.what;
 }
 
+// A pack whose entries each pass their own checks but would inflate to
+// more than the limit all together is refused before any is inflated.
+TEST_P(PakVersions, ThePacksTotalInflatedSizeIsCapped) {
+    const std::string kilobyte(1024, 'z');
+    const Bytes pak = Pak(GetParam(), {{"a.png", kilobyte}, {"b.png", kilobyte}, {"c.png", kilobyte}});
+    const struct {
+        std::uint64_t limit;
+        bool read;
+    } cases[] = {{3 * 1024, true}, {3 * 1024 - 1, false}, {1024, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        TPakFile f;
+        if (c.read) {
+            f.ReadFromBytes(pak, c.limit);
+            EXPECT_EQ(f.Inflated_Size(), 3u * 1024);
+        } else {
+            try {
+                f.ReadFromBytes(pak, c.limit);
+                ADD_FAILURE() << "read";
+            } catch (const TPakError& e) {
+                EXPECT_EQ(std::string(e.what()), "TPakFile::Too large once inflated: 3072 bytes, at most " +
+                                                     std::to_string(c.limit));
+            }
+            EXPECT_TRUE(f.Items.empty());
+        }
+    }
+}
+
+// The real limit: eight entries of 40 MiB of zeros, each within the
+// entry limits, in a pack of a few hundred kilobytes that would grow past
+// the limit.
+TEST(PakFile, APackThatWouldInflatePastItsLimitIsRefused) {
+    constexpr std::uint32_t Entry_Size = 40u << 20;
+    const Bytes packed = Zip(Bytes(Entry_Size, 0));
+    const auto packed_size = static_cast<std::uint32_t>(packed.size());
+    ASSERT_GT(std::uint64_t(8) * Entry_Size, Pak_Max_Inflated);
+
+    Bytes v1 = Header(1);
+    Put32(v1, 8);
+    Bytes table, data;
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = "z" + std::to_string(i) + ".bin";
+        Append(v1, V1_Entry(name, 0, packed, packed_size, Entry_Size));
+        Append(table, Table_Record(packed_size, 0, Entry_Size, 0, name));
+        Append(data, packed);
+    }
+    for (const Bytes& pak : {v1, Table_Pak(8, table, 8 * 272, data)})
+        EXPECT_EQ(Error_Of(pak), "TPakFile::Too large once inflated: " + std::to_string(8 * std::uint64_t(Entry_Size)) +
+                                     " bytes, at most " + std::to_string(Pak_Max_Inflated));
+}
+
 TEST(PakFile, CreateOpensFilesOnly) {
     TempFolder dir;
     dir.Write("ok.pak", S(Pak(1, {{"a.png", "A"}})));

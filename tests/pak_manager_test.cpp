@@ -87,6 +87,35 @@ TEST(PakManager, BrokenPackStopsTheLoad) {
     }
 }
 
+// Two packs of 1000 bytes each once inflated and a loose file of 500: what
+// the folder may bring into memory in all decides where the load stops.
+TEST(PakManager, TheFolderTotalIsCapped) {
+    TempFolder dir;
+    dir.Write("a.pak", S(Pak(1, {{"a.png", std::string(1000, 'a')}})));
+    dir.Write("b.pak", S(Pak(0x10001, {{"b.png", std::string(600, 'b')}, {"c.png", std::string(400, 'c')}})));
+    dir.Write("loose.wav", std::string(500, 'l'));
+    const struct {
+        std::uint64_t limit;
+        const char* error;  // "" loads
+    } cases[] = {
+        {2500, ""},
+        {2499, "TPakFile::Too much to read: 'loose.wav' would bring the program folder to 2500 bytes, at most 2499"},
+        {1999, "TPakFile::Too large once inflated: 1000 bytes, at most 999"},  // the second pack
+        {999, "TPakFile::Too large once inflated: 1000 bytes, at most 999"},   // the first
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        try {
+            const auto man = TPakFileManager::Create(dir.Path(), ".pak", c.limit);
+            EXPECT_EQ(*c.error, 0);
+            EXPECT_EQ(man->Bytes_Read, 2500u);
+            EXPECT_EQ(Entry(*man, "c.png"), std::string(400, 'c'));
+        } catch (const TPakError& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+    }
+}
+
 TEST(PakManager, LooseWalkStaysInsideTheFolder) {
     TempFolder outside;
     outside.Write("secret.txt", "outside");

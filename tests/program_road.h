@@ -1,9 +1,9 @@
 #pragma once
 // A player who takes the program's road from the start-up into a game, for
 // the tests and benchmarks that run Main_Program: the launcher's launch
-// button, Space through the intro, the main menu's new game (or its load
-// of the quick save), a preset key in the character editor, a typed key on
-// the death screen. Installed as the flip hook, it chooses each frame the
+// button (after its display choice, for a window), Space through the
+// intro, the main menu's new game (or its load of the quick save), a preset
+// key in the character editor, a typed key on the death screen. Installed as the flip hook, it chooses each frame the
 // input of the next frame from what the program shows now (a poll takes
 // one scripted frame per flip).
 #include <functional>
@@ -19,6 +19,7 @@ class TRoad_Player {
 public:
     plat::Key Preset = plat::Key::F1;  // the character taken in the editor
     bool Load_Quick_Save = false;      // the menu's load of slot 1 instead of a new game
+    bool Windowed = false;             // the launcher's display choice clicked first
     // What is held in the game, by its frame from 1 (nothing when unset).
     std::function<plat::InputFrame(int game_frame)> In_Game_Input;
     int Flips = 0;
@@ -39,6 +40,7 @@ public:
         const bool press = Flips % 2 == 0;  // a click every other frame
         Menu_Frames = In_Menu() ? Menu_Frames + 1 : 0;
         Game_Frames = In_Game() ? Game_Frames + 1 : 0;
+        if (In_Launcher() && Windowed && Flips <= 3) return {.x = 160, .y = 340, .left = Flips == 2};
         if (In_Launcher()) return {.x = 100, .y = 400, .left = Flips > 1 && press};
         if (In_Editor()) return {.keys = {Preset}, .repeats = {Preset}};
         if (In_Menu() && Load_Quick_Save) {

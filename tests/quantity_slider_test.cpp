@@ -93,4 +93,28 @@ TEST_F(QuantitySlider, ReturnsTheNumberChosen) {
     }
 }
 
+// Opened by a click (taking part of a stack on the pointer): the button
+// still held over where Sortir stands answers nothing when released; the
+// slider waits for a press of its own.
+TEST_F(QuantitySlider, TheClickThatOpenedItIsNoPressOnItsButtons) {
+    constexpr int kOkX = 336, kSortirX = 464, kButtonY = 370;
+    auto item = std::make_shared<TItem>();
+    item->Quantity = 7;
+    plat::Set_Input_Script({At(kSortirX, kButtonY, true)});
+    plat::Poll_Input();
+    Pointer->UpdatePointer();  // the main loop's frame of the click
+    ASSERT_EQ(Pointer->M1, 1);
+    std::vector<InputFrame> frames{At(kSortirX, kButtonY, true), At(kSortirX, kButtonY, true),
+                                   At(kSortirX, kButtonY)};
+    frames = Then(Then(frames, Drag({400})), Click(kOkX, kButtonY));
+    plat::Set_Input_Script(frames);
+    plat::Set_Input_Script_End_Hook([] { throw StillOpen{}; });
+    std::optional<int> answer;
+    try {
+        answer = Ask_Quantity(item, 0, 4);
+    } catch (const StillOpen&) {
+    }
+    EXPECT_EQ(answer, 3);
+}
+
 }  // namespace

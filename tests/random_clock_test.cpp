@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -49,6 +50,20 @@ TEST(Random, SameSeedSameDraws) {
     Rules_Random().Seed(3);
     Visual_Random().Int(1, 10);
     EXPECT_EQ(Rules_Random().Int(1, 1000000), first);
+}
+
+TEST(Random, PlannedDrawsComeFirstAndMustMatchTheirBounds) {
+    Random r(7), same(7);
+    r.Plan({{1, 100, 98}, {2, 6, 6}});
+    EXPECT_EQ(r.Planned_Left(), 2u);
+    EXPECT_EQ(r.Int(1, 100), 98);
+    EXPECT_EQ(r.Int(6, 2), 6);  // swapped bounds are the same draw
+    EXPECT_EQ(r.Planned_Left(), 0u);
+    EXPECT_EQ(r.Int(1, 1000), same.Int(1, 1000));  // then the generator, untouched
+    r.Plan({{1, 20, 3}});
+    EXPECT_THROW(r.Int(1, 30), std::logic_error);  // another draw than planned
+    r.Plan({{1, 20, 21}});
+    EXPECT_THROW(r.Int(1, 20), std::logic_error);  // a value it cannot give
 }
 
 TEST(Random, SinglePrecisionProductsTruncate) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 #include "core/saved_games.h"
@@ -28,6 +29,7 @@ protected:
         chest.Item[0]->Description = "Empty";
         m.Objects.push_back(chest);
         m.Creatures.push_back({4, 60, 120, 3, "", 0, 0, 0, 0, 0});
+        m.Creatures.push_back({4, 62, 120, 3, "", 0, 0, 0, 0, 0});
         Write_Map(m, true);
         Write_Map(New_Map("s2"), true);
 
@@ -157,6 +159,16 @@ void Cut_File(const std::string& path, std::size_t keep) {
     out->Flush();
 }
 
+// Rewrites the slot's "savename" with a change made to its record.
+void Edit_Save_Record(int slot, void (*change)(TSave_Record&)) {
+    plat::MemoryStream in(GameFolders::File_Bytes(Slot_Dir(slot) + "savename"));
+    TSave_Record r = Read_Save_Record(in);
+    change(r);
+    plat::BufferStream out;
+    Write_Save_Record(out, r);
+    GameFolders::Put_File(Slot_Dir(slot) + "savename", out.Bytes());
+}
+
 class Damaged_Slots : public Saved_Games, public ::testing::WithParamInterface<Slot_Damage> {};
 
 void PrintTo(const Slot_Damage& d, std::ostream* out) { *out << d.what; }
@@ -184,16 +196,14 @@ INSTANTIATE_TEST_SUITE_P(
         Slot_Damage{"truncated char", [](int s) { Cut_File(Slot_Dir(s) + "char", 3000); }},
         Slot_Damage{"truncated savename", [](int s) { Cut_File(Slot_Dir(s) + "savename", 200); }},
         Slot_Damage{"truncated map", [](int s) { Cut_File(Slot_Dir(s) + "s1.map", 90000); }},
-        Slot_Damage{"creature file missing", [](int s) { plat::Delete_Path(Slot_Dir(s) + "s1.ent"); }},
+        Slot_Damage{"turn counter at its largest",
+                    [](int s) { Edit_Save_Record(s, [](TSave_Record& r) { r.TGTurns = 2147483647; }); }},
+        Slot_Damage{"play time at its largest",
+                    [](int s) { Edit_Save_Record(s, [](TSave_Record& r) { r.TotalSecs = 2147483647; }); }},
+        Slot_Damage{"negative day count",
+                    [](int s) { Edit_Save_Record(s, [](TSave_Record& r) { r.TGDays = -1; }); }},
         Slot_Damage{"map id not a file name",
-                    [](int s) {
-                        plat::MemoryStream in(GameFolders::File_Bytes(Slot_Dir(s) + "savename"));
-                        TSave_Record r = Read_Save_Record(in);
-                        r.Map_File = "../s1";
-                        plat::BufferStream out;
-                        Write_Save_Record(out, r);
-                        GameFolders::Put_File(Slot_Dir(s) + "savename", out.Bytes());
-                    }},
+                    [](int s) { Edit_Save_Record(s, [](TSave_Record& r) { r.Map_File = "../s1"; }); }},
         Slot_Damage{"slot folder removed", [](int s) { plat::Delete_Path(Slot_Dir(s)); }}),
     [](const auto& info) {
         std::string name = info.param.what;
@@ -201,6 +211,74 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+// What the current map can do without costs the player nothing else: the
+// game loads, and what was dropped is reported after the load's own lines.
+TEST_F(Saved_Games, AMapMissingItsCreaturesOrSomeRecordsLoadsTheRest) {
+    // A cached creature record: ID, column, row, facing, script line (empty:
+    // CR LF), alignment, mobility, hit points (4 bytes), frame, home tile.
+    constexpr std::size_t Creature_Record_Size = 17;
+    constexpr std::size_t Hit_Points_At = 8;
+    const struct {
+        const char* what;
+        std::function<void(const std::string& slot)> damage;
+        std::size_t creatures, objects;
+        const char* report;  // "" none
+    } cases[] = {
+        {"creature file missing", [](const std::string& slot) { plat::Delete_Path(slot + "s1.ent"); }, 0, 1, ""},
+        {"last creature cut short",
+         [](const std::string& slot) { Cut_File(slot + "s1.ent", 2 * Creature_Record_Size - 5); }, 1, 1,
+         "Damaged map 's1': creature 2: the record is cut short"},
+        {"first creature's hit points out of range",
+         [](const std::string& slot) {
+             auto bytes = File_Bytes(slot + "s1.ent");
+             ASSERT_EQ(bytes.size(), 2 * Creature_Record_Size);
+             bytes[Hit_Points_At + 3] = 0x80;  // now below -2e9
+             Put_File(slot + "s1.ent", bytes);
+         },
+         1, 1, "Damaged map 's1': creature 1: hit points -"},
+        {"map object cut short", [](const std::string& slot) { Cut_File(slot + "s1.map", File_Bytes(slot + "s1.map").size() - 9); },
+         2, 0, "Damaged map 's1': map object 1:"},
+    };
+    ASSERT_TRUE(Save_Game_To_Slot(5, "Partie"));  // the whole game, loaded again before each case
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Load_Game_From_Slot(5));
+        ASSERT_EQ(Entity_List.size(), 2u);
+        ASSERT_TRUE(Save_Game_To_Slot(6, "Partie"));
+        TState saved = State();
+        saved.turns += 1;  // loading a game lets one turn pass
+        c.damage(Slot_Dir(6));
+        Player->Gold = 999;
+
+        ASSERT_TRUE(Load_Game_From_Slot(6));
+        EXPECT_EQ(State(), saved);
+        EXPECT_EQ(Entity_List.size(), c.creatures);
+        EXPECT_EQ(TInfo_List.size(), c.objects);
+        ASSERT_FALSE(Message_List.empty());
+        if (*c.report != 0) {
+            EXPECT_NE(Message_List.front().TextLine.find(c.report), std::string::npos) << Message_List.front().TextLine;
+            EXPECT_EQ(Message_List.front().style, 2);
+        } else {
+            EXPECT_FALSE(Logged("Damaged map"));
+        }
+        EXPECT_TRUE(Logged("Jeu [Partie] a été chargé correctement"));
+    }
+}
+
+// Play time adds up to the largest count a saved game holds, never beyond.
+TEST_F(Saved_Games, PlayTimeStopsAtItsLargestCount) {
+    for (int start : {Clock_Count_Max - 2, 2147483647}) {
+        SCOPED_TRACE(start);
+        Sys->TotalSecs = start;
+        Sys->MilliStart = 0;
+        clock_->Set(10000);
+        ASSERT_TRUE(Save_Game_To_Slot(2, "Longue"));
+        EXPECT_EQ(Sys->TotalSecs, Clock_Count_Max);
+        EXPECT_EQ(Sys->MilliStart, 10000);
+        ASSERT_TRUE(Load_Game_From_Slot(2)) << "and the game loads again";
+    }
+}
 
 TEST_F(Saved_Games, AFailedFirstLoadReportsFailure) {
     ASSERT_TRUE(Save_Game_To_Slot(7, "Partie"));

@@ -18,30 +18,11 @@
 #include "platform/clock.h"
 #include "rules/globals.h"
 #include "temp_folder.h"
+#include "test_wav.h"
 
 namespace {
 
-// A mono 16-bit WAV file of `ms` milliseconds at 1000 frames a second.
-std::string Wav(int ms) {
-    auto le = [](std::string& s, std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    const std::uint32_t data = static_cast<std::uint32_t>(ms) * 2;
-    std::string s = "RIFF";
-    le(s, 36 + data, 4);
-    s += "WAVEfmt ";
-    le(s, 16, 4);
-    le(s, 1, 2);      // PCM
-    le(s, 1, 2);      // mono
-    le(s, 1000, 4);   // frames a second
-    le(s, 2000, 4);   // bytes a second
-    le(s, 2, 2);      // block
-    le(s, 16, 2);     // bits
-    s += "data";
-    le(s, data, 4);
-    s.append(data, '\x10');
-    return s;
-}
+std::string Wav(int ms) { return Test_Wav(ms); }
 
 class SoundEngine : public ::testing::Test {
 protected:
@@ -319,15 +300,28 @@ TEST_F(SoundEngine, OutdoorAmbienceFollowsTheTimeOfDay) {
     }
     EXPECT_EQ(s.Cycle, 800);
 
-    s.GameOption[6] = 4;
-    s.Adjust_Atmosphere_Volume();
-    EXPECT_TRUE(s.Atmosphere_Channel.Paused());
-    s.Resume_Sound();
-    EXPECT_TRUE(s.Atmosphere_Channel.Paused()) << "resuming does not override the option";
-    s.GameOption[6] = 5;
-    s.Adjust_Atmosphere_Volume();
-    EXPECT_TRUE(s.Atmosphere_Channel.Playing());
-    EXPECT_FLOAT_EQ(s.Atmosphere_Channel.Volume(), 0.05f);
+    // The volume option x 0.01 in single precision is compared with 0.05:
+    // 5 x 0.01f falls just short, so option 5 pauses the ambience as well.
+    const struct {
+        int option;
+        bool plays;
+        float volume;
+    } volumes[] = {{0, false, 0}, {4, false, 0}, {5, false, 0}, {6, true, 0.06f}, {100, true, 1.0f}};
+    for (const auto& c : volumes) {
+        SCOPED_TRACE(c.option);
+        s.GameOption[6] = 70;
+        s.Adjust_Atmosphere_Volume();
+        ASSERT_TRUE(s.Atmosphere_Channel.Playing());
+        s.GameOption[6] = c.option;
+        s.Adjust_Atmosphere_Volume();
+        EXPECT_EQ(s.Atmosphere_Channel.Playing(), c.plays);
+        if (c.plays) {
+            EXPECT_FLOAT_EQ(s.Atmosphere_Channel.Volume(), c.volume);
+        }
+        s.Pause_Sound();
+        s.Resume_Sound();
+        EXPECT_EQ(s.Atmosphere_Channel.Playing(), c.plays) << "resuming does not override the option";
+    }
 }
 
 TEST_F(SoundEngine, LocalLoopsStartOnDemandAndFinishedOnesAreDropped) {
@@ -496,7 +490,7 @@ TEST_F(SoundEngine, ItemSoundsByCategorySkillAndName) {
         int category, skill;
         const char* name;
         double weight;
-        std::vector<std::string> played;  // distinct names, in order
+        std::vector<std::string> played;  // every play, in order
     };
     const Case cases[] = {
         {IC_WEAPON, 20, "Arc", 1, {"SFX_Weapon_EQP_POL"}},
@@ -506,7 +500,7 @@ TEST_F(SoundEngine, ItemSoundsByCategorySkillAndName) {
         {IC_WEAPON, 24, "Fléchette en acier", 1, {"SFX_Stash"}},
         {IC_WEAPON, 24, "Lance acier", 1, {"SFX_Weapon_EQP_POL"}},
         {IC_WEAPON, 24, "Dard", 1, {}},
-        {IC_WEAPON, 24, "Démon Oil II", 1, {"SFX_Beaker"}},
+        {IC_WEAPON, 24, "Démon Oil II", 1, {"SFX_Beaker", "SFX_Beaker"}},  // as a thrown flask, then as oil
         {IC_WEAPON, 22, "Démon Oil III", 1, {"SFX_Stash", "SFX_Beaker"}},
         {IC_WEAPON, 24, "Carburant d'incinérateur", 1, {"sfx_beaker"}},
         {IC_QUIVER, 0, "Carquois", 1, {"SFX_Weapon_EQP_POL"}},
@@ -528,6 +522,8 @@ TEST_F(SoundEngine, ItemSoundsByCategorySkillAndName) {
         {IC_KEY, 0, "Clé", 1, {"SFX_Key"}},
         {IC_FOOD, 0, "Pomme", 1, {"SFX_Stash"}},
     };
+    for (const auto& c : cases)
+        for (const auto& name : c.played) folder.Write("sound/" + name + ".wav", Wav(200));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Sound_Cache.clear();
@@ -536,8 +532,15 @@ TEST_F(SoundEngine, ItemSoundsByCategorySkillAndName) {
         item.Skill_Req = c.skill;
         item.Description = c.name;
         item.Weight = c.weight;
+        std::vector<std::string> played;
+        plat::Set_Start_Hook([&](const plat::SoundPtr& sound) {
+            for (const auto& e : Sound_Cache)
+                if (e->wav == sound) return played.push_back(e->file);
+            played.push_back("?");
+        });
         Play_Item_Sound(item);
-        EXPECT_EQ(Cached_Names(), c.played);
+        plat::Set_Start_Hook({});
+        EXPECT_EQ(played, c.played);
     }
 }
 

@@ -184,6 +184,82 @@ TEST(GameStateObject, ScreenThatCannotOpenEndsTheProgram) {
     EXPECT_NE(err.find("ERROR: unable to open the game screen."), std::string::npos);
 }
 
+// The game-state object reads the four screen settings from the
+// configuration file in the saved-games folder, opens the screen and sets
+// the options to their defaults and labels.
+class Initialize : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        saved_dir_ = Save_Dir;
+        Save_Dir = folder_.Path() + "/";
+    }
+    void TearDown() override {
+        Sys.reset();
+        Save_Dir = saved_dir_;
+        ScreenFixture::TearDown();
+    }
+    TempFolder folder_;
+    std::string saved_dir_;
+};
+
+TEST_F(Initialize, ReadsTheScreenSettingsAWindowHavingNoDepth) {
+    const struct {
+        const char* what;
+        const char* file;  // nullptr: no file
+        int renderer, depth, screen, hz;
+    } cases[] = {
+        {"no file", nullptr, 0, 0, 0, 0},
+        {"full screen", "; r\r\n2\r\n; d\r\n16\r\n; s\r\n1\r\n; h\r\n60\r\n", 2, 16, 1, 60},
+        {"a window at depth 32", "; r\r\n1\r\n; d\r\n32\r\n; s\r\n2\r\n; h\r\n75\r\n", 1, 0, 2, 75},
+        {"a short file", "; r\r\n2\r\n; d\r\n32\r\n; s\r\n", 2, 32, 0, 0},
+        {"values that are no numbers", "; r\r\n  -7xyz\r\n; d\r\nabc\r\n; s\r\n2\r\n; h\r\n+61\r\n", -7, 0, 2, 61},
+        {"an empty file", "", 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::Delete_Path(Save_Dir + "quorvane.cfg");
+        if (c.file) folder_.Write("quorvane.cfg", c.file);
+        ASSERT_EQ(TSystem::Initialize(), 0);
+        ASSERT_TRUE(Sys);
+        EXPECT_EQ(Sys->Renderer, c.renderer);
+        EXPECT_EQ(Sys->BitDepth, c.depth);
+        EXPECT_EQ(Sys->Screen, c.screen);
+        EXPECT_EQ(Sys->RefreshHz, c.hz);
+        EXPECT_EQ(plat::Screen_Width(), 800);
+        EXPECT_EQ(plat::Screen_Height(), 600);
+    }
+}
+
+TEST_F(Initialize, SetsTheOptionsTheirLabelsAndTheRenderWindow) {
+    Sys = std::make_unique<TSystem>();
+    Sys->GameOption[5] = 99;  // an earlier object's options are not kept
+    ASSERT_EQ(TSystem::Initialize(), 0);
+    const struct {
+        int k;
+        const char* label;
+        int value;
+    } options[] = {
+        {1, "Grille toujours activée ", 0},
+        {2, "Détails du graphisme ", 0},
+        {3, "Afficher la boussole   ", 0},
+        {4, "Phases du jour   ", 1},
+        {5, "Musique     ", 30},
+        {6, "Embiance         ", 70},
+        {7, "Bruits de pas   ", 30},
+        {8, "Musique pendant le combat ? ", 1},
+        {9, "Additional brightness", 0},
+    };
+    for (const auto& o : options) {
+        EXPECT_EQ(Sys->OptionText[static_cast<std::size_t>(o.k)], o.label) << o.k;
+        EXPECT_EQ(Sys->GameOption[static_cast<std::size_t>(o.k)], o.value) << o.k;
+    }
+    EXPECT_EQ(Sys->RendXmin, 1);
+    EXPECT_EQ(Sys->RendXmax, 14);
+    EXPECT_EQ(Sys->RendYmin, -2);
+    EXPECT_EQ(Sys->RendYmax, 43);
+}
+
 class Pacing : public ScreenFixture {};
 
 TEST_F(Pacing, EveryPresentedFrameCountsOneTick) {
@@ -193,13 +269,32 @@ TEST_F(Pacing, EveryPresentedFrameCountsOneTick) {
     EXPECT_EQ(Sys->TGTicks, 6);  // the seventh frame's hook stopped the loop before its count
 }
 
+// The screen itself presents at 1000 Hz here, faster than any rate under
+// test, so only Xflip's own wait can space the frames: none at 60 Hz, more
+// than 15 ms above. A frame is presented at the end of that wait, which
+// LastLoop notes; the screen's own pacing follows the present.
 TEST_F(Pacing, AboveSixtyHertzNeverTwoFramesWithinFifteenMilliseconds) {
-    for (int hz : {61, 75, 144}) {
+    ASSERT_TRUE(plat::Open_Screen(plat::ScreenMode{.refresh_hz = 1000}));
+    const struct {
+        int hz;
+        bool capped;
+    } cases[] = {{60, false}, {61, true}, {144, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hz);
         Sys = std::make_unique<TSystem>();
-        Sys->RefreshHz = hz;
+        Sys->RefreshHz = c.hz;
         std::vector<std::int64_t> at;
-        Run_Frames(6, [] { for (;;) Sys->Xflip(); }, [&](int) { at.push_back(plat::Millisecs()); });
-        for (std::size_t i = 1; i < at.size(); ++i) EXPECT_GT(at[i] - at[i - 1], 15) << hz;
+        Run_Frames(8, [] { for (;;) Sys->Xflip(); },
+                   [&](int) { at.push_back(c.capped ? Sys->LastLoop : plat::Millisecs()); });
+        ASSERT_EQ(at.size(), 8u);
+        for (std::size_t i = 1; i < at.size(); ++i) {
+            const std::int64_t gap = at[i] - at[i - 1];
+            if (c.capped) {
+                EXPECT_GT(gap, 15) << i;
+            } else {
+                EXPECT_LE(gap, 2) << i;  // the screen's own pace
+            }
+        }
     }
 }
 

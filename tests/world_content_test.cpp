@@ -183,6 +183,23 @@ TEST(WorldContent, ManifestMatchesTheFiles) {
     for (const auto& e : fs::directory_iterator(kGfx)) staged.insert(e.path().filename().string());
     EXPECT_EQ(staged, listed);
     for (const auto& img : kStartupImages) EXPECT_TRUE(listed.count(img.name)) << img.name;
+    // Read on first need by the head-up display.
+    EXPECT_TRUE(listed.count("Warning_Paralyzed.png"));
+}
+
+// The missiles' pictures, loaded per shot: each shows something.
+TEST(WorldContent, MissilePicturesExist) {
+    for (const char* name : {"proj_slime.png", "proj_arrow.png", "proj_mag1.png", "proj_mag2.png", "proj_frost.png",
+                             "proj_demon.png", "proj_dart.png", "proj_spear.png", "proj_poison.png",
+                             "proj_fireball.png"}) {
+        SCOPED_TRACE(name);
+        Picture p;
+        ASSERT_TRUE(load_png(kGfx / name, &p)) << "missing or not a PNG";
+        int shown = 0;
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x) shown += p.opaque(x, y) ? 1 : 0;
+        EXPECT_GT(shown, 0);
+    }
 }
 
 // The player's body, cloak and every gear layer the game may load: each
@@ -334,6 +351,24 @@ TEST(WorldContent, SoundEngineFilesLoad) {
     for (const char* name : {"SFX_Weapon_EQP_POL", "SFX_EQP_ARMM", "SFX_Weapon_EQP_SWD", "SFX_Stash", "SFX_Beaker",
                              "sfx_beaker", "SFX_EQP_ARML", "SFX_Amulet", "SFX_EQP_Ring", "SFX_STATS_CLOSE",
                              "SFX_Stats_Close", "SFX_Pot", "SFX_Lockpick", "SFX_Gem", "SFX_Key"})
+        Preload_Sound(name);
+    // The actions' sounds: the timelines, the step's arrival, the splash.
+    for (const char* name : {"combat_miss", "SFX_Pullbow", "SFX_Glass", "CAST_DIV", "SFX_CAST_ELEM", "SFX_spellfail",
+                             "SFX_Disarm_Fail", "Step_Water1", "Step_Water2"})
+        Preload_Sound(name);
+    // The sounds of progress, condition, effects and ailments, as the rules name them.
+    for (const char* name : {"SFX_Level", "SFX_Coins", "SFX_TorchOn", "SFX_TorchOff", "SFX_Deflect", "SFX_Positive",
+                             "SFX_Negative", "SFX_Bless", "SFX_Haste", "SFX_Compress", "sfx_entangle", "SFX_Ping",
+                             "sfx_slip", "SFX_Disease", "Maudit", "SFX_Bubble", "dehex", "SFX_Chimes"})
+        Preload_Sound(name);
+    // Combat: blows, misses, damage, deaths, missiles, taking an item, in
+    // every spelling asked for.
+    for (const char* name :
+         {"combat_sword_miss1", "combat_sword_miss2", "combat_range_miss", "combat_hit1", "combat_hit2",
+          "combat_hit3", "combat_hit5", "combat_hit6", "combat_arrow_hit", "SFX_Fleshboil", "sfx_fleshboil",
+          "energy", "enk", "sfx_blast1", "sfx_freeze", "SFX_Freeze", "sfx_bite", "sfx_polthit", "sfx_power",
+          "SFX_Fire_Rush", "SFX_Bash", "SFX_Break", "SFX_Hurt1", "SFX_Hurt2", "transmog", "mo12_die", "proj_arrow",
+          "proj_firedart", "proj_fireball", "SFX_Pickup"})
         Preload_Sound(name);
     for (const auto& e : Sound_Cache) EXPECT_TRUE(e->wav) << e->file;
 

@@ -11,6 +11,7 @@
 
 #include "core/creature_sheet.h"
 #include "core/globals.h"
+#include "core/grid.h"
 #include "core/inventory.h"
 #include "core/item.h"
 #include "core/item_sheet.h"
@@ -21,28 +22,9 @@
 #include "platform/stream.h"
 #include "rules/character_record.h"
 #include "rules/entity.h"
+#include "world_files.h"
 
 namespace {
-
-const std::string kData = std::string(QV_GAME_DIR) + "/data/";
-
-std::map<std::string, TMap_Data> Read_World_Maps() {
-    std::map<std::string, TMap_Data> maps;
-    for (const std::string& name : plat::List_Folder(kData)) {
-        if (!name.ends_with(".map")) continue;
-        const std::string id = name.substr(0, name.size() - 4);
-        std::vector<std::uint8_t> bytes;
-        EXPECT_TRUE(plat::Load_Bytes(kData + name, bytes));
-        plat::MemoryStream map(std::move(bytes));
-        TMap_Data data = Read_Map_File(map, true);
-        std::vector<std::uint8_t> ent;
-        EXPECT_TRUE(plat::Load_Bytes(kData + id + ".ent", ent)) << id;
-        plat::MemoryStream creatures(std::move(ent));
-        Read_Creature_File(creatures, true, data);
-        maps.emplace(id, std::move(data));
-    }
-    return maps;
-}
 
 bool Walkable(const TTile& t) { return t.Barrier == 0 && t.Obj == 0 && t.Tile_Code == 0; }
 
@@ -73,6 +55,22 @@ TEST(World_Maps, ReadWholeAndLeadToEachOther) {
             EXPECT_TRUE(Walkable(*maps.at(o->Description).Cells[static_cast<std::size_t>(arrival)])) << arrival;
         }
     }
+}
+
+// An exit is taken by pointing at it from a tile next to it: some neighbour
+// of every exit must be a tile a player can stand on.
+TEST(World_Maps, EveryExitCanBeReachedOnFoot) {
+    const auto maps = Read_World_Maps();
+    for (const auto& [id, m] : maps)
+        for (const auto& o : m.Objects) {
+            if (m.Cells[static_cast<std::size_t>(o->Tile)]->Tile_Code != 6) continue;
+            bool reachable = false;
+            for (int d = 1; d <= 8; ++d) {
+                const int next = Neighbor_Tile(o->Tile, d);
+                if (next != Off_Map && Walkable(*m.Cells[static_cast<std::size_t>(next)])) reachable = true;
+            }
+            EXPECT_TRUE(reachable) << "the exit of map " << id << " at " << o->Tile;
+        }
 }
 
 TEST(World_Maps, TheFirstMapHasTheStartingContainerAndQuickTravelArrivals) {
@@ -121,7 +119,9 @@ TEST_F(World_Presets, AreWholeCharactersOfEachClass) {
         EXPECT_FALSE(who.Name.empty());
         EXPECT_EQ(who.GROSS_HP, 2 * who.ATTRIBUTE[ATT_END] + who.ATTRIBUTE[ATT_STR]);
         EXPECT_EQ(who.GROSS_MP, 2 * who.ATTRIBUTE[ATT_PER] + who.ATTRIBUTE[ATT_INT]);
-        // Each item is the item sheet's record of its name.
+        EXPECT_EQ(who.Torches, 3) << "the torch key has torches to light";
+        // Each item is the item sheet's record of its name (a stack with
+        // its own count).
         int items = 0;
         for (const auto& item : Inventory) {
             if (!item || item->Description.empty()) continue;
@@ -131,7 +131,9 @@ TEST_F(World_Presets, AreWholeCharactersOfEachClass) {
                 if (Master_Item[static_cast<std::size_t>(i)]->Description == item->Description) index = i;
             ASSERT_NE(index, 0) << item->Description;
             plat::BufferStream theirs, ours;
-            TItem::Copy_Master(index)->Save_Item(theirs);
+            const TItemPtr master = TItem::Copy_Master(index);
+            if (item->Quantity > 1) master->Quantity = item->Quantity;
+            master->Save_Item(theirs);
             item->Save_Item(ours);
             EXPECT_EQ(ours.Bytes(), theirs.Bytes()) << item->Description;
         }
@@ -141,6 +143,27 @@ TEST_F(World_Presets, AreWholeCharactersOfEachClass) {
         Write_Character_Record(again, who);
         EXPECT_EQ(again.Bytes(), bytes);
     }
+}
+
+TEST_F(World_Presets, TheSoldierCarriesSpearsABowArrowsAndPotions) {
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(plat::Load_Bytes(kData + "fighter", bytes));
+    TEntity who;
+    plat::MemoryStream in(bytes);
+    Read_Character_Record(in, who);
+    struct Slot {
+        int slot;
+        const char* name;
+        int quantity;
+    };
+    for (const Slot& s : {Slot{76, "Lance", 8}, Slot{71, "Flèch", 30}, Slot{84, "Arc court en if", 0},
+                          Slot{85, "Potion de Soin I", 3}, Slot{87, "Flèch", 10}}) {
+        SCOPED_TRACE(s.slot);
+        EXPECT_EQ(Slot_Item(s.slot).Description, s.name);
+        EXPECT_EQ(Slot_Item(s.slot).Quantity, s.quantity);
+    }
+    EXPECT_EQ(Slot_Item(76).Skill_Req, 24);
+    EXPECT_EQ(Slot_Item(84).Skill_Req, 20);
 }
 
 }  // namespace

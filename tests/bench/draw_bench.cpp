@@ -1,12 +1,14 @@
-// Drawing into the back buffer with the software renderer: a screenful of
-// masked sprites, and lines of text, per frame.
+// Drawing into the back buffer headless: a screenful of masked sprites,
+// tinted translucent sprites and lines of text per frame, and presenting.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/pixmap.h"
 #include "platform/screen.h"
@@ -108,5 +110,21 @@ void BM_TextLines(benchmark::State& state) {
     plat::Close_Screen();
 }
 BENCHMARK(BM_TextLines)->Unit(benchmark::kMillisecond);
+
+// Presenting a finished frame: from the last draw to the pixels handed to
+// SDL (the pacing runs on a virtual clock, so no time goes in waiting).
+void BM_PresentFrame(benchmark::State& state) {
+    if (!Open_Headless_Screen()) {
+        state.SkipWithError("no screen");
+        return;
+    }
+    plat::Use_Clock(std::make_shared<plat::VirtualClock>());
+    plat::Set_Cls_Color(30, 60, 90);
+    plat::Cls();
+    for (auto _ : state) plat::Flip();
+    plat::Use_Clock(nullptr);
+    plat::Close_Screen();
+}
+BENCHMARK(BM_PresentFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

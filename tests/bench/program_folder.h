@@ -6,8 +6,16 @@
 // $HOME are restored, and the folder removed, when the object goes.
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
+#include "../program_road.h"
 #include "../temp_folder.h"
+#include "game/startup.h"
+#include "platform/clock.h"
+#include "platform/input_script.h"
+#include "platform/screen.h"
+#include "platform/stream.h"
+#include "platform/system.h"
 
 class Bench_Program_Folder {
 public:
@@ -35,3 +43,27 @@ public:
 private:
     TempFolder root_;
 };
+
+// The real start-up, intro, main menu and a new game by a preset character
+// on the sample world, in the program folder made current, played by the
+// road player and stopped at the game's first present (on a virtual clock):
+// the pointer then rests over the map view. In a window, the launcher's
+// display choice is clicked first; else the game opens in full screen, the
+// launcher's default, where each frame is also scaled to the desktop.
+inline void Start_Bench_Game(bool windowed = false) {
+    struct GameReady {};
+    plat::Clear_Stream_Factories();  // a start-up earlier in the run registered its packs
+    plat::Use_Clock(std::make_shared<plat::VirtualClock>());
+    plat::Set_End_Hook([](int) {});
+    TRoad_Player player;
+    player.Windowed = windowed;
+    player.Install([] {
+        if (TRoad_Player::In_Game()) throw GameReady{};
+    });
+    try {
+        Main_Program();
+    } catch (const GameReady&) {
+    }
+    plat::Set_Flip_Hook({});
+    plat::Set_Input_Script({{.x = 300, .y = 200}});
+}

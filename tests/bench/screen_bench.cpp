@@ -2,13 +2,16 @@
 // sample world's art: mixed ground with water, an object on every third
 // cell (walls, furniture, trees), wall torches, 29 lights and more lit
 // cells than that, 40 creatures, the player's light, the fog and the
-// pointer over a creature.
+// pointer over a creature. The second benchmark adds a busy head-up
+// display (five status lines, a full log, the automap with 40 creature
+// dots), 1,000 tile effects on 60 tiles and 300 screen particles.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 #include <random>
 
+#include "core/automap.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/inventory.h"
@@ -16,6 +19,7 @@
 #include "core/resources.h"
 #include "interface/game_screen.h"
 #include "core/level.h"
+#include "core/message_log.h"
 #include "interface/game_screen_pending.h"
 #include "interface/globals.h"
 #include "interface/pointer.h"
@@ -23,6 +27,7 @@
 #include "platform/draw.h"
 #include "platform/pixmap.h"
 #include "platform/screen.h"
+#include "platform/stream.h"
 #include "rules/globals.h"
 
 namespace {
@@ -66,10 +71,12 @@ void Build_Busy_Map(std::mt19937& rng) {
     }
 }
 
-void BM_DrawGameScreen(benchmark::State& state) {
+// Opens the screen and sets up the busy view; false (with the benchmark
+// skipped) when there is no screen or no world art.
+bool Set_Up_Busy_View(benchmark::State& state, int fog) {
     if (!Open_Headless_Screen()) {
         state.SkipWithError("no screen");
-        return;
+        return false;
     }
     plat::Use_Silent_Audio(true);
 #ifdef QV_WORLD_DIR
@@ -78,7 +85,7 @@ void BM_DrawGameScreen(benchmark::State& state) {
     Load_Startup_Images();
     if (!GFX_Tileset_Base || !GFX_Tileset_Obj_B) {
         state.SkipWithError("the sample world's images are not built");
-        return;
+        return false;
     }
     Fog_Image = plat::Load_Image(GFX_Path + "ATMOS_Fog.png");
 
@@ -93,7 +100,7 @@ void BM_DrawGameScreen(benchmark::State& state) {
     Sys->RendYmin = -2;
     Sys->RendYmax = 43;
     Sys->Map_Coloration = 0x303048;  // night
-    Sys->Map_Fog = state.range(0);
+    Sys->Map_Fog = fog;
     Sys->FogFade = 0.5f;
     Player = std::make_shared<TEntity>();
     Player->X = 48;
@@ -126,20 +133,101 @@ void BM_DrawGameScreen(benchmark::State& state) {
     Pointer->Y = 200;
     Pointer->Tile = Pixel_To_Tile(300, 200);
     Pointer->Focus = FOCUS_MAP;
+    return true;
+}
 
-    for (auto _ : state) {
-        Draw_Game_Screen();
-        benchmark::DoNotOptimize(plat::Grab_Pixmap(0, 0, 1, 1));  // runs the queued drawing
-        ++Sys->TGTicks;
-    }
-
+void Tear_Down_Busy_View() {
     Entity_List.clear();
+    FX_List.clear();
+    ScreenFX_List.clear();
+    Message_List.clear();
     Player.reset();
     Pointer.reset();
     Sys.reset();
     for (auto& cell : Map_Tile) cell.reset();
     plat::Close_Screen();
 }
+
+void BM_DrawGameScreen(benchmark::State& state) {
+    if (!Set_Up_Busy_View(state, static_cast<int>(state.range(0)))) return;
+    for (auto _ : state) {
+        Draw_Game_Screen();
+        benchmark::DoNotOptimize(plat::Grab_Pixmap(0, 0, 1, 1));  // runs the queued drawing
+        ++Sys->TGTicks;
+    }
+    Tear_Down_Busy_View();
+}
 BENCHMARK(BM_DrawGameScreen)->ArgName("fog")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// 1,000 tile effects spread over 60 tiles around the player, living for good.
+void Spread_Tile_Effects(std::mt19937& rng) {
+    std::uniform_int_distribution<int> column(Player->X - 6, Player->X + 6), row(Player->Y - 15, Player->Y + 15);
+    std::vector<int> tiles;
+    for (int i = 0; i < 60; ++i) tiles.push_back(row(rng) * 100 + column(rng));
+    for (int i = 0; i < 1000; ++i) {
+        Tfx f = Tfx::NewFX();
+        f.Tile = tiles[static_cast<std::size_t>(i % 60)];
+        f.Bitmap = 6 + i % 3;
+        f.Glow = i % 2;
+        f.Scale = 0.3f;
+        f.Rotation_Tick = 1;
+        f.Death = 1 << 30;
+        FX_List.push_back(f);
+        Map_Tile[static_cast<std::size_t>(f.Tile)]->Flag |= 1 << 1;
+    }
+}
+
+// 300 screen particles that keep turning and never die.
+void Spread_Screen_Particles() {
+    for (int i = 0; i < 300; ++i) {
+        TScreenFX p;
+        p.X = static_cast<float>(100 + i % 600);
+        p.Y = static_cast<float>(50 + i % 500);
+        p.Bitmap = 6 + i % 3;
+        p.Scale = 0.5f;
+        p.Rotation_Tick = 2;
+        p.Death = 1 << 30;
+        ScreenFX_List.push_back(p);
+    }
+}
+
+void BM_DrawGameScreenWithBusyHud(benchmark::State& state) {
+    if (!Set_Up_Busy_View(state, 0)) return;
+    plat::Register_Embedded_Files();
+    Load_Startup_Fonts();
+    Automap_Image = plat::Load_Image(GFX_Path + "Automap_Window.png");
+    std::mt19937 rng(12);
+    Spread_Tile_Effects(rng);
+    Spread_Screen_Particles();
+    // Five status lines and more, a full log, the automap with its dots.
+    for (int e : {3, 8, 9, 12, 17, 21}) Player->Effect[static_cast<std::size_t>(e)] = 50;
+    Player->FLAG_SILENT = 1;
+    Player->NET_SKILL[7] = 20;
+    Player->MAX_HP = 40;
+    Player->Current_HP = 12;  // the bar blinks
+    Player->MAX_MP = Player->Current_MP = 20;
+    Player->Maximum_Weight = 120;
+    Player->Current_Weight = 64.5f;
+    Player->Current_XP = 2500;
+    Player->Torches = 3;
+    Player->Light = 1 << LIGHT_TORCH;
+    for (int i = 0; i < 30; ++i) Add_Message("Une ligne du journal de bord, assez longue pour remplir la largeur.", 1 + i % 5);
+    HUD_Flash.fill(1);
+    for (int k = 85; k <= 92; ++k) {
+        Inventory[static_cast<std::size_t>(k)]->Item_Category = 15;
+        Inventory[static_cast<std::size_t>(k)]->Icon = 30 + k;
+    }
+    for (auto _ : state) {
+        Draw_Game_Screen();
+        TScreenFX::Draw();
+        benchmark::DoNotOptimize(plat::Grab_Pixmap(0, 0, 1, 1));
+        ++Sys->TGTicks;
+        HUD_Flash.fill(1);  // the glows stay lit
+        Log_Scroll = 0;
+    }
+    Automap_Image.reset();
+    Tear_Down_Busy_View();
+}
+BENCHMARK(BM_DrawGameScreenWithBusyHud)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -148,6 +148,7 @@ struct Character {
     int facing = 4, portrait = 0, torches = 0;
     std::array<int, 40> spell{};
     std::array<const Item*, kSlots> slot{};
+    std::array<int, kSlots> quantity{};  // 0: the sheet's (none)
 };
 
 Character parse_character(const std::string& utf8, const std::map<std::string, Item>& sheet) {
@@ -199,6 +200,12 @@ Character parse_character(const std::string& utf8, const std::map<std::string, I
                 const auto it = sheet.find(value);
                 if (it == sheet.end()) throw Fault("'" + value + "' is not in the item sheet");
                 ch.slot[static_cast<std::size_t>(s)] = &it->second;
+            } else if (key.rfind("count ", 0) == 0) {
+                const int s = to_int(trim(key.substr(6)));
+                if (s < 1 || s >= kSlots) throw Fault("item slots are 1 to 92");
+                const int n = to_int(value);
+                if (n < 1) throw Fault("a count is 1 or more");
+                ch.quantity[static_cast<std::size_t>(s)] = n;
             } else throw Fault("unknown key '" + key + "'");
         } catch (const std::logic_error&) {
             throw Fault("line " + std::to_string(number) + ": '" + value + "' is not a number");
@@ -207,13 +214,18 @@ Character parse_character(const std::string& utf8, const std::map<std::string, I
         }
     }
     if (ch.name.empty() || ch.klass.empty()) throw Fault("a character needs a name and a class");
+    for (int s = 0; s < kSlots; ++s)
+        if (ch.quantity[static_cast<std::size_t>(s)] != 0 && ch.slot[static_cast<std::size_t>(s)] == nullptr)
+            throw Fault("count " + std::to_string(s) + " without an item");
     return ch;
 }
 
 struct Out : common::Byte_Writer {
-    void item(const Item* it) {
+    // An item record; a quantity above 0 replaces the sheet's.
+    void item(const Item* it, int quantity) {
         static const Item empty;
-        const Item& i = it ? *it : empty;
+        Item i = it ? *it : empty;
+        if (quantity > 0) i.numbers[5] = quantity;
         i32(i.category);
         line(i.name);
         f64(i.weight);
@@ -255,7 +267,7 @@ std::vector<unsigned char> record_bytes(const Character& c) {
     o.f32(0.0f);                               // Light_Falloff
     for (int v : {0, 0, 0, 1, c.portrait}) o.i32(v);  // LightR, LightG, LightB, RoundsPerTurn, Portrait
     o.byte(0);                                        // FLAG_AILMENT
-    for (int s = 0; s < kSlots; ++s) o.item(c.slot[static_cast<std::size_t>(s)]);
+    for (int s = 0; s < kSlots; ++s) o.item(c.slot[static_cast<std::size_t>(s)], c.quantity[static_cast<std::size_t>(s)]);
     for (int i = 36; i < 40; ++i) o.i32(c.spell[static_cast<std::size_t>(i)]);
     return o.bytes();
 }

@@ -29,16 +29,21 @@ std::vector<ImageSpec> all_images(const std::vector<items::IconRow>& icons) {
     add_title_images(out);
     add_slot_window_images(out);
     add_editor_images(out);
+    add_text_screen_images(out);
+    add_projectile_images(out);
     return out;
 }
 
 std::vector<SoundSpec> all_sounds() {
     std::vector<SoundSpec> out;
     add_sounds(out);
+    add_effect_sounds(out);
     add_ambience(out);
     add_music(out);
     add_creature_sounds(out);
     add_title_sounds(out);
+    add_story_sounds(out);
+    add_combat_sounds(out);
     return out;
 }
 

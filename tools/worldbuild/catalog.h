@@ -70,11 +70,16 @@ void add_pointer_images(std::vector<ImageSpec>& out);    // gen_pointers.cpp
 void add_title_images(std::vector<ImageSpec>& out);      // gen_title.cpp
 void add_slot_window_images(std::vector<ImageSpec>& out);  // gen_slot_windows.cpp
 void add_editor_images(std::vector<ImageSpec>& out);     // gen_editor.cpp
+void add_text_screen_images(std::vector<ImageSpec>& out); // gen_texts.cpp
+void add_projectile_images(std::vector<ImageSpec>& out); // gen_projectiles.cpp
 void add_sounds(std::vector<SoundSpec>& out);            // gen_sounds.cpp
+void add_effect_sounds(std::vector<SoundSpec>& out);     // gen_effect_sounds.cpp
 void add_ambience(std::vector<SoundSpec>& out);          // gen_ambience.cpp
 void add_music(std::vector<SoundSpec>& out);             // gen_music.cpp
 void add_creature_sounds(std::vector<SoundSpec>& out);   // gen_creature_sounds.cpp
 void add_title_sounds(std::vector<SoundSpec>& out);      // gen_title_sounds.cpp
+void add_story_sounds(std::vector<SoundSpec>& out);      // gen_story_sounds.cpp
+void add_combat_sounds(std::vector<SoundSpec>& out);     // gen_combat_sounds.cpp
 
 // The item icon sheet's cells, and the number of frames its table may name.
 constexpr int kItemIconSize = 42;

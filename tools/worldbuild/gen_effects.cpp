@@ -141,10 +141,12 @@ void add_effect_images(std::vector<ImageSpec>& out) {
                     return grey(across * across * up + 0.02);
                 });
     }));
-    // 6-8, 14: coloured and white sparkles.
-    out.push_back(single("gfx_red_star.png", 16, 16, [](Canvas& c) { star(c, 8, 8, 8, 4, {255, 60, 40}); }));
-    out.push_back(single("gfx_green_star.png", 16, 16, [](Canvas& c) { star(c, 8, 8, 8, 4, {60, 255, 80}); }));
-    out.push_back(single("gfx_blue_star.png", 16, 16, [](Canvas& c) { star(c, 8, 8, 8, 4, {70, 120, 255}); }));
+    // 6-8, 14: coloured and white sparkles. Most effects shrink them to a
+    // few pixels; at full size the blue and white ones are the glow around
+    // a head-up display button, reaching past its 40 x 33 face.
+    out.push_back(single("gfx_red_star.png", 64, 64, [](Canvas& c) { star(c, 32, 32, 32, 4, {255, 60, 40}); }));
+    out.push_back(single("gfx_green_star.png", 64, 64, [](Canvas& c) { star(c, 32, 32, 32, 4, {60, 255, 80}); }));
+    out.push_back(single("gfx_blue_star.png", 64, 64, [](Canvas& c) { star(c, 32, 32, 32, 4, {70, 120, 255}); }));
     // 9: a firefly.
     out.push_back(single("menu_firefly.png", 8, 8, [](Canvas& c) {
         c.paint([](double x, double y) { return std::hypot(x - 4, y - 4) < 4; },
@@ -185,7 +187,7 @@ void add_effect_images(std::vector<ImageSpec>& out) {
                          grey(0.95));
         }
     }));
-    out.push_back(single("gfx_white_star.png", 16, 16, [](Canvas& c) { star(c, 8, 8, 8, 4, {255, 255, 255}); }));
+    out.push_back(single("gfx_white_star.png", 64, 64, [](Canvas& c) { star(c, 32, 32, 32, 4, {255, 255, 255}); }));
     // 15: the flare over an item that was just identified.
     out.push_back(single("gfx_item_flare.png", 42, 42, [](Canvas& c) {
         star(c, 21, 21, 21, 4, {255, 255, 230});

@@ -1,6 +1,6 @@
 // Interface family: the side and bottom panels, the head-up display's
 // buttons, bars, digits and compass, the day dial and the quick-travel
-// list. Hot regions are laid where the game tests the pointer (screen
+// list, and the paralysis warning. Hot regions are laid where the game tests the pointer (screen
 // positions noted below, panel-relative coordinates in the code).
 //
 // Sheet layouts:
@@ -239,6 +239,16 @@ void paint_keyboard_shortcuts(Canvas& c) {
     }
 }
 
+// Warning_Paralyzed.png, 410 x 44, drawn at (80, 25) over the map view
+// while the player is paralysed: a red banner.
+void paint_paralysis_warning(Canvas& c) {
+    constexpr Color kRed{150, 24, 20};
+    textured_rect(c, 0, 0, 410, 44, kRed, hash_name("Warning_Paralyzed.png"), 0.12);
+    bevel(c, 0, 0, 410, 44, kRed, 2);
+    draw_text_outlined(c, "PARALYSE !", 205, 6, 2, {255, 236, 200}, {60, 8, 6});
+    draw_text_centred(c, "ESPACE POUR PASSER", 205, 28, 1, {255, 200, 180});
+}
+
 // msg_window.png, 320 x 218, drawn at (240, 190): the message box, the
 // quantity slider and the tips. Text from (265, 212), buttons along y 355..385.
 void paint_msg_window(Canvas& c) {
@@ -284,6 +294,7 @@ void add_interface_images(std::vector<ImageSpec>& out) {
     out.push_back(sheet("QT3.png", 200, 22, 8, 1, [](Canvas& c, int f) { paint_qt_row(c, f, true); }));
     out.push_back(single("keyboard_shortcuts.png", 440, 400, paint_keyboard_shortcuts));
     out.push_back(single("msg_window.png", 320, 218, paint_msg_window));
+    out.push_back(single("Warning_Paralyzed.png", 410, 44, paint_paralysis_warning));
     out.push_back(sheet("Buttons.png", 118, 30, 2, 2, paint_button));
     out.push_back(single("slider_knob.png", 30, 30, paint_slider_knob));
 }

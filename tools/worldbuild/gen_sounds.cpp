@@ -1,6 +1,7 @@
 // Sound family: effects synthesised from tones and noise (the heartbeat,
-// footsteps, interface sounds, the launcher loop, item sounds) and the
-// combat loop. Paths are below the program's folder: effects in sound/, the
+// footsteps, interface sounds, the launcher loop, item sounds, the sounds of
+// the player's actions: water steps, a dead trap, swish, bow, glass, casts)
+// and the combat loop. Paths are below the program's folder: effects in sound/, the
 // combat loop in music/. Ambience loops: gen_ambience.cpp; tunes:
 // gen_music.cpp. Loops end where they begin (silence, or whole cycles), so they
 // repeat without a click.
@@ -259,6 +260,111 @@ Samples chimes() {
     return out;
 }
 
+// A foot in shallow water: a slap and a short spray, two variants.
+Samples water_step(int variant) {
+    art::Rng r("Step_Water", variant);
+    Samples out;
+    const double pitch = variant == 1 ? 1.0 : 0.85;
+    Samples slap = burst(r, 0.12, 300 * pitch, 2500, 0.03);
+    mix(out, slap, 0);
+    Samples spray = noise(0.25, r);
+    highpass(spray, 2500 * pitch);
+    lowpass(spray, 7000);
+    envelope(spray, [](double t) { return std::min(1.0, t / 0.03) * std::exp(-t / 0.07); });
+    mix(out, spray, 0.02, 0.6);
+    for (int k = 0; k < 3; ++k) {  // drops falling back
+        Samples drop = tone(Wave::Sine, r.real(900, 1600) * pitch, r.real(1800, 2600), 0.04);
+        shape(drop, 0.002, 0.015);
+        mix(out, drop, 0.08 + 0.05 * k, 0.25);
+    }
+    normalise(out, 0.6);
+    return out;
+}
+
+// A trap's dead plate clicking under a foot.
+Samples dead_trap() {
+    art::Rng r("SFX_Disarm_Fail", 0);
+    Samples out = ping(1700, {1.0, 2.9}, 0.12, 0.03);
+    mix(out, burst(r, 0.06, 2000, 6000, 0.012), 0, 0.5);
+    mix(out, ping(1100, {1.0, 2.3}, 0.2, 0.06), 0.07, 0.7);
+    normalise(out, 0.6);
+    return out;
+}
+
+// A weapon cutting the air.
+Samples swish() {
+    art::Rng r("combat_miss", 0);
+    Samples s = noise(0.28, r);
+    highpass(s, 900);
+    lowpass(s, 5000);
+    envelope(s, [](double t) { return std::sin(3.141592653589793 * std::min(1.0, t / 0.28)); });
+    normalise(s, 0.6);
+    return s;
+}
+
+// A bowstring drawn: a creak rising in pitch.
+Samples pull_bow() {
+    art::Rng r("SFX_Pullbow", 0);
+    Samples s = tone(Wave::Saw, 70, 140, 0.6);
+    lowpass(s, 900);
+    Samples grain = noise(0.6, r);
+    lowpass(grain, 1500);
+    mix(s, grain, 0, 0.3);
+    envelope(s, [](double t) { return std::min(1.0, t / 0.2) * std::min(1.0, (0.6 - t) / 0.08); });
+    normalise(s, 0.5);
+    return s;
+}
+
+// A flask bursting: shards of glass.
+Samples glass() {
+    art::Rng r("SFX_Glass", 0);
+    Samples out = burst(r, 0.3, 2500, 9000, 0.06);
+    for (int k = 0; k < 8; ++k)
+        mix(out, ping(r.real(2800, 6000), {1.0, 2.4}, 0.25, r.real(0.04, 0.1)), r.real(0.0, 0.25), 0.35);
+    normalise(out, 0.7);
+    return out;
+}
+
+// The start of a divine spell: a soft rising choir of sines.
+Samples cast_divine() {
+    Samples out;
+    const double notes[] = {523.25, 659.25, 783.99};
+    for (int k = 0; k < 3; ++k) {
+        Samples n = tone(Wave::Sine, notes[k] * 0.98, notes[k], 0.9);
+        envelope(n, [](double t) { return std::min(1.0, t / 0.3) * std::exp(-std::max(0.0, t - 0.5) / 0.15); });
+        mix(out, n, 0.08 * k, 0.4);
+    }
+    normalise(out, 0.5);
+    return out;
+}
+
+// The start of an elemental spell: a crackling, rising rush.
+Samples cast_elemental() {
+    art::Rng r("SFX_CAST_ELEM", 0);
+    Samples s = noise(0.8, r);
+    lowpass(s, 3000);
+    Samples hum = tone(Wave::Saw, 110, 220, 0.8);
+    lowpass(hum, 800);
+    mix(s, hum, 0, 0.5);
+    for (int k = 0; k < 10; ++k) mix(s, burst(r, 0.02, 3000, 8000, 0.005), r.real(0.0, 0.75), 0.4);
+    envelope(s, [](double t) { return std::min(1.0, t / 0.4) * std::min(1.0, (0.8 - t) / 0.1); });
+    normalise(s, 0.55);
+    return s;
+}
+
+// A spell breaking off: a falling, fizzling tone.
+Samples spell_fail() {
+    art::Rng r("SFX_SpellFail", 0);
+    Samples s = tone(Wave::Square, 440, 110, 0.5);
+    lowpass(s, 1500);
+    Samples fizz = noise(0.5, r);
+    highpass(fizz, 3000);
+    mix(s, fizz, 0, 0.3);
+    shape(s, 0.01, 0.2);
+    normalise(s, 0.5);
+    return s;
+}
+
 }  // namespace
 
 void add_sounds(std::vector<SoundSpec>& out) {
@@ -280,6 +386,16 @@ void add_sounds(std::vector<SoundSpec>& out) {
     out.push_back({"sound/click2.wav", slider_tick});
     out.push_back({"sound/launch.wav", launch_loop});
     out.push_back({"music/battle_loop.wav", battle_loop});
+    // The actions' sounds (played by name; one file serves every spelling).
+    out.push_back({"sound/Step_Water1.wav", [] { return water_step(1); }});
+    out.push_back({"sound/Step_Water2.wav", [] { return water_step(2); }});
+    out.push_back({"sound/SFX_Disarm_Fail.wav", dead_trap});
+    out.push_back({"sound/combat_miss.wav", swish});
+    out.push_back({"sound/SFX_Pullbow.wav", pull_bow});
+    out.push_back({"sound/SFX_Glass.wav", glass});
+    out.push_back({"sound/CAST_DIV.wav", cast_divine});
+    out.push_back({"sound/SFX_CAST_ELEM.wav", cast_elemental});
+    out.push_back({"sound/SFX_SpellFail.wav", spell_fail});
     // Items moved or worn (played by name; one file serves every spelling).
     const std::pair<const char*, ItemSound> items[] = {
         {"sound/SFX_Weapon_EQP_POL.wav", ItemSound::Pole}, {"sound/SFX_Weapon_EQP_SWD.wav", ItemSound::Sword},

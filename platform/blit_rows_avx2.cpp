@@ -1,0 +1,65 @@
+// The blend loops of blit_simd.h on AVX2's register: eight pixels a step.
+// Built for AVX2 alone; called only when the processor has it.
+#include "platform/blit_simd.h"
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
+namespace plat::detail::simd {
+
+#if defined(__AVX2__)
+
+namespace {
+
+using u32 = std::uint32_t;
+
+struct Avx2 {
+    using R = __m256i;
+    static constexpr int kPixels = 8;
+    static R Load(const u32* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+    static void Store(u32* p, R v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+    static R Zero() { return _mm256_setzero_si256(); }
+    static R Splat16(int v) { return _mm256_set1_epi16(static_cast<short>(v)); }
+    static R Splat32(int v) { return _mm256_set1_epi32(v); }
+    static R Lanes(int a, int r, int g, int b) {
+        const auto A = static_cast<short>(a), Rr = static_cast<short>(r), G = static_cast<short>(g),
+                   B = static_cast<short>(b);
+        return _mm256_set_epi16(A, Rr, G, B, A, Rr, G, B, A, Rr, G, B, A, Rr, G, B);
+    }
+    static R Add(R a, R b) { return _mm256_add_epi16(a, b); }
+    static R Sub(R a, R b) { return _mm256_sub_epi16(a, b); }
+    static R Mul(R a, R b) { return _mm256_mullo_epi16(a, b); }
+    static R Min(R a, R b) { return _mm256_min_epi16(a, b); }
+    static R Srl8(R a) { return _mm256_srli_epi16(a, 8); }
+    static R And(R a, R b) { return _mm256_and_si256(a, b); }
+    static R Or(R a, R b) { return _mm256_or_si256(a, b); }
+    static R AndNot(R a, R b) { return _mm256_andnot_si256(a, b); }
+    static R CmpEq16(R a, R b) { return _mm256_cmpeq_epi16(a, b); }
+    static R CmpEq32(R a, R b) { return _mm256_cmpeq_epi32(a, b); }
+    static bool All(R mask) { return _mm256_movemask_epi8(mask) == -1; }
+    static R Broadcast_Alpha(R v) { return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xFF), 0xFF); }
+    // Within each 128-bit half, as SSE2 does: the packing undoes it.
+    static R Unpack_Lo(R a, R b) { return _mm256_unpacklo_epi8(a, b); }
+    static R Unpack_Hi(R a, R b) { return _mm256_unpackhi_epi8(a, b); }
+    static R Pack(R lo, R hi) { return _mm256_packus_epi16(lo, hi); }
+};
+
+}  // namespace
+
+int Blend_Plain_Steps_Avx2(u32* dst, const u32* src, int n) { return Blend_Plain_Steps<Avx2>(dst, src, n); }
+
+int Blend_Steps_Avx2(u32* dst, const u32* src, int n, Modulation m) { return Blend_Steps<Avx2>(dst, src, n, m); }
+
+int Add_Steps_Avx2(u32* dst, const u32* src, int n, Modulation m) { return Add_Steps<Avx2>(dst, src, n, m); }
+
+#else
+
+// Built without AVX2: no steps done here, SSE2's loops do them all.
+int Blend_Plain_Steps_Avx2(std::uint32_t*, const std::uint32_t*, int) { return 0; }
+int Blend_Steps_Avx2(std::uint32_t*, const std::uint32_t*, int, Modulation) { return 0; }
+int Add_Steps_Avx2(std::uint32_t*, const std::uint32_t*, int, Modulation) { return 0; }
+
+#endif
+
+}  // namespace plat::detail::simd

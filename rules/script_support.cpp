@@ -1,0 +1,105 @@
+#include "rules/script_support.h"
+
+#include "core/globals.h"
+#include "core/inventory.h"
+#include "core/item.h"
+#include "core/level_pending.h"
+#include "core/message_log.h"
+#include "core/sound_engine.h"
+#include "core/tile.h"
+#include "core/tinfo.h"
+#include "interface/globals.h"
+#include "rules/globals.h"
+
+namespace {
+
+constexpr int kBagImage = 56;
+constexpr int kItemBagCode = 1;
+constexpr int kLootBagCode = 4;
+constexpr int kBackpackLast = 69;
+constexpr int kPlayerBarrier = 4;
+
+void Announce_Drop(int tile) {
+    Add_Message("Quelque chose est tombé !  ", LOG_BLUE);
+    Spawn_Effect("Feu !", tile, 4);
+}
+
+}  // namespace
+
+int Carried_Slot(const std::string& name) {
+    for (int slot = 1; slot < Inventory_Size; ++slot) {
+        const std::shared_ptr<TItem>& item = Inventory[static_cast<std::size_t>(slot)];
+        if (item && item->Description == name) return slot;
+    }
+    return 0;
+}
+
+std::shared_ptr<TItem> Blank_Item() { return std::make_shared<TItem>(); }
+
+void Drop_Bag(int tile, const std::string& name, bool loot) {
+    auto bag = std::make_shared<TTInfo>();
+    bag->Tile = tile;
+    bag->Description = loot ? "butin jeté.  " : "jette l'objet";
+    for (auto& item : bag->Item) item = Blank_Item();
+    bag->Item[0]->Description = name;
+    bag->Remove_if_Empty = 1;
+    TInfo_List.push_back(bag);
+    if (TTile* cell = Get_Tile(tile)) {
+        cell->Obj = kBagImage;
+        cell->Tile_Code = loot ? kLootBagCode : kItemBagCode;
+    }
+}
+
+bool Drop_Near(int tile, const std::string& name, bool loot) {
+    const int free = Find_Free_Neighbor(tile);
+    if (free == 0) return false;
+    Drop_Bag(free, name, loot);
+    Announce_Drop(free);
+    Play_Sound_At("sfx_loot", free);
+    return true;
+}
+
+void Drop_Item_Near(int tile, const std::string& name) {
+    if (Drop_Near(tile, name, false)) return;
+    Add_Message("ERREUR... AUCUN EMPLACEMENT LIBRE... VEUILLEZ RECHARGER LA DERNIÈRE SAUVEGARDE.", LOG_RED);
+    Drop_Bag(0, name, false);
+}
+
+int Put_In_Backpack(const std::string& name) {
+    const TItemPtr item = Pending_Forge_Item(name);
+    if (!item) return -1;
+    for (int slot = 1; slot <= kBackpackLast; ++slot) {
+        std::shared_ptr<TItem>& place = Inventory[static_cast<std::size_t>(slot)];
+        if (!place || place->Description.empty()) {
+            place = item;
+            return slot;
+        }
+    }
+    return 0;
+}
+
+void Drop_Beside_Player(const std::string& name) {
+    Add_Message("Votre sac est plein.   ", LOG_RED);
+    const int from = Player ? Player->Tile : 0;
+    for (int direction = 1; direction <= 8; ++direction) {
+        const int tile = Neighbor_Tile(from, direction);
+        const TTile* cell = Get_Tile(tile);
+        if (!cell || cell->Obj != 0 || cell->Tile_Code != 0) continue;
+        Drop_Bag(tile, name, false);
+        Announce_Drop(tile);
+        return;
+    }
+    Drop_Item_Near(from, name);
+}
+
+void Move_Player_To(int tile) {
+    if (!Player) return;
+    if (TTile* cell = Get_Tile(Player->Tile)) cell->Barrier = 0;
+    View_X = Tile_Column(tile) - 8;
+    View_Y = Tile_Row(tile) - 18;
+    Player->X = Tile_Column(tile);
+    Player->Y = Tile_Row(tile);
+    Player->Tile = tile;
+    Player->UpdateZones();
+    if (TTile* cell = Get_Tile(tile)) cell->Barrier = kPlayerBarrier;
+}

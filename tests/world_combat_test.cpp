@@ -1,0 +1,131 @@
+// Fighting in the sample world through the real main loop, headless: the
+// soldier throws his spears at a giant rat by the river until it dies and
+// goes; and a player who dies (the developer's F4 held) starts a new game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/item_sheet.h"
+#include "game/main_loop.h"
+#include "game_files_fixture.h"
+#include "interface/globals.h"
+#include "interface/pointer.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/input_script.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "rules/projectiles.h"
+
+namespace {
+
+class World_Combat : public GameFolders {
+protected:
+    static constexpr int kRatTile = 174 * 100 + 22;  // the first giant rat by the river
+
+    void SetUp() override {
+        GameFolders::SetUp();
+        for (const char* file : {"35.map", "35.ent", "fighter"})
+            Put_File("data/" + std::string(file), File_Bytes(std::string(QV_GAME_DIR) + "/data/" + file));
+        Read_Master_Item_Sheet();
+        plat::Use_Silent_Audio(true);
+        ASSERT_TRUE(plat::Open_Screen(plat::ScreenMode{}));
+        Sys->Set_Option_Defaults();
+        Sys->RefreshHz = 60;
+        Sys->STAGE = 1;
+        // The map view as the game screen opens it.
+        Sys->RendXmin = 1;
+        Sys->RendXmax = 14;
+        Sys->RendYmin = -2;
+        Sys->RendYmax = 43;
+        Player->Load("data/fighter");
+        Player->Action = ACTION_IDLE;
+        Pointer = std::make_unique<TPointer>();
+        plat::Rules_Random().Seed(11);
+        plat::Flush_Keys();
+        plat::Flush_Mouse();
+    }
+    void TearDown() override {
+        plat::Clear_Input_Script();
+        Hover_Entity.reset();
+        Hover_Tile = 0;
+        Pointer.reset();
+        Master_Item.clear();
+        Master_Item_Count = 0;
+        plat::Close_Screen();
+        plat::Close_Audio();
+        plat::Use_Silent_Audio(false);
+        GameFolders::TearDown();
+    }
+
+    // One pass of the main loop with this input in it.
+    static void Pass(plat::InputFrame input) {
+        plat::Set_Input_Script({std::move(input)});
+        plat::Poll_Input();
+        Main_Loop_Pass();
+    }
+
+    // The screen point of a tile's diamond centre in the current view.
+    static std::pair<int, int> Screen_Point(int tile) {
+        const int c = tile % 100 - View_X, r = tile / 100 - View_Y;
+        const int shift = (r & 1) == 0 ? 0 : ((View_Y & 1) == 0 ? 26 : -26);
+        return {52 * c - 156 + Sys->RendXOffset + shift + 26, 13 * r + 13};
+    }
+
+    static TEntityPtr Creature_On(int tile) {
+        for (const TEntityPtr& e : Entity_List)
+            if (e->Tile == tile) return e;
+        return nullptr;
+    }
+};
+
+TEST_F(World_Combat, SpearsThrownAtARatKillItAndItGoes) {
+    Entry_Point = 174 * 100 + 26;  // four columns east of the rat
+    ASSERT_TRUE(Load_Map("35", 0));
+    const TEntityPtr rat = Creature_On(kRatTile);
+    ASSERT_TRUE(rat);
+    ASSERT_EQ(rat->ID, 1);
+    ASSERT_EQ(Slot_Item(SLOT_WEAPON).Description, "Lance");
+    const int experience = Player->Current_XP;
+    const auto [x, y] = Screen_Point(kRatTile);
+
+    // Click on the rat whenever the soldier is ready, until it is gone.
+    bool pressed = false;
+    int passes = 0;
+    for (; passes < 6000 && Creature_On(kRatTile); ++passes) {
+        const bool press = !pressed && Player->Action == ACTION_IDLE && Sys->STAGE == 1;
+        Pass({.x = x, .y = y, .left = press});
+        pressed = press;
+    }
+    EXPECT_FALSE(Creature_On(kRatTile)) << "the rat still stands after " << passes << " passes";
+    EXPECT_EQ(rat->Action, ACTION_NONE);
+    EXPECT_LT(rat->Current_HP, 1);
+    EXPECT_LT(Slot_Is_Empty(SLOT_WEAPON) ? 0 : Slot_Item(SLOT_WEAPON).Quantity, 8);  // spears were thrown
+    EXPECT_EQ(Player->Current_XP, experience + rat->Award_XP);
+    EXPECT_TRUE(Logged("Rat géant a "));
+    EXPECT_TRUE(Logged("dégât et meurt !"));
+    EXPECT_TRUE(LinePlot_List.empty());
+}
+
+TEST_F(World_Combat, APlayerWhoDiesStartsANewGame) {
+    ASSERT_TRUE(Load_Map("35", 0));
+    Sys->DEVHELP = 1;
+    const TEntity* dead = Player.get();
+    const int hp = Player->Current_HP;
+    ASSERT_GT(hp, 0);
+    // F4 held: a point of damage a pass, until he falls.
+    int passes = 0;
+    for (; passes < hp + 5 && Player->Current_HP >= 1; ++passes) Pass({.keys = {plat::Key::F4}});
+    EXPECT_EQ(passes, hp);
+    EXPECT_EQ(Player.get(), dead);
+    Pass({});  // the next pass begins with the death
+    ASSERT_NE(Player.get(), dead);
+    EXPECT_EQ(Player->Current_HP, Player->MAX_HP);
+    EXPECT_EQ(Player->Action, ACTION_IDLE);
+    EXPECT_EQ(Map_File, "35");
+    EXPECT_EQ(Slot_Item(SLOT_WEAPON).Description, "Lance");
+    EXPECT_EQ(Slot_Item(SLOT_WEAPON).Quantity, 8);
+}
+
+}  // namespace
