@@ -1,6 +1,6 @@
 // The day cycle: outdoor maps darken at dusk and brighten at dawn; wall
 // torches are lit at nightfall.
-#include "core/day_cycle_pending.h"
+#include "rules/map_objects.h"
 #include "core/sound_engine.h"
 #include "core/game_state.h"
 #include "core/globals.h"
@@ -18,7 +18,6 @@ constexpr int Dawn_Ambience = 1391;  // and back
 constexpr int Torches_Lit = 760;
 
 constexpr int TILE_WALL_TORCH = 13;
-constexpr int ACTION_LIGHT_TORCH = 2;
 
 // From one colour component toward another, t minutes into a fade.
 int Fade(int from, int to, int t) {
@@ -29,7 +28,7 @@ void Light_Wall_Torches() {
     for (const auto& object : TInfo_List) {
         const TTile* cell = Get_Tile(object->Tile);
         if (cell && cell->Tile_Code == TILE_WALL_TORCH && object->Value == 1)
-            Map_Object_Action(ACTION_LIGHT_TORCH, object->Tile, nullptr);
+            Map_Object_Action(MAP_TORCH_LIT, object->Tile, nullptr);
     }
 }
 

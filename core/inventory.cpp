@@ -1,6 +1,10 @@
 #include "core/inventory.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/item.h"
+#include "core/sound_engine.h"
 
 std::array<std::shared_ptr<TItem>, Inventory_Size> Inventory;
 std::shared_ptr<TItem> Held_Item;
@@ -14,3 +18,19 @@ const TItem& Slot_Item(int slot) {
 bool Slot_Is_Empty(int slot) { return Slot_Item(slot).Description.empty(); }
 
 void Empty_Slot(int slot) { Inventory[static_cast<std::size_t>(slot)] = std::make_shared<TItem>(); }
+
+bool Put_Held_Item(std::shared_ptr<TItem>& place) {
+    if (!place || place->Description.empty()) {
+        place = std::move(Held_Item);
+        Held_Item.reset();
+    } else if (place->Description == Held_Item->Description) {
+        if (place->Combinable != 1 || Held_Item->Combinable != 1) return false;
+        place->Quantity += Held_Item->Quantity;
+        place->Rarity = std::min(place->Rarity, Held_Item->Rarity);
+        Held_Item.reset();
+    } else {
+        std::swap(place, Held_Item);
+    }
+    Play_Item_Sound(*place);
+    return true;
+}

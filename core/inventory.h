@@ -45,3 +45,12 @@ const TItem& Slot_Item(int slot);
 bool Slot_Is_Empty(int slot);
 // Puts a new empty item into a slot.
 void Empty_Slot(int slot);
+
+// Puts the held item into a place (a slot of the Inventory or of a
+// container): into an empty place; onto a stack of the same Description
+// when both stack (Combinable 1; the stack keeps the lower Rarity, so a
+// known item makes it known); in exchange for another item, which goes
+// onto the pointer. The put-down item's sound plays. Returns false, and
+// changes nothing, when the place holds the same item and it does not
+// stack. Needs an item on the pointer.
+bool Put_Held_Item(std::shared_ptr<TItem>& place);

@@ -14,6 +14,7 @@
 //   item_stream.cpp        Save_Item and Load_Item (the record in saved files)
 //   item_sheet.h / .cpp    Replace_Constants and reading the master item sheet
 //   item_names.h           the item names the game's code looks up
+//   loot.h / loot.cpp      Forge_Item, and filling containers (Fill_Container)
 #include <memory>
 #include <string>
 
@@ -119,6 +120,14 @@ public:
     // empty, Spell_Power and Charges 0). Throws std::out_of_range for an
     // index that holds no master record.
     static TItemPtr Copy_Master(int index);
+    // A new item (core/loot.h):
+    //   - name "-Or-": a pile of n gold pieces (a random 2 to 15 when n is 0);
+    //   - name empty: random loot by the player's level, of any group when n
+    //     is 0, else only of Group n; nullptr when no record could fit;
+    //   - any other name: a copy of the first master record of that exact
+    //     name, with its charges and stack size; n is not used; nullptr when
+    //     no record has the name.
+    static TItemPtr Forge_Item(const std::string& name, int n);
 };
 
 // Whether the item carries magic (its icon glows): one of Attribute_Effected,

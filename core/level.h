@@ -42,6 +42,10 @@ extern std::shared_ptr<plat::Image> Fog_Image;
 extern float Scroll_X;
 extern float Scroll_Y;
 
+// Counts the maps entered since start-up (Load_Map's successes): a rule that
+// runs scripts can tell whether one of them changed the map under it.
+extern int Maps_Entered;
+
 // ---- Entering the next map -----------------------------------------------------
 // Set by whoever changes the level, read by Load_Map and then back to 0:
 // -1 the player left by the north edge, -2 east, -3 south, -4 west; 0 the

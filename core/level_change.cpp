@@ -10,8 +10,8 @@
 #include "core/helpers.h"
 #include "core/level.h"
 #include "core/creature_sheet.h"
-#include "core/level_pending.h"
 #include "core/sound_engine.h"
+#include "core/tile.h"
 #include "core/message_log.h"
 #include "core/opening.h"
 #include "core/resources.h"
@@ -109,9 +109,7 @@ void Install_Cells(std::vector<std::shared_ptr<TTile>>& cells) {
         if (loop >= 1 && loop <= Local_Loop_Count && !Sys->LocalSound[static_cast<std::size_t>(loop)])
             Sys->LocalSound[static_cast<std::size_t>(loop)] =
                 plat::Load_Sound(Local_Loops[static_cast<std::size_t>(loop - 1)], false);
-        if (cell->Tile_Code == 25 || cell->Obj_Decal == 17 || cell->Obj_Decal == 18 || cell->Obj == 121 ||
-            cell->Obj == 122 || cell->Base_Decal == 52)
-            Bit_Set(cell->Light, 0);
+        if (Lit_By_Its_Object(*cell)) Bit_Set(cell->Light, 0);
         Map_Tile[static_cast<std::size_t>(tile)] = std::move(cell);
     }
 }
@@ -286,6 +284,7 @@ bool Load_Map(const std::string& id, int save_first) {
         return fail(std::string("is damaged: ") + e.what());
     }
     const std::vector<std::string> problems = Enter_Map(id, std::move(data), source->Opq_Path, save_first);
+    ++Maps_Entered;
     Report_Map_Problems(Map_File, problems);
     return true;
 }

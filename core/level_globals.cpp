@@ -16,5 +16,6 @@ float Overlay_Y = 0;
 float Scroll_X = 0;
 float Scroll_Y = 0;
 int Entry_Point = 0;
+int Maps_Entered = 0;
 std::shared_ptr<plat::Image> Overlay_Image;
 std::shared_ptr<plat::Image> Fog_Image;

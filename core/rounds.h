@@ -8,7 +8,6 @@
 //   rounds.h / rounds.cpp   End_Round and the player's noise radius
 //   turn_upkeep.cpp         Advance_Turn: the clock and the minute's upkeep
 //   day_cycle.cpp           TSystem::Update_Map_Color, the day colour
-//   day_cycle_pending.h/.cpp  calls into topics not built yet
 
 // Ends one round. In the player phase it counts the round and, once the
 // player has had his RoundsPerTurn rounds, opens the world phase and sets

@@ -14,7 +14,6 @@
 #include "core/inventory.h"
 #include "core/level.h"
 #include "core/level_change.h"
-#include "core/level_pending.h"
 #include "interface/message_box.h"
 #include "interface/open_windows.h"
 #include "interface/gear_overlays.h"

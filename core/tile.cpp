@@ -14,3 +14,8 @@ std::shared_ptr<TTile> TTile::Clone(int tile) {
     copy->Light = 0;
     return copy;
 }
+
+bool Lit_By_Its_Object(const TTile& cell) {
+    return cell.Tile_Code == 25 || cell.Obj_Decal == 17 || cell.Obj_Decal == 18 || cell.Obj == 121 ||
+           cell.Obj == 122 || cell.Base_Decal == 52;
+}

@@ -29,3 +29,8 @@ public:
 // on it, 2 a discovered trap is shown, 3 it burns, 4 a creature stands on it,
 // 5 its object was toggled by a script, 6 a projectile lies on it, 7 a
 // creature stepping into it has reserved it.
+
+// Whether the cell gives light of its own (Light bit 0 from the map load):
+// code 25, a lit wall torch (Obj_Decal 17, 18), a brazier (Obj 121, 122) or
+// a fire pit (Base_Decal 52). A fire that burns out over it leaves it lit.
+bool Lit_By_Its_Object(const TTile& cell);

@@ -2,9 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/day_cycle_pending.h"
+#include "rules/hazards.h"
 #include "interface/gear_overlays.h"
 #include "core/sound_engine.h"
+#include "core/tile.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -34,7 +35,6 @@ constexpr int Meditation = 11;
 
 constexpr int Torch_Burn_Turns = 300;
 
-constexpr int DAMAGE_FIRE_OBJECT = 3;  // Damage_Object's fire kind
 constexpr int TRAUMA_FIRE = 1;         // Trauma's fire type
 constexpr int TRAUMA_POISON = 5;
 
@@ -46,11 +46,11 @@ void Burn_Fires() {
         TTile* cell = Get_Tile(fire->Tile);
         if (cell && cell->Tile_Code > 0) {
             const float amount = static_cast<float>(plat::Rules_Random().Int(1, 5) + 5);
-            Damage_Object(TTInfo::Get(fire->Tile), amount, DAMAGE_FIRE_OBJECT);
+            Damage_Object(TTInfo::Get(fire->Tile), amount, OBJECT_DAMAGE_FIRE);
         }
         if (fire->Duration > 0) continue;
         if ((cell = Get_Tile(fire->Tile)) != nullptr) {
-            Bit_Clear(cell->Light, LIGHT_FIRE);
+            if (!Lit_By_Its_Object(*cell)) Bit_Clear(cell->Light, LIGHT_FIRE);
             Bit_Clear(cell->Flag, FLAG_BURNING);
         }
         Fire_List.remove(fire);

@@ -6,15 +6,18 @@
 #include "core/globals.h"
 #include "game/main_loop_draw.h"
 #include "game/main_loop_keys.h"
-#include "game/main_loop_pending.h"
+#include "game/hud_button_clicks.h"
+#include "game/options_menu.h"
 #include "core/sound_engine.h"
 #include "interface/globals.h"
+#include "interface/container_window.h"
 #include "interface/open_windows.h"
-#include "interface/options_menu.h"
-#include "interface/windows_pending.h"
+#include "interface/spell_selector.h"
 #include "interface/inventory_window.h"
+#include "interface/mixer_window.h"
 #include "interface/pointer.h"
 #include "platform/input.h"
+#include "rules/creature_turn.h"
 #include "rules/globals.h"
 #include "rules/player_step.h"
 #include "rules/timelines.h"
@@ -61,9 +64,9 @@ void Main_Loop_Pass() {
     const int hovered_slot = Hovered_Item_Slot(*Pointer);
 
     if (sys.WINDOW_OPTIONS != 0) Options_Menu();
-    if (Open_Container) Pending_Container_Do_Functions();
-    if (Open_Spell_Selector) Pending_Spell_Selector_Do_Functions();
-    if (Open_Mixer) Pending_Mixer_Do_Functions();
+    if (Open_Container) Open_Container->Do_Functions();
+    if (Open_Spell_Selector) Open_Spell_Selector->Do_Functions();
+    if (Open_Mixer) Open_Mixer->Do_Functions();
 
     if (sys.STAGE == 1 && !Player_Paralysed()) Do_Map_And_Slot_Clicks(hovered_slot);
     if (sys.ConstWalk != 0) Player_Step();

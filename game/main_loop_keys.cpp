@@ -8,15 +8,18 @@
 #include "core/helpers_draw.h"
 #include "core/inventory.h"
 #include "core/item.h"
-#include "game/main_loop_pending.h"
+#include "game/camp.h"
 #include "core/message_log.h"
 #include "interface/open_windows.h"
 #include "core/resources.h"
 #include "core/rounds.h"
 #include "interface/game_screen.h"
 #include "interface/globals.h"
+#include "interface/inventory_window.h"
 #include "interface/journal.h"
-#include "interface/windows_pending.h"
+#include "interface/paperdoll_window.h"
+#include "interface/spell_selector.h"
+#include "interface/stats_window.h"
 #include "interface/pointer.h"
 #include "interface/save_load_screens.h"
 #include "interface/tips.h"
@@ -44,17 +47,17 @@ void Play_Notice() { plat::Play(Notice_Sound); }
 // x: all three character windows open one after another, or those open close.
 void Toggle_Character_Windows() {
     if (!Open_Inventory && !Open_Stats && !Open_Paperdoll) {
-        Pending_Backpack_Create();
+        TInventory::Create();
         Present_Game_Frame();
-        Pending_Stats_Create();
+        TStats::Create();
         Present_Game_Frame();
-        Pending_Paperdoll_Create(Paperdoll_X, Paperdoll_Y);
+        TPaperdoll::Create(Paperdoll_X, Paperdoll_Y);
         Present_Game_Frame();
         return;
     }
-    if (Open_Inventory) Pending_Backpack_Close();
-    if (Open_Stats) Pending_Stats_Close();
-    if (Open_Paperdoll) Pending_Paperdoll_Close();
+    if (Open_Inventory) TInventory::Close();
+    if (Open_Stats) TStats::Close();
+    if (Open_Paperdoll) TPaperdoll::Close();
 }
 
 }  // namespace
@@ -70,16 +73,16 @@ void Do_Letter_Keys() {
             Toggle_Character_Windows();
             break;
         case 'i':
-            if (Open_Inventory) Pending_Backpack_Close(); else Pending_Backpack_Create();
+            if (Open_Inventory) TInventory::Close(); else TInventory::Create();
             break;
         case 's':
-            if (Open_Stats) Pending_Stats_Close(); else Pending_Stats_Create();
+            if (Open_Stats) TStats::Close(); else TStats::Create();
             break;
         case 'e':
-            if (Open_Paperdoll) Pending_Paperdoll_Close(); else Pending_Paperdoll_Create(Paperdoll_X, Paperdoll_Y);
+            if (Open_Paperdoll) TPaperdoll::Close(); else TPaperdoll::Create(Paperdoll_X, Paperdoll_Y);
             break;
         case 'm':
-            if (Open_Spell_Selector) Pending_Spell_Selector_Close(); else Pending_Spell_Selector_Create();
+            if (Open_Spell_Selector) TSpell_Selector::Close(); else TSpell_Selector::Create();
             break;
         case 'j':
             Show_Journal();
@@ -149,22 +152,30 @@ void Do_Enter_Key() {
     Pointer->Focus = Focus_Weapon_Swap;
 }
 
-void Torch_Key() {
+Torch_Outcome Toggle_Torch() {
     TEntity& player = *Player;
     const TItemPtr& off_hand = Inventory[SLOT_OFF_HAND];
     if (player.Torches < 1) {
         Play_Notice();
-    } else if (off_hand && !off_hand->Description.empty()) {
+        return Torch_Refused_None_Left;
+    }
+    if (off_hand && !off_hand->Description.empty()) {
         if (off_hand->Description == "Lampe")
             Add_Message("Impossible d'équiper une torche avec une lampe   ", LOG_YELLOW);
         else
             Add_Message("Impossible d'équiper une torche avec un bouclier", LOG_YELLOW);
         Play_Notice();
-    } else if (Bit_Test(player.Light, LIGHT_TORCH) != 0) {
-        player.TorchOff();
-    } else {
-        player.TorchOn();
+        return Torch_Refused_Off_Hand;
     }
+    if (Bit_Test(player.Light, LIGHT_TORCH) != 0)
+        player.TorchOff();
+    else
+        player.TorchOn();
+    return Torch_Toggled;
+}
+
+void Torch_Key() {
+    Toggle_Torch();
     plat::Flush_Keys();
 }
 

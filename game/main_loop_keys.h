@@ -36,10 +36,15 @@ void Do_Function_Keys();
 // left button pressed on focus 18), which Do_Hud_Button then takes.
 void Do_Enter_Key();
 
-// The torch key: lights or puts out the torch. Refused without torches (the
-// refusal sound alone) and with a lamp or a shield in the off hand (a log
-// line and the refusal sound). Flushes the keyboard in every case.
+// The torch key: lights or puts out the torch (Toggle_Torch). Flushes the
+// keyboard in every case.
 void Torch_Key();
+
+// Lights or puts out the player's torch, shared by the torch key and the
+// torch button. Refused without torches (the refusal sound alone) and with
+// a lamp or a shield in the off hand (a log line and the refusal sound).
+enum Torch_Outcome { Torch_Refused_None_Left, Torch_Refused_Off_Hand, Torch_Toggled };
+Torch_Outcome Toggle_Torch();
 
 // The keyboard shortcuts sheet over the game screen, until a character is
 // typed, F3 is pressed again or a mouse button is down. Loads its picture

@@ -9,7 +9,6 @@
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/level.h"
-#include "core/level_pending.h"
 #include "interface/gear_overlays.h"
 #include "core/rounds.h"
 #include "core/sound_engine.h"
@@ -54,7 +53,7 @@ void Fill_Starting_Items() {
         if (start.Class != Player->Class) continue;
         for (const TStart_Item& s : start.Items) {
             if (*s.Name == '\0') continue;
-            TItemPtr item = Pending_Forge_Item(s.Name);
+            TItemPtr item = TItem::Forge_Item(s.Name, 0);
             if (!item) continue;
             if (s.Quantity != 0) item->Quantity = s.Quantity;
             if (s.Rarity != 0) item->Rarity = s.Rarity;

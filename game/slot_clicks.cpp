@@ -15,13 +15,15 @@
 #include "core/message_log.h"
 #include "core/sound_engine.h"
 #include "game/clicks.h"
-#include "game/main_loop_pending.h"
+#include "rules/item_use.h"
 #include "interface/gear_overlays.h"
 #include "interface/globals.h"
+#include "interface/mixer_window.h"
+#include "interface/paperdoll_window.h"
 #include "interface/quantity_slider.h"
-#include "interface/windows_pending.h"
 #include "platform/audio.h"
 #include "rules/globals.h"
+#include "rules/spells.h"
 #include "rules/world_pending.h"
 
 namespace {
@@ -93,21 +95,7 @@ bool May_Put_Down(int slot, const TItem& held) {
 
 void Put_Down(int slot) {
     if (!May_Put_Down(slot, *Held_Item)) return;
-    TItemPtr& place = Inventory[static_cast<std::size_t>(slot)];
-    if (Slot_Is_Empty(slot)) {
-        place = Held_Item;
-        Held_Item.reset();
-        Play_Item_Sound(*place);
-    } else if (place->Description == Held_Item->Description) {
-        if (place->Combinable != 1 || Held_Item->Combinable != 1) return;
-        place->Quantity += Held_Item->Quantity;
-        place->Rarity = std::min(place->Rarity, Held_Item->Rarity);
-        Held_Item.reset();
-        Play_Item_Sound(*place);
-    } else {
-        std::swap(place, Held_Item);
-        Play_Item_Sound(*place);
-    }
+    if (!Put_Held_Item(Inventory[static_cast<std::size_t>(slot)])) return;
     Player->Update_Stats();
     Update_Gear_Overlays();
 }
@@ -139,8 +127,14 @@ void Left_Click_Slot(int slot) {
 void Right_Click_Slot(int slot) {
     const int quick = std::clamp(Sys->SelectQuickSpell, 0, Entity_Quick_Slots - 1);
     const std::string& spell = Player->Readied_Spell[static_cast<std::size_t>(quick)];
-    if (!spell.empty()) New_Spell(spell, Player->Readied_Spell_Level[static_cast<std::size_t>(quick)], slot);
-    if (Active_Spell || slot == 0) return;
+    if (!spell.empty()) TSpell::New_Spell(spell, Player->Readied_Spell_Level[static_cast<std::size_t>(quick)], slot);
+    if (Active_Spell) {
+        // A copy left without a cast (a friendly target, too little mana):
+        // this click uses no item, and the next one is free to.
+        if (Player->Action != ACTION_CAST) Active_Spell.reset();
+        return;
+    }
+    if (slot == 0) return;
 
     const TItem& item = Slot_Item(slot);
     if (!item.Script.empty()) {
@@ -148,14 +142,14 @@ void Right_Click_Slot(int slot) {
         return;
     }
     if (item.Item_Category == IC_REAGENT || item.Item_Category == IC_REACTANT) {
-        if (!Open_Mixer) Pending_Mixer_Create();
+        if (!Open_Mixer) TMixer::Create();
         Take_One(slot);
         Picked_Up();
         return;
     }
     if (item.Description.empty()) return;
     // A piece of gear opens the equipment window to show where it goes.
-    if (!Open_Paperdoll && item.Item_Category <= IC_RING) Pending_Paperdoll_Create(15, 20);
+    if (!Open_Paperdoll && item.Item_Category <= IC_RING) TPaperdoll::Create(15, 20);
     if (item.Description == Item_Name::Empty_Flask)
         Take_One(slot);
     else

@@ -28,6 +28,9 @@
 #include "platform/screen.h"
 #include "platform/stop_signals.h"
 #include "platform/system.h"
+#include "rules/entity.h"
+#include "rules/globals.h"
+#include "rules/spells.h"
 
 namespace {
 
@@ -89,6 +92,7 @@ void Main_Program() {
     // 12: the game screen.
     plat::Set_Window_Title("Quorvane: Varn I");
     TSystem::Initialize();
+    Read_Spell_Table();
     Set_Window_Icon();
     plat::Show_System_Pointer(false);
 

@@ -32,6 +32,9 @@ namespace plat {
 class Random;
 }
 
+inline constexpr int EDITOR_CREATION = 1;
+inline constexpr int EDITOR_LEVEL_UP = 2;
+
 // Returns 0. Needs Sys, its screen and Pointer (mode 2 also Player).
 int Character_Editor(int mode);
 

@@ -9,7 +9,6 @@
 #include "core/globals.h"
 #include "core/inventory.h"
 #include "core/item.h"
-#include "core/level_pending.h"
 #include "core/message_log.h"
 #include "core/resources.h"
 #include "core/sound_engine.h"
@@ -561,8 +560,8 @@ bool Make_New_Character(TEditor_Assets& assets) {
     Player->Alignment = 1;
     Player->Mobility = 1;
     for (auto& slot : Inventory) slot = std::make_shared<TItem>();
-    if (TItemPtr shirt = Pending_Forge_Item("Chemise en tissu")) Inventory[SLOT_TORSO] = shirt;
-    if (TItemPtr trousers = Pending_Forge_Item("Pantalon déchiré")) Inventory[SLOT_LEGS] = trousers;
+    if (TItemPtr shirt = TItem::Forge_Item("Chemise en tissu", 0)) Inventory[SLOT_TORSO] = shirt;
+    if (TItemPtr trousers = TItem::Forge_Item("Pantalon déchiré", 0)) Inventory[SLOT_LEGS] = trousers;
     return custom;
 }
 

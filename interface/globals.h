@@ -1,7 +1,11 @@
 #pragma once
 // The screens' global state: what lies under the pointer, the map view's
 // animation counters and fog, the per-map overlay and fog images, the open
-// windows and the pointer. Each block names the file that keeps it.
+// windows, the pointer, the head-up display's glows and the particle lists.
+// Each block names the file that keeps it. Globals that only one topic's
+// files touch live in that topic's header: the player's gear layers
+// (gear_overlays.h), the paralysis warning (hud.h), the merchant and the
+// trade screen's images (merchant.h).
 //
 // Layer: the interface. It may include platform/, core/, rules/ and
 // interface/, never game/.

@@ -161,7 +161,7 @@ Menu_Outcome Run_Menu() {
 
         if (menu.Start_State == 2) {
             ambience.Pause();
-            Character_Editor(1);
+            Character_Editor(EDITOR_CREATION);
             menu.Restore();
             if (sys.Game_Prepared == 0) ambience.Resume();
         }

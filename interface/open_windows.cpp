@@ -1,11 +1,17 @@
 #include "interface/open_windows.h"
 
+#include <utility>
+
 #include "core/game_state.h"
 #include "core/globals.h"
+#include "interface/container_window.h"
 #include "interface/game_screen.h"
 #include "interface/globals.h"
+#include "interface/inventory_window.h"
+#include "interface/mixer_window.h"
+#include "interface/paperdoll_window.h"
 #include "interface/spell_selector.h"
-#include "interface/windows_pending.h"
+#include "interface/stats_window.h"
 
 bool Close_Open_Windows() {
     bool closed = false;
@@ -14,22 +20,39 @@ bool Close_Open_Windows() {
         close();
         closed = true;
     };
-    close_if_open(Open_Inventory != nullptr, Pending_Backpack_Close);
-    close_if_open(Open_Paperdoll != nullptr, Pending_Paperdoll_Close);
-    close_if_open(Open_Stats != nullptr, Pending_Stats_Close);
-    close_if_open(Open_Spell_Selector != nullptr, Pending_Spell_Selector_Close);
-    close_if_open(Open_Mixer != nullptr, Pending_Mixer_Close);
-    close_if_open(Open_Container != nullptr, Pending_Container_Close);
+    close_if_open(Open_Inventory != nullptr, TInventory::Close);
+    close_if_open(Open_Paperdoll != nullptr, TPaperdoll::Close);
+    close_if_open(Open_Stats != nullptr, TStats::Close);
+    close_if_open(Open_Spell_Selector != nullptr, TSpell_Selector::Close);
+    close_if_open(Open_Mixer != nullptr, TMixer::Close);
+    close_if_open(Open_Container != nullptr, TContainer::Close);
     return closed;
 }
 
 void Close_Container() {
-    if (Open_Container) Pending_Container_Close();
+    if (Open_Container) TContainer::Close();
 }
 
 bool Spell_Book_Dragged() { return Open_Spell_Selector && Open_Spell_Selector->Bite != 0; }
 
+bool Backpack_Corner(int& x, int& y) {
+    if (!Open_Inventory) return false;
+    x = Open_Inventory->x;
+    y = Open_Inventory->y;
+    return true;
+}
+
+namespace {
+std::function<void()> Frame_Presenter;
+}  // namespace
+
 void Present_Game_Frame() {
+    if (Frame_Presenter) {
+        Frame_Presenter();
+        return;
+    }
     Draw_Game_Screen();
     Sys->Xflip();
 }
+
+void Use_Game_Frame_Presenter(std::function<void()> presenter) { Frame_Presenter = std::move(presenter); }

@@ -1,6 +1,7 @@
 #pragma once
 // The world model's door to the screens: what the rules open, show or close
 // on the screen, defined in interface/.
+#include <functional>
 #include <string>
 
 #include "rules/entity.h"
@@ -20,9 +21,17 @@ void Close_Container();
 // Whether the spell book is open and being dragged by its handle (its Bite).
 bool Spell_Book_Dragged();
 
+// The top-left corner of the backpack window into x, y; false (x, y kept)
+// while it is closed.
+bool Backpack_Corner(int& x, int& y);
+
 // One frame of the game screen drawn (Draw_Game_Screen) and presented
 // (Sys->Xflip, which counts the frame tick). Needs Sys.
 void Present_Game_Frame();
+
+// Replaces what Present_Game_Frame does (nullptr: draw and present again);
+// measurements count the frames a rule shows without drawing them.
+void Use_Game_Frame_Presenter(std::function<void()> presenter);
 
 // ---- Modal screens a rule opens (each runs its own frame loop) --------------
 
@@ -46,8 +55,9 @@ void Converse(const TEntityPtr& person);
 // A narrative entry is shown once per game.
 void Show_Text_Entry(int n, int source, int style);
 
-// The trade window of a merchant by his key (a stand-in in
-// interface/windows_pending.cpp until the trade window is built).
+// The trade screen with the merchant of a key (one of the ten merchants'
+// lower-case keys; any other key opens and writes nothing); returns when
+// the player leaves it (interface/trade_window.h).
 void Trade_Window(const std::string& merchant);
 
 // Shows the image GFX_Path + name centred over the game screen, fading in,
@@ -59,4 +69,3 @@ void Show_Script_Image(const std::string& name);
 // 0.02 a drawn frame (interface/script_screens.cpp). exact: the veil ends
 // exactly at the target rather than at the first step past it.
 void Fade_Screen(float target, bool exact);
-

@@ -2,10 +2,11 @@
 
 #include "core/game_state.h"
 #include "core/globals.h"
+#include "core/item.h"
 #include "core/resources.h"
 #include "interface/globals.h"
-#include "interface/screen_fx_pending.h"
 #include "platform/draw.h"
+#include "rules/globals.h"
 #include "platform/input.h"
 #include "platform/random.h"
 
@@ -13,6 +14,14 @@ namespace {
 
 int R(int lo, int hi) { return plat::Visual_Random().Int(lo, hi); }
 float U(double lo, double hi) { return static_cast<float>(plat::Visual_Random().Real(lo, hi)); }
+
+// The Icon of place n of the map object in use (the open container), 0 when
+// the place is empty or there is no such place.
+int Target_Item_Icon(int n) {
+    if (!Target_Info || n < 0 || n >= static_cast<int>(Target_Info->Item.size())) return 0;
+    const auto& item = Target_Info->Item[static_cast<std::size_t>(n)];
+    return item && !item->Description.empty() ? item->Icon : 0;
+}
 
 TScreenFX& Add(float x, float y) {
     ScreenFX_List.emplace_back();
@@ -118,7 +127,7 @@ int TScreenFX::Create(int kind, int x, int y, int n) {
     }
     case 9: {
         // An empty place has no icon to fly.
-        const int icon = Pending_Target_Item_Icon(n);
+        const int icon = Target_Item_Icon(n);
         if (icon > 0) Start_Icon_Flight(x, y, icon);
         break;
     }

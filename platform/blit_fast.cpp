@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "platform/blit_rows.h"
@@ -240,6 +242,9 @@ void Blit_Scaled_Inside(const PixelRect& src, int x, int y, int w, int h) {
     Blit_Sampled(Op_Of(s, true), src, x_axis, y_axis, area.x0, area.y0, area);
 }
 
+// A turned picture is walked in fixed point, 16 bits of fraction.
+std::int64_t Fixed(double value) { return static_cast<std::int64_t>(std::floor(value * 65536.0)); }
+
 }  // namespace
 
 bool Can_Blit_Pixels() { return Straight_Copies_Allowed() && Screen().back_surface; }
@@ -308,6 +313,83 @@ void Plot_Pixels(const SDL_Point* points, int count) {
         const SDL_Point& p = points[i];
         if (p.x < view.x0 || p.x >= view.x1 || p.y < view.y0 || p.y >= view.y1) continue;
         Fill_Row(Back_Row(back, p.y) + p.x, 1, colour);
+    }
+}
+
+void Blit_Turned(const PixelRect& src, const SDL_FRect& to, const SDL_FPoint& centre, double degrees, bool mirror_x,
+                 bool mirror_y) {
+    SDL_Surface* back = Screen().back_surface.get();
+    const DrawState& s = State();
+    if (!back || s.clip_empty || src.w <= 0 || src.h <= 0) return;
+    constexpr float kFar = 1e9f;
+    if (!(std::fabs(to.x) < kFar && std::fabs(to.y) < kFar && to.w > 0 && to.h > 0 && to.w < kFar && to.h < kFar) ||
+        !std::isfinite(degrees))
+        return;
+
+    // Clockwise on the screen (y down) about the pivot.
+    const double turn = degrees * std::numbers::pi / 180.0;
+    const double c = std::cos(turn), n = std::sin(turn);
+    const double pivot_x = static_cast<double>(to.x) + centre.x, pivot_y = static_cast<double>(to.y) + centre.y;
+    // The rectangle's corners on the screen bound the pixels to look at.
+    double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+    for (const double lx : {0.0, static_cast<double>(to.w)}) {
+        for (const double ly : {0.0, static_cast<double>(to.h)}) {
+            const double dx = lx - centre.x, dy = ly - centre.y;
+            const double px = pivot_x + dx * c - dy * n, py = pivot_y + dx * n + dy * c;
+            left = std::min(left, px);
+            right = std::max(right, px);
+            top = std::min(top, py);
+            bottom = std::max(bottom, py);
+        }
+    }
+    const Area view = View_Of(back, s);
+    const Area area{std::max<long>(static_cast<long>(std::floor(left)), view.x0),
+                    std::max<long>(static_cast<long>(std::floor(top)), view.y0),
+                    std::min<long>(static_cast<long>(std::ceil(right)), view.x1),
+                    std::min<long>(static_cast<long>(std::ceil(bottom)), view.y1)};
+    if (area.Empty()) return;
+    Flush_Renderer();
+
+    // From a pixel centre back into the rectangle (turned the other way
+    // about the pivot), then into the picture: scaled, mirrored within the
+    // rectangle as the renderer mirrors before turning.
+    const double kx = src.w / static_cast<double>(to.w), ky = src.h / static_cast<double>(to.h);
+    const double sign_x = mirror_x ? -1 : 1, sign_y = mirror_y ? -1 : 1;
+    const auto picture_point = [&](double px, double py, double& u, double& v) {
+        const double dx = px - pivot_x, dy = py - pivot_y;
+        const double lx = centre.x + dx * c + dy * n, ly = centre.y - dx * n + dy * c;
+        u = (mirror_x ? to.w - lx : lx) * kx;
+        v = (mirror_y ? to.h - ly : ly) * ky;
+    };
+    const std::int64_t du = Fixed(c * kx * sign_x), dv = Fixed(-n * ky * sign_y);
+    const std::uint64_t w_fixed = static_cast<std::uint64_t>(src.w) << 16;
+    const std::uint64_t h_fixed = static_cast<std::uint64_t>(src.h) << 16;
+    const RowOp op = Op_Of(s, false);
+    const bool trim = Zero_Is_Nothing(op.kind);
+    const long count = area.x1 - area.x0;
+    static std::vector<u32> samples;
+    samples.resize(static_cast<std::size_t>(count));
+    for (long row = area.y0; row < area.y1; ++row) {
+        double u = 0, v = 0;
+        picture_point(static_cast<double>(area.x0) + 0.5, static_cast<double>(row) + 0.5, u, v);
+        const std::int64_t u0 = Fixed(u), v0 = Fixed(v);
+        const auto on_picture = [&](long i) {
+            return static_cast<std::uint64_t>(u0 + du * i) < w_fixed && static_cast<std::uint64_t>(v0 + dv * i) < h_fixed;
+        };
+        // Along the row the walk is linear, so the pixels on the picture
+        // are one run: find its ends, then sample without further tests.
+        long b = 0, e = count;
+        while (b < e && !on_picture(b)) ++b;
+        while (e > b && !on_picture(e - 1)) --e;
+        if (b == e) continue;
+        std::int64_t uf = u0 + du * b, vf = v0 + dv * b;
+        for (long i = b; i < e; ++i, uf += du, vf += dv)
+            samples[static_cast<std::size_t>(i)] = src.pixels[(vf >> 16) * src.pitch + (uf >> 16)];
+        if (trim) {
+            while (b < e && samples[static_cast<std::size_t>(b)] == 0) ++b;
+            while (e > b && samples[static_cast<std::size_t>(e - 1)] == 0) --e;
+        }
+        if (b < e) Run_Row(op, Back_Row(back, row) + area.x0 + b, samples.data() + b, static_cast<int>(e - b));
     }
 }
 

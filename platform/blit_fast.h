@@ -1,10 +1,11 @@
 #pragma once
 // Inside the drawing layer only: drawing straight into the back buffer.
-// Pictures unscaled, scaled or mirrored (not turned), rectangles and
-// points go through these loops rather than SDL's software renderer,
-// whose generic paths are slow; they do its arithmetic (as it runs on
-// x86-64) and place and sample pictures as it does, so they give the same
-// pixels several times faster. Turned pictures are left to the renderer.
+// Pictures, rectangles and points go through these loops rather than SDL's
+// software renderer, whose generic paths are slow; they do its arithmetic
+// (as it runs on x86-64) and place and sample pictures as it does, so they
+// give the same pixels several times faster. Turned pictures land where
+// the renderer puts them and blend as it does, but each pixel takes the
+// picture's pixel under its centre, so their outline may differ by a pixel.
 #include <SDL.h>
 
 #include <cstdint>
@@ -64,6 +65,14 @@ void Blit_Pixels(const PixelRect& src, int x, int y);
 // renderer would be given, and mirrored across or down; clipped, tinted
 // and blended as Blit_Pixels. Only when Can_Blit_Pixels().
 void Blit_Scaled(const PixelRect& src, const SDL_FRect& to, bool mirror_x, bool mirror_y);
+
+// The pixels scaled to fill `to` (mirrored within it across or down), then
+// turned clockwise by `degrees` about `centre`, counted from to's corner:
+// the arguments SDL's renderer takes for a turned copy. Each back-buffer
+// pixel whose centre falls on the picture takes the picture's pixel under
+// it, tinted and blended as Blit_Pixels. Only when Can_Blit_Pixels().
+void Blit_Turned(const PixelRect& src, const SDL_FRect& to, const SDL_FPoint& centre, double degrees, bool mirror_x,
+                 bool mirror_y);
 
 // The rectangle, cut to the viewport, in the drawing colour, alpha and
 // blend, as SDL's renderer fills it. Only when Can_Blit_Pixels().

@@ -156,15 +156,16 @@ Placement Place(const SDL_Rect& src, float x, float y, float ox, float oy, bool 
     return p;
 }
 
-// Draws the pixels as placed: straight into the back buffer unless turned
-// or the straight copies are off. `texture(src)`, called only when the
+// Draws the pixels as placed: straight into the back buffer unless the
+// straight copies are off. `texture(src)`, called only when the
 // renderer draws, gives the texture holding the same pixels and sets their
 // rectangle in it.
 template <typename Texture>
 void Draw_Placed(const Placement& p, const detail::PixelRect& pixels, Texture texture) {
     if (p.empty) return;
-    if (!p.turned && detail::Can_Blit_Pixels()) {
-        if (p.unscaled) detail::Blit_Pixels(pixels, p.corner.x, p.corner.y);
+    if (detail::Can_Blit_Pixels()) {
+        if (p.turned) detail::Blit_Turned(pixels, p.to, p.centre, State().rotation, p.mirror_x, p.mirror_y);
+        else if (p.unscaled) detail::Blit_Pixels(pixels, p.corner.x, p.corner.y);
         else detail::Blit_Scaled(pixels, p.to, p.mirror_x, p.mirror_y);
         return;
     }

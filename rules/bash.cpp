@@ -2,7 +2,7 @@
 // ammunition and thrown weapons (Use_Up_Item).
 #include <string>
 
-#include "core/day_cycle_pending.h"
+#include "rules/hazards.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -22,11 +22,6 @@
 
 namespace {
 
-// Damage kinds of Damage_Object.
-constexpr int OBJECT_DAMAGE_HEAVY = 1;   // cleaving or bludgeoning, or a trained fist
-constexpr int OBJECT_DAMAGE_WEAPON = 2;  // any other weapon
-constexpr int OBJECT_DAMAGE_OIL = 4;
-constexpr int OBJECT_DAMAGE_BARE = 5;    // an untrained fist
 
 constexpr int SKILL_UNARMED = 18;
 constexpr int SKILL_BLUDGEONING = 19;
@@ -39,7 +34,7 @@ int Object_Damage_Kind(const TEntity& player, const TItem& weapon, bool armed) {
     if (!armed) return player.NET_SKILL[SKILL_UNARMED] > 0 ? OBJECT_DAMAGE_HEAVY : OBJECT_DAMAGE_BARE;
     const std::string& name = weapon.Description;
     if (name == Item_Name::Demon_Oil_1 || name == Item_Name::Demon_Oil_2 || name == Item_Name::Demon_Oil_3)
-        return OBJECT_DAMAGE_OIL;
+        return OBJECT_DAMAGE_BLAST;
     if (weapon.Skill_Req == SKILL_CLEAVING || weapon.Skill_Req == SKILL_BLUDGEONING) return OBJECT_DAMAGE_HEAVY;
     return OBJECT_DAMAGE_WEAPON;
 }

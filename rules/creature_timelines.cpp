@@ -16,6 +16,7 @@
 #include "rules/combat.h"
 #include "rules/projectiles.h"
 #include "rules/globals.h"
+#include "rules/map_objects.h"
 #include "rules/timeline_parts.h"
 #include "rules/world_pending.h"
 

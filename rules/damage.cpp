@@ -4,7 +4,8 @@
 // portcullis.
 #include <string>
 
-#include "core/day_cycle_pending.h"
+#include "rules/hazards.h"
+#include "rules/map_objects.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/game_state_access.h"
@@ -28,10 +29,6 @@ constexpr int DAMAGE_COLD = 2;
 constexpr int DAMAGE_ENERGY = 3;
 constexpr int DAMAGE_MAGIC = 4;
 constexpr int DAMAGE_POISON = 5;
-
-// Map_Object_Action codes: the blood and the remains left on a tile.
-constexpr int MAP_ACTION_BLOOD = 3;
-constexpr int MAP_ACTION_REMAINS = 4;
 
 constexpr int EFFECT_FEAR = 19;
 constexpr int FLAG_CREATURE = 4;
@@ -84,7 +81,7 @@ void Start_Flinch(TEntity& who) {
 void Player_Trauma(TEntity& player, int type) {
     if (type != DAMAGE_POISON) {
         Spawn_Effect("Blood", player.Tile, 0);
-        Map_Object_Action(MAP_ACTION_BLOOD, player.Tile, nullptr);
+        Map_Object_Action(MAP_BLOOD, player.Tile, nullptr);
         if (player.Current_HP < 1) {
             player.Action = ACTION_NONE;
             if (player.Current_HP < -5) Spawn_Effect("Gibs", player.Tile, 0);
@@ -116,7 +113,7 @@ void Creature_Trauma(TEntity& who, int type, int by_player) {
     }
     if (type != DAMAGE_POISON) {
         Spawn_Effect("Blood", who.Tile, blood);
-        if (blood == 0) Map_Object_Action(MAP_ACTION_BLOOD, who.Tile, nullptr);
+        if (blood == 0) Map_Object_Action(MAP_BLOOD, who.Tile, nullptr);
     }
     if (who.Current_HP < 1) {
         Play_Sound_At(who.SND_DIE, who.Tile);
@@ -242,7 +239,7 @@ int TEntity::Death() {
     const TEntityPtr self = weak_from_this().lock();
     Mobility = 0;
     Action = ACTION_NONE;
-    if (ID != 5) Map_Object_Action(MAP_ACTION_REMAINS, Tile, nullptr);
+    if (ID != 5) Map_Object_Action(MAP_STAIN, Tile, nullptr);
     Leave_Tile(*this);
 
     if (!Script.empty())

@@ -11,7 +11,7 @@
 #include "platform/random.h"
 #include "rules/entity.h"
 #include "rules/globals.h"
-#include "rules/rules_pending.h"
+#include "rules/spells.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ int TEntity::Apply_Effect(int n, int level) {
                   "SFX_Ping");
             // The wave is as wide as the spell cast; outside a cast (a
             // script, an item) the level given stands for it.
-            int wave = Active_Spell_Level();
+            int wave = Active_Spell ? Active_Spell->Level : 0;
             if (wave == 0) wave = std::clamp(level, 1, 6);
             Spawn_Effect("Sonic", Player_Tile(), wave);
             Update_Stats();

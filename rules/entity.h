@@ -19,8 +19,12 @@
 //   condition.cpp          healing, mana, the heartbeat, gold
 //   light.cpp              the carried light, the torch
 //   effects.h/.cpp         effect numbers; beginning and ending effects
+//   movement.cpp           the neighbour table, the start of a step, the
+//                          creatures' step choices
+//   entity_senses.cpp      turning, target choice, the player's look around
+//                          and hiding, the ability scores
+//   creature_turn.h/.cpp   the world phase: every creature's turn
 //   ailments.cpp           catching and curing diseases, the curse, poison
-//   entity_pending.cpp     operations whose rules other topics fill in
 #include <array>
 #include <memory>
 #include <string>
@@ -222,15 +226,28 @@ public:
     int CanHearPlayer = 0;
 
     // ---- Operations, in the class's slot order. Each returns 0 unless said.
-    // Movement and senses.
+    // Movement and senses (rules/movement.cpp, rules/entity_senses.cpp).
+    // Clear_To_Walk starts a step toward AreaTile[direction]: facing,
+    // RevDir, ToX/ToY, the destination reserved (flag bit 7), Action 2 and
+    // the step's sound or splash. The step choices (Move_From_Fire here,
+    // FindPath, MoveRandom, MoveAway, MoveTowards below) do nothing for a
+    // dying actor or a figure of 14 frames or fewer, and but for FindPath
+    // hold an actor under effect 5 in Action 9 instead of stepping.
+    // Move_From_Fire: ahead when free, else ten random tries.
     virtual int Move_From_Fire();
     virtual int Clear_To_Walk(int direction);
     // The player catches disease n (0 one by his level, 7 the curse) unless
     // he resists; any other actor only shows the smoke.
     virtual int Catch_Disease(int n);
+    // Sets Attk_Entity (and Attk_Range) to the player when a hostile actor
+    // sees him in front of it or hears him, then to any nearer actor in sight
+    // within 500 pixels that its alignment and kin allow.
     virtual int Find_Target();
     virtual int Face(int tile);
     virtual int UpdateZones();
+    // The player's look around: a trap underfoot goes off, script tiles
+    // run, neighbouring traps may be spotted (Ability_Spot). Stops once a
+    // script changed the map.
     virtual int AreaCheck();
     // Light. Adjust_Light sets LightR/G/B and Light_Falloff from the lit
     // sources of Light. TorchOn and TorchOff light and put out the torch
@@ -281,7 +298,12 @@ public:
     virtual int Trauma(int damage, int type, int by_player);
     virtual int Death();
     virtual int Crushed();
-    // Step choices.
+    // Step choices. FindPath: the greedy step toward a tile, leaning away
+    // from where the actor came from, opening the closed doors around when
+    // it opens doors. MoveTowards: straight on, else the nearest neighbour
+    // not behind. MoveAway: straight away (never within 5 tiles of the
+    // map's edge), else the farthest neighbour. MoveRandom: ten random tries.
+    // Check_HideInShadow sets FLAG_HIDDEN (and Lum) from the light and cover.
     virtual int FindPath(int tile);
     virtual int MoveRandom();
     virtual int MoveAway(int tile);

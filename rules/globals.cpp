@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/tinfo.h"
+#include "rules/spells.h"
 
 TEntityPtr Player;
 std::list<TEntityPtr> Entity_List;
@@ -13,3 +14,6 @@ void For_Each_Entity(const std::function<void(const TEntityPtr&)>& fn) {
     const std::vector<TEntityPtr> snapshot(Entity_List.begin(), Entity_List.end());
     for (const TEntityPtr& actor : snapshot) fn(actor);
 }
+std::array<std::shared_ptr<TSpell>, Spell_Table_Places> Spell_Table{};
+int Spell_Count = 0;
+std::shared_ptr<TSpell> Active_Spell;

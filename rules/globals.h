@@ -32,6 +32,7 @@
 
 #include "rules/entity.h"
 
+class TSpell;
 class TTInfo;
 
 // The player; empty between games.
@@ -41,8 +42,9 @@ extern TEntityPtr Player;
 // Never holds an empty reference: walks use each element without a check.
 extern std::list<TEntityPtr> Entity_List;
 
-// The map object in use: the one being bashed, opened in the container
-// window or worked on; empty when none. A map change forgets it.
+// The map object in use: the one being bashed, the container open in its
+// window, the object being worked on; empty when none. A map change
+// forgets it, and so does the container window's closing.
 extern std::shared_ptr<TTInfo> Target_Info;
 
 // Calls fn once for every actor in Entity_List as the list stood when the
@@ -55,3 +57,11 @@ void For_Each_Entity(const std::function<void(const TEntityPtr&)>& fn);
 // at which the blow landed. The game screen shakes it; the action timelines
 // stop the shake once more than two ticks have passed.
 extern std::array<int, 2> Shake_Tile;
+
+// The spell table: element 0 blank, the spells 1 to Spell_Count in the order
+// of the linked spell data (rules/spells.h); filled once at start-up.
+constexpr int Spell_Table_Places = 40;
+extern std::array<std::shared_ptr<TSpell>, Spell_Table_Places> Spell_Table;
+extern int Spell_Count;
+// The working copy of the cast under way; empty at rest.
+extern std::shared_ptr<TSpell> Active_Spell;

@@ -20,6 +20,8 @@
 #include "rules/combat.h"
 #include "rules/projectiles.h"
 #include "rules/globals.h"
+#include "rules/hazards.h"
+#include "rules/spells.h"
 #include "rules/timeline_parts.h"
 #include "rules/world_pending.h"
 

@@ -31,7 +31,6 @@
 //                                  learning spells and skill books
 //   script_items.cpp               giving, dropping, taking and changing items
 //   quests.h / quests.cpp          Quest_Add and Quest_Complete
-//   script_pending.h / .cpp        what keywords call in topics not built yet
 #include <string>
 #include <string_view>
 #include <vector>

@@ -15,7 +15,6 @@
 #include "platform/random.h"
 #include "rules/globals.h"
 #include "rules/script_keywords.h"
-#include "rules/script_pending.h"
 #include "rules/script_run.h"
 #include "rules/script_support.h"
 #include "rules/world_pending.h"

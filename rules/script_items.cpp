@@ -6,7 +6,6 @@
 #include "core/globals.h"
 #include "core/inventory.h"
 #include "core/item.h"
-#include "core/level_pending.h"
 #include "core/message_log.h"
 #include "interface/gear_overlays.h"
 #include "rules/globals.h"
@@ -65,7 +64,7 @@ void Kw_Convert(TScript_Run& run) {
     const std::string name = run.Text();
     std::shared_ptr<TItem>* slot = Script_Slot(run);
     if (!slot) return;
-    if (TItemPtr item = Pending_Forge_Item(name)) *slot = std::move(item);
+    if (TItemPtr item = TItem::Forge_Item(name, 0)) *slot = std::move(item);
 }
 
 void Kw_Rename_Item(TScript_Run& run) {
@@ -95,7 +94,7 @@ void Kw_To_Flask(TScript_Run& run) {
     if (!slot || !*slot) return;
     const std::string flask = "Fiole vide ";
     if (--(*slot)->Quantity < 1) {
-        *slot = Pending_Forge_Item(flask);
+        *slot = TItem::Forge_Item(flask, 0);
         if (!*slot) *slot = Blank_Item();
         return;
     }

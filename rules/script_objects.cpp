@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "core/day_cycle_pending.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/inventory.h"
@@ -14,8 +13,8 @@
 #include "core/tile.h"
 #include "core/tinfo.h"
 #include "rules/globals.h"
+#include "rules/map_objects.h"
 #include "rules/script_keywords.h"
-#include "rules/script_pending.h"
 #include "rules/script_run.h"
 #include "rules/script_support.h"
 #include "rules/world_pending.h"

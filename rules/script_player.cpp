@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/day_cycle_pending.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/message_log.h"
@@ -16,9 +15,10 @@
 #include "interface/globals.h"
 #include "interface/open_windows.h"
 #include "rules/globals.h"
+#include "rules/map_objects.h"
 #include "rules/script_keywords.h"
-#include "rules/script_pending.h"
 #include "rules/script_run.h"
+#include "rules/spells.h"
 
 namespace {
 
@@ -129,7 +129,8 @@ void Kw_Full_Restore(TScript_Run&) {
 void Kw_Spell(TScript_Run& run) {
     const std::string name = run.Text();
     const int level = run.Number();
-    Pending_Cast_Spell(name, level);
+    Active_Spell = TSpell::Fetch_Spell(name, level);
+    Cast_Spell(0);
 }
 
 void Kw_Delay(TScript_Run& run) {

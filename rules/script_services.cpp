@@ -24,9 +24,9 @@
 #include "platform/audio.h"
 #include "rules/globals.h"
 #include "rules/script_keywords.h"
-#include "rules/script_pending.h"
 #include "rules/script_run.h"
 #include "rules/script_support.h"
+#include "rules/spells.h"
 
 namespace {
 
@@ -167,21 +167,29 @@ void Kw_Learn(TScript_Run& run) {
     if (!Player || run.Slot < 0 || run.Slot >= Inventory_Size) return;
     const std::shared_ptr<TItem>& scroll = Inventory[static_cast<std::size_t>(run.Slot)];
     const std::string spell = scroll && scroll->Description.size() > 10 ? scroll->Description.substr(10) : "";
-    TSpell_Facts facts;
-    if (!Pending_Spell_Facts(spell, facts)) {
+    // The scroll's spell in the table, by its exact name.
+    int index = 0;
+    for (int i = 1; i <= Spell_Count && i < Spell_Table_Places; ++i)
+        if (Spell_Table[static_cast<std::size_t>(i)] && Spell_Table[static_cast<std::size_t>(i)]->Name == spell) {
+            index = i;
+            break;
+        }
+    if (index == 0) {
         run.Stop();
         return;
     }
+    const TSpell& facts = *Spell_Table[static_cast<std::size_t>(index)];
+    const int skill_needed = facts.Skill_Req(1);
     TEntity& p = *Player;
-    if (p.Spell[static_cast<std::size_t>(facts.Index)] == 1) {
+    if (p.Spell[static_cast<std::size_t>(index)] == 1) {
         Add_Message("Vous connaissez déjà ce sort.            ", LOG_YELLOW);
         run.Stop();
         return;
     }
     const bool divine = facts.Realm == 1;
     bool failed = false;
-    if (p.NET_SKILL[divine ? 2 : 3] < facts.Skill_Needed) {
-        Add_Message((divine ? "Cette incantation dépasse votre compétence. Votre Divination minimum doit être de niveau " : "Cette incantation dépasse votre compétence. Votre Élémentaire doit être au moins de niveau ") + std::to_string(facts.Skill_Needed) + " pour que vous compreniez ce sort.",
+    if (p.NET_SKILL[divine ? 2 : 3] < skill_needed) {
+        Add_Message((divine ? "Cette incantation dépasse votre compétence. Votre Divination minimum doit être de niveau " : "Cette incantation dépasse votre compétence. Votre Élémentaire doit être au moins de niveau ") + std::to_string(skill_needed) + " pour que vous compreniez ce sort.",
                     LOG_YELLOW);
         failed = true;
     }
@@ -198,7 +206,7 @@ void Kw_Learn(TScript_Run& run) {
         run.Stop();
         return;
     }
-    p.Spell[static_cast<std::size_t>(facts.Index)] = 1;
+    p.Spell[static_cast<std::size_t>(index)] = 1;
     Play_Sound("SFX_Chimes");
     if (Pointer) TScreenFX::Create(kLearnBurst, Pointer->X, Pointer->Y, 0);
     Add_Message("Vous avez appris le sort '" + spell + "'", LOG_WHITE);

@@ -3,7 +3,6 @@
 #include "core/globals.h"
 #include "core/inventory.h"
 #include "core/item.h"
-#include "core/level_pending.h"
 #include "core/message_log.h"
 #include "core/sound_engine.h"
 #include "core/tile.h"
@@ -66,7 +65,7 @@ void Drop_Item_Near(int tile, const std::string& name) {
 }
 
 int Put_In_Backpack(const std::string& name) {
-    const TItemPtr item = Pending_Forge_Item(name);
+    const TItemPtr item = TItem::Forge_Item(name, 0);
     if (!item) return -1;
     for (int slot = 1; slot <= kBackpackLast; ++slot) {
         std::shared_ptr<TItem>& place = Inventory[static_cast<std::size_t>(slot)];

@@ -195,7 +195,7 @@ TEST_F(AttackStart, BashingTheObjectUnderThePointer) {
     Open_Container = std::make_shared<TContainer>();
     Hover_Tile = kEast;
     player_->Bash_INIT();
-    EXPECT_TRUE(Called("TContainer::Close"));
+    EXPECT_FALSE(Open_Container);  // the open container window closes
     EXPECT_EQ(Target_Info, chest);
     EXPECT_EQ(player_->Attk_Tile, kEast);
     EXPECT_EQ(player_->Bash_Mode, 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat_fixture.h"
+#include "core/game_state_access.h"
 #include "core/tinfo.h"
 #include "rules/combat.h"
 
@@ -65,19 +66,21 @@ TEST_F(Bash, TheBlowsDamageKindByWeapon) {
         int unarmed;
         int kind;
         int bonus;
+        int wear;  // the condition a blow of 3 (+ bonus) takes off a barrel (x 2.5)
     };
     const Case cases[] = {
-        {"Épée courte", 23, 0, 2, 0},
-        {"Hache en fer", 21, 0, 1, 0},
-        {"Gourdin", 19, 0, 1, 1},
-        {"", 0, 5, 1, 0},   // a trained fist
-        {"", 0, 0, 5, 0},   // an untrained one
-        {"Démon Oil II", 24, 0, 4, 0},
-        {"Lance", 24, 0, 2, 0},
+        {"Épée courte", 23, 0, 2, 0, 3},  // x 0.5
+        {"Hache en fer", 21, 0, 1, 0, 7},
+        {"Gourdin", 19, 0, 1, 1, 10},
+        {"", 0, 5, 1, 0, 7},   // a trained fist
+        {"", 0, 0, 5, 0, 5},   // an untrained one, x 0.75
+        {"Démon Oil II", 24, 0, 4, 0, 15},  // x 2
+        {"Lance", 24, 0, 2, 0, 3},
     };
+    Cell(kDoor).Obj = 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.weapon);
-        Pending_Calls().clear();
+        door_->Condition = 100;
         Wield(SLOT_WEAPON, c.weapon, c.skill_req, 5);
         player_->NET_SKILL[18] = c.unarmed;
         player_->Bonus_Damage = c.bonus;
@@ -87,8 +90,7 @@ TEST_F(Bash, TheBlowsDamageKindByWeapon) {
         Plan(plan);
         Bash_Object();
         EXPECT_EQ(Planned_Left(), 0u);
-        EXPECT_TRUE(Called("Damage_Object " + std::to_string(kDoor) + " " + std::to_string(3 + c.bonus) + " " +
-                           std::to_string(c.kind)));
+        EXPECT_EQ(door_->Condition, 100 - c.wear);
     }
 }
 
@@ -114,16 +116,14 @@ TEST_F(Bash, ThrownWeaponsAndArrowsAreSpentOnTheBlow) {
 }
 
 TEST_F(Bash, AScriptedObjectRunsItsScriptFirst) {
-    // Its trap keyword reaches a stand-in that records the call.
-    door_->Script = "trap 1";
+    door_->Script = "quest 5 9";
     for (int obj : {18, 19, 22, 23}) {
-        Pending_Calls().clear();
+        Set_Quest_State(5, 0);
         Cell(kDoor).Obj = obj;
         Wield(SLOT_WEAPON, "Gourdin", 19);
         Bash_Object();
         const bool scripted = obj >= 19 && obj <= 22;
-        ASSERT_FALSE(Pending_Calls().empty());
-        EXPECT_EQ(Pending_Calls().front() == "Trigger_Trap", scripted) << obj;
+        EXPECT_EQ(Get_Quest_State(5) == 9, scripted) << obj;
     }
 }
 

@@ -15,8 +15,11 @@
 #include "core/tables.h"
 #include "game/clicks.h"
 #include "interface/gear_overlays.h"
+#include "interface/globals.h"
+#include "interface/mixer_window.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
+#include "rules/spells.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ protected:
         Pointer->Focus = FOCUS_MAP;
     }
     void TearDown() override {
+        Open_Mixer.reset();
         plat::Set_Input_Script_End_Hook({});
         plat::Clear_Input_Script();
         plat::Flush_Keys();
@@ -136,9 +140,14 @@ TEST_F(Clicks, ALeftClickAttacksTheHostileAndTalksToTheFriendly) {
 TEST_F(Clicks, AnObjectIsUsedAndShiftAttacksAnyoneOrBashes) {
     auto friend_ = Creature(kPlayerTile + 1, 55, "Ysolde");
     friend_->Alignment = 1;
+    auto sign = std::make_shared<TTInfo>();
+    sign->Tile = kPlayerTile - 1;
+    sign->Description = "Au gué";
+    TInfo_List.push_back(sign);
     Hover_Tile = kPlayerTile - 1;
     Left_On_Map();
-    EXPECT_EQ(Pending_Calls(), std::vector<std::string>{"Use_Map_Object " + std::to_string(kPlayerTile - 1)});
+    EXPECT_TRUE(Logged(">>> Au gué"));  // the object is used: read
+    EXPECT_EQ(Target_Info, sign);
 
     // Left Shift: the friend is attacked; with nobody under the pointer the
     // object is bashed (and not used).
@@ -376,33 +385,43 @@ TEST_F(Clicks, TheRightButtonCastsUsesMixesOrTakes) {
         std::vector<std::string> calls;
         int held;  // quantity on the pointer, 0 none
         int left;  // in the slot, -1 emptied
+        bool equipment_window = false;
+        bool mixer = false;
+        bool healed = false;  // the potion's script ran
     };
     auto potion = Item("Potion de Soin I", IC_POTION, 3);
     potion->Script = "heal 15 0";
     const Case cases[] = {
-        {"a potion is used", potion, "", {"Use_Item 86"}, 0, 3},
-        {"the readied spell first", potion, "Lore", {"TSpell::New_Spell Lore 2 86", "Use_Item 86"}, 0, 3},
+        {"a potion is drunk", potion, "", {}, 0, 3, false, false, true},
+        {"a known item is drunk, not identified", potion, "Lore", {}, 0, 3, false, false, true},
         {"a reagent opens the mixer and one goes to the hand", Item("Belladone", IC_REAGENT, 4), "",
-         {"TMixer::Create"}, 1, 3},
-        {"the last reactant goes whole", Item("Soufre", IC_REACTANT, 1), "", {"TMixer::Create"}, 1, -1},
+         {}, 1, 3, false, true},
+        {"the last reactant goes whole", Item("Soufre", IC_REACTANT, 1), "", {}, 1, -1, false, true},
         {"an empty vial gives one", Item("Fiole vide ", IC_MISC, 5), "", {}, 1, 4},
         {"a piece of gear shows the equipment window", Item("Casque en fer", IC_HELM), "",
-         {"TPaperdoll::Create 15 20"}, 1, -1},
+         {}, 1, -1, true},
         {"a stack of food goes whole", Item("Pomme", IC_FOOD, 6), "", {}, 6, -1},
         {"an empty slot", std::make_shared<TItem>(), "", {}, 0, -1},
     };
+    Read_Spell_Table();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Pending_Calls().clear();
         Held_Item.reset();
+        Open_Paperdoll.reset();
+        Open_Mixer.reset();
         Put(86, c.item);
         Player->Readied_Spell[0] = c.spell;
         Player->Readied_Spell_Level[0] = 2;
         Sys->SelectQuickSpell = 0;
+        Player->Current_HP = 1;
         Pointer->Focus = 86;
         Click(86, 0, 1);
         EXPECT_EQ(Pending_Calls(), c.calls);
+        EXPECT_EQ(Player->Current_HP > 1, c.healed);
         EXPECT_EQ(Held_Item ? Held_Item->Quantity : 0, c.held);
+        EXPECT_EQ(Open_Paperdoll != nullptr, c.equipment_window);
+        EXPECT_EQ(Open_Mixer != nullptr, c.mixer);
         if (c.left < 0) {
             EXPECT_TRUE(Slot_Is_Empty(86));
         } else {

@@ -113,6 +113,7 @@ TEST_F(Damage, FireBleedsWithoutFlinchPoisonNeitherBleedsNorFlinches) {
         FX_List.clear();
         Sound_Cache.clear();
         Pending_Calls().clear();
+        Cell(kRatTile).Base_Decal = Cell(kPlayerTile).Base_Decal = 0;
         auto rat = Creature(kRatTile);
         if (c.type == 1 || c.type == 2) Plan({{1, 100, 100}});
         rat->Trauma(2, c.type, 0);
@@ -123,7 +124,7 @@ TEST_F(Damage, FireBleedsWithoutFlinchPoisonNeitherBleedsNorFlinches) {
             EXPECT_EQ(rat->Hit_RecoveryTime, 10);
         }
         EXPECT_EQ(Blood_On(kRatTile), c.blood ? 'r' : 0);
-        EXPECT_EQ(Called("Map_Object_Action 3 " + Tile_Text(kRatTile) + " none"), c.blood);
+        EXPECT_EQ((Cell(kRatTile).Base_Decal == 13), c.blood);
     }
 }
 
@@ -146,11 +147,12 @@ TEST_F(Damage, BloodByKindAndNoRemainsDecalForGreenOrGreyBlood) {
         Entity_List.clear();
         FX_List.clear();
         Pending_Calls().clear();
+        Cell(kRatTile).Base_Decal = Cell(kPlayerTile).Base_Decal = 0;
         auto rat = Creature(kRatTile, c.id);
         rat->Current_HP = rat->MAX_HP = 100;  // far from fleeing
         rat->Trauma(2, 0, 0);
         EXPECT_EQ(Blood_On(kRatTile), c.blood);
-        EXPECT_EQ(Called("Map_Object_Action 3 " + Tile_Text(kRatTile) + " none"), c.decal);
+        EXPECT_EQ((Cell(kRatTile).Base_Decal == 13), c.decal);
     }
 }
 
@@ -242,6 +244,7 @@ TEST_F(Damage, ThePlayerBleedsFlinchesAndBurstsBelowMinusFive) {
         FX_List.clear();
         Sound_Cache.clear();
         Pending_Calls().clear();
+        Cell(kRatTile).Base_Decal = Cell(kPlayerTile).Base_Decal = 0;
         player_->heartbeat = 0;
         player_->Current_HP = c.hp;
         player_->Action = ACTION_IDLE;
@@ -250,7 +253,7 @@ TEST_F(Damage, ThePlayerBleedsFlinchesAndBurstsBelowMinusFive) {
         EXPECT_EQ(Effects_With(kPlayerTile, 3) > 0, c.gibs);
         EXPECT_EQ(Sounded("SFX_Hurt1") || Sounded("SFX_Hurt2"), c.hurt_sound);
         EXPECT_EQ(Blood_On(kPlayerTile) != 0, c.type != 5);
-        EXPECT_EQ(Called("Map_Object_Action 3 " + Tile_Text(kPlayerTile) + " none"), c.type != 5);
+        EXPECT_EQ((Cell(kPlayerTile).Base_Decal == 13), c.type != 5);
         EXPECT_EQ(player_->heartbeat, 1);
     }
 }
@@ -279,6 +282,8 @@ TEST_F(Damage, DeathDropsByKindOrRunsTheDeathScript) {
         Entity_List.clear();
         TInfo_List.clear();
         Set_Quest_State(3, 0);
+        Pending_Calls().clear();
+        Cell(kRatTile).Base_Decal = Cell(kPlayerTile).Base_Decal = 0;
         auto rat = Creature(kRatTile, c.id);
         rat->Script = c.script;
         rat->Action = ACTION_DYING;
@@ -304,6 +309,7 @@ TEST_F(Damage, DeathLeavesRemainsExceptKindFiveAndFreesAStepsReservation) {
         SCOPED_TRACE(id);
         Entity_List.clear();
         Pending_Calls().clear();
+        Cell(kRatTile).Base_Decal = Cell(kPlayerTile).Base_Decal = 0;
         auto rat = Creature(kRatTile, id);
         rat->Travel_Dir = 3;
         rat->AreaTile[3] = kRatTile + 1;
@@ -311,7 +317,7 @@ TEST_F(Damage, DeathLeavesRemainsExceptKindFiveAndFreesAStepsReservation) {
         rat->Attk_Entity = player_;
         TEntityPtr held = rat;
         held->Death();
-        EXPECT_EQ(Called("Map_Object_Action 4 " + Tile_Text(kRatTile) + " none"), id != 5);
+        EXPECT_EQ((Cell(kRatTile).Base_Decal == 19), id != 5);
         EXPECT_EQ(Bit_Test(Cell(kRatTile + 1).Flag, 7), 0);
         EXPECT_FALSE(rat->Attk_Entity);
     }
@@ -321,23 +327,29 @@ TEST_F(Damage, SpecialDeathsAtTheTileTheCreatureDiedOn) {
     struct Case {
         int id;
         int quest_60;
-        std::string call;
+        std::string call;   // a stand-in's call, "" none
+        std::string sound;  // what the burst sounds like, "" none
     };
-    const std::string t = Tile_Text(kRatTile);
     const Case cases[] = {
-        {19, 0, "Explosion " + t + " 60"},
-        {7, 0, "Acid_Splash " + t},
-        {23, 16, "Special_Event 11"},
+        {19, 0, "", "Fire_Burst"},  // it explodes
+        {7, 0, "", "SFX_Poison"},   // it splashes acid
+        {23, 16, "Special_Event 11", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         Entity_List.clear();
+        Sound_Cache.clear();
         Pending_Calls().clear();
         Set_Quest_State(60, c.quest_60);
         auto rat = Creature(kRatTile, c.id);
         TEntityPtr held = rat;
         held->Death();
-        EXPECT_TRUE(Called(c.call));
+        if (!c.call.empty()) {
+            EXPECT_TRUE(Called(c.call));
+        }
+        if (!c.sound.empty()) {
+            EXPECT_TRUE(Sounded(c.sound));
+        }
     }
     // A guard dying while the quest stands elsewhere starts nothing.
     Pending_Calls().clear();
@@ -370,6 +382,7 @@ TEST_F(Damage, CrushedDiesAtOnceWithoutRemainsOrDrop) {
         Entity_List.clear();
         Message_List.clear();
         Pending_Calls().clear();
+        Cell(kRatTile).Base_Decal = Cell(kPlayerTile).Base_Decal = 0;
         FX_List.clear();
         player_->experience = 0;
         auto rat = Creature(kRatTile, c.id);

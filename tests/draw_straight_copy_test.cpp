@@ -3,7 +3,9 @@
 // fills it itself. Either way must give the same pixels: every blend with
 // and without tint and alpha, over a back buffer of mixed colours and
 // alphas, at the viewport's and the screen's edges, unscaled, scaled and
-// mirrored, for parts of frames and for text.
+// mirrored, for parts of frames and for text. Turned pictures go straight
+// in too, landing where the renderer puts them but for their outline.
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -230,6 +232,62 @@ TEST_F(StraightCopyTest, GiveTheRenderersPixelsScaledAndMirrored) {
             return grab;
         };
         Expect_Same(draw(false), draw(true));
+    }
+}
+
+// A turned picture (scaled and mirrored too) takes, in each pixel, the
+// picture's pixel under its centre. It lands where the renderer puts it
+// (only pixels on its outline may differ, each path rounding the edge its
+// own way), blends the same, and keeps to the viewport.
+TEST_F(StraightCopyTest, TurnedPicturesLandAndBlendAsTheRenderersDo) {
+    std::vector<std::uint32_t> px(16 * 10, plat::Argb(96, 160, 192));
+    auto plain = std::make_shared<plat::Image>(16, 10, 1, std::move(px));
+    plain->Set_Handle(4, 3);
+    struct Case {
+        Blend blend;
+        float sx, sy, degrees;
+        bool viewport;
+    };
+    const Case cases[] = {{Blend::Alpha, 2.5f, 1.5f, 30, false},  {Blend::Light, 1.0f, 3.0f, -75, false},
+                          {Blend::Alpha, -2.0f, 2.0f, 90, false}, {Blend::Shade, 1.0f, 1.0f, 45, false},
+                          {Blend::Alpha, 1.0f, -1.5f, 200, true}, {Blend::Mask, 3.0f, 3.0f, 10, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sx << " x " << c.sy << " turned " << c.degrees);
+        std::shared_ptr<plat::Pixmap> drawn[2];
+        for (const bool straight : {false, true}) {
+            plat::detail::Allow_Straight_Copies(straight);
+            plat::Set_Viewport(0, 0, kScreenW, kScreenH);
+            plat::Set_Cls_Color(40, 40, 40);
+            plat::Cls();
+            if (c.viewport) plat::Set_Viewport(140, 90, 30, 25);
+            plat::Set_Blend(c.blend);
+            plat::Set_Color(220, 180, 90);
+            plat::Set_Alpha(0.6f);
+            plat::Set_Scale(c.sx, c.sy);
+            plat::Set_Rotation(c.degrees);
+            plat::Draw_Image(plain, 150.3f, 100.6f);
+            plat::Set_Scale(1, 1);
+            plat::Set_Rotation(0);
+            drawn[straight ? 1 : 0] = plat::Grab_Pixmap(0, 0, kScreenW, kScreenH);
+            plat::detail::Allow_Straight_Copies(true);
+        }
+        const std::uint32_t background = drawn[0]->Read_Pixel(0, 0);
+        int covered = 0, edge_only = 0, blended_apart = 0, outside_view = 0;
+        for (int y = 0; y < kScreenH; ++y)
+            for (int x = 0; x < kScreenW; ++x) {
+                const std::uint32_t want = drawn[0]->Read_Pixel(x, y), got = drawn[1]->Read_Pixel(x, y);
+                const bool in_want = want != background, in_got = got != background;
+                covered += in_want ? 1 : 0;
+                if (in_want != in_got) ++edge_only;
+                else if (in_want && want != got) ++blended_apart;
+                if (c.viewport && in_got && (x < 140 || x >= 170 || y < 90 || y >= 115)) ++outside_view;
+            }
+        ASSERT_GT(covered, 0);
+        // No more than a pixel's difference along the picture's outline.
+        const float outline = 2 * (16 * std::fabs(c.sx) + 10 * std::fabs(c.sy));
+        EXPECT_LE(static_cast<float>(edge_only), outline) << edge_only << " of " << covered;
+        EXPECT_EQ(blended_apart, 0);
+        EXPECT_EQ(outside_view, 0);
     }
 }
 

@@ -57,6 +57,9 @@ protected:
     void TearDown() override {
         for (auto& cell : Map_Tile) cell.reset();
         TInfo_List.clear();
+        // Actors that target each other hold each other: break the rings.
+        if (Player) Player->Attk_Entity.reset();
+        for (const TEntityPtr& e : Entity_List) e->Attk_Entity.reset();
         Entity_List.clear();
         Fire_List.clear();
         Message_List.clear();

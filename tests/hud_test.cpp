@@ -11,6 +11,8 @@
 #include "core/message_log.h"
 #include "game_screen_fixture.h"
 #include "interface/hud.h"
+#include "interface/merchant.h"
+#include "interface/paperdoll_window.h"
 #include "platform/pixmap.h"
 #include "rules/effects.h"
 #include "temp_folder.h"
@@ -234,6 +236,40 @@ TEST_F(Hud, TheParalysisWarningShowsFromItsSecondFrame) {
     Draw_Game_Screen();
     EXPECT_FALSE(Same(Rgb_At(90, 30), {255, 0, 0}));
     GFX_Path = old_path;
+}
+
+TEST_F(Hud, TheReadiedSpellBoxShowsOnlyForAFilledQuickSlot) {
+    Sys->SelectQuickSpell = 3;
+    Player->Readied_Spell[2] = "Soin Divin";
+    Draw_Game_Screen();
+    EXPECT_FALSE(Same(Rgb_At(30, 4), {133, 133, 133}));
+    Player->Readied_Spell[3] = "Soin Divin";
+    Player->Readied_Spell_Level[3] = 2;
+    Draw_Game_Screen();
+    EXPECT_TRUE(Same(Rgb_At(30, 4), {133, 133, 133}));
+    EXPECT_TRUE(Same(Rgb_At(32, 6), {20, 20, 45}));
+}
+
+TEST_F(Hud, TradePanelsShowBothGridsWithThePackFadedBehindTheEquipment) {
+    GFX_Items_Mastersheet = Filled_Image(42, 42, 0xFFFF00FFu);
+    GFX_Items_Mastersheet->Centre_Handle();
+    Sys->WINDOW_TRADE = 1;
+    Current_Merchant = std::make_shared<TMerchant>();
+    Current_Merchant->item[9] = std::make_shared<TItem>();  // row 1, column 1
+    Inventory[1]->Description = "Dague";
+    const plat::Rgb icon{255, 0, 255};
+    Draw_Game_Screen();
+    EXPECT_TRUE(Same(Rgb_At(Trade_Bag_X + 21, Trade_Bag_Y + 21), icon));
+    EXPECT_TRUE(Same(Rgb_At(Trade_Shop_X + 42 + 21, Trade_Shop_Y + 42 + 21), icon));
+    EXPECT_FALSE(Same(Rgb_At(Trade_Shop_X + 21, Trade_Shop_Y + 21), icon));
+
+    Open_Paperdoll = std::make_shared<TPaperdoll>();
+    Draw_Game_Screen();
+    EXPECT_FALSE(Same(Rgb_At(Trade_Bag_X + 21, Trade_Bag_Y + 21), icon)) << "faded to 0.3";
+    EXPECT_TRUE(Same(Rgb_At(Trade_Shop_X + 42 + 21, Trade_Shop_Y + 42 + 21), icon));
+    Open_Paperdoll.reset();
+    Current_Merchant.reset();
+    GFX_Items_Mastersheet.reset();
 }
 
 TEST_F(Hud, TheAutomapShowsThePlayerAndNearbyCreaturesToASkilledMapMaker) {

@@ -19,7 +19,7 @@
 #include "core/level.h"
 #include "game/main_loop.h"
 #include "game/main_loop_draw.h"
-#include "game/main_loop_pending.h"
+#include "game/main_loop_keys.h"
 #include "core/message_log.h"
 #include "core/resources.h"
 #include "core/savename.h"
@@ -221,7 +221,7 @@ TEST_F(MainLoop, DeveloperChordSwitchesOncePerPressHoweverLongItIsHeld) {
     EXPECT_EQ(devhelp.back(), 0);
 }
 
-TEST_F(MainLoop, EscapeStopsWalkingFirstThenOpensAndClosesTheOptions) {
+TEST_F(MainLoop, EscapeStopsWalkingFirstThenOpensTheOptions) {
     Sys->ConstWalk = 1;
     std::vector<InputFrame> frames;
     for (int press = 0; press < 3; ++press) {
@@ -232,7 +232,17 @@ TEST_F(MainLoop, EscapeStopsWalkingFirstThenOpensAndClosesTheOptions) {
     Run_Passes(7, frames, [&](int) { after.emplace_back(Sys->ConstWalk, Sys->WINDOW_OPTIONS); });
     EXPECT_EQ(after[1], std::make_pair(0, 0));  // only the walking stops
     EXPECT_EQ(after[3], std::make_pair(0, 1));  // nothing to stop: the options open
-    EXPECT_EQ(after[5], std::make_pair(0, 0));  // and close again
+    // Until the options menu exists, its stand-in closes the options on the
+    // next pass, so the third press opens them again.
+    EXPECT_EQ(after[4], std::make_pair(0, 0));
+    EXPECT_EQ(after[5], std::make_pair(0, 1));
+}
+
+TEST_F(MainLoop, EscapeClosesTheOptionsShown) {
+    Sys->WINDOW_OPTIONS = 1;
+    Sys->KeyPress = 27;
+    Do_Escape_Key();
+    EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
 }
 
 // ---- Typed keys ----------------------------------------------------------------------

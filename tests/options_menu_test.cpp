@@ -11,7 +11,7 @@
 #include "core/inventory.h"
 #include "core/message_log.h"
 #include "game_screen_fixture.h"
-#include "interface/options_menu.h"
+#include "game/options_menu.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
 

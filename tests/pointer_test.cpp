@@ -174,9 +174,15 @@ TEST_F(PointerTest, FocusCodesAtTheRegionsBorders) {
 
 TEST_F(PointerTest, OpenWindowsTakeTheirRectanglesLaterOnesWinning) {
     Open_Inventory = std::make_shared<TInventory>();
-    *Open_Inventory = {.WIDE = 313, .HIGH = 439, .x = 15, .y = 30};
+    Open_Inventory->WIDE = 313;
+    Open_Inventory->HIGH = 439;
+    Open_Inventory->x = 15;
+    Open_Inventory->y = 30;
     Open_Container = std::make_shared<TContainer>();
-    *Open_Container = {.x = 250, .y = 61, .WIDE = 219, .HIGH = 109};  // moved over the backpack
+    Open_Container->x = 250;
+    Open_Container->y = 61;
+    Open_Container->WIDE = 219;
+    Open_Container->HIGH = 109;  // moved over the backpack
     struct Case {
         int x, y;
         int focus;
@@ -198,7 +204,10 @@ TEST_F(PointerTest, OpenWindowsTakeTheirRectanglesLaterOnesWinning) {
     Open_Inventory.reset();
     Open_Container.reset();
     Open_Paperdoll = std::make_shared<TPaperdoll>();
-    *Open_Paperdoll = {.WIDE = 214.0f, .HIGH = 399.0f, .x = 15.5f, .y = 20.0f};
+    Open_Paperdoll->WIDE = 214.0f;
+    Open_Paperdoll->HIGH = 399.0f;
+    Open_Paperdoll->x = 15.5f;
+    Open_Paperdoll->y = 20.0f;
     for (const Case& c : std::vector<Case>{{16, 21, 8},
                                            {15, 21, 1},
                                            {15 + 35 + 1, 20 + 31 + 1, 71},  // quiver at (50.5, 51)
@@ -209,7 +218,10 @@ TEST_F(PointerTest, OpenWindowsTakeTheirRectanglesLaterOnesWinning) {
         EXPECT_EQ(Pointer_Focus_At(c.x, c.y), c.focus) << "equipment " << c.x << ", " << c.y;
 
     Open_Stats = std::make_shared<TStats>();
-    *Open_Stats = {.x = 260, .y = 20, .WIDTH = 279.0f, .HEIGHT = 419.0f};
+    Open_Stats->x = 260;
+    Open_Stats->y = 20;
+    Open_Stats->WIDTH = 279.0f;
+    Open_Stats->HEIGHT = 419.0f;
     for (const Case& c : std::vector<Case>{{261, 21, 11},
                                            {260 + 206, 20 + 296, 9},
                                            {260 + 214, 20 + 304, 9},
@@ -219,9 +231,13 @@ TEST_F(PointerTest, OpenWindowsTakeTheirRectanglesLaterOnesWinning) {
         EXPECT_EQ(Pointer_Focus_At(c.x, c.y), c.focus) << "sheet " << c.x << ", " << c.y;
 
     Open_Spell_Selector = std::make_shared<TSpell_Selector>();
-    *Open_Spell_Selector = {.x = 260, .y = 150, .WIDE = 279, .HIGH = 299};
+    Open_Spell_Selector->x = 260;
+    Open_Spell_Selector->y = 150;
+    Open_Spell_Selector->WIDE = 279;
+    Open_Spell_Selector->HIGH = 299;
     Open_Mixer = std::make_shared<TMixer>();
-    *Open_Mixer = {.x = 320, .y = 160, .width = 159, .height = 194};
+    Open_Mixer->width = 159;  // at its opening place, 320, 160
+    Open_Mixer->height = 194;
     EXPECT_EQ(Pointer_Focus_At(300, 200), 4);
     EXPECT_EQ(Pointer_Focus_At(330, 200), 6);
     EXPECT_EQ(Pointer_Focus_At(470, 200), 6);

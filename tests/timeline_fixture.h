@@ -12,7 +12,8 @@
 // counted). What the real attacks of the pass did is recorded beside the
 // stand-ins' calls, with the tick: "TLinePlot::Create <missile>" for each
 // missile launched and "Resolve_Attack" for each blow or missile resolved
-// (its "... attaque ..., Chance de toucher" line).
+// (its "... attaque ..., Chance de toucher" line) and "Cast_Spell" for each
+// spell applied (its "Lancer ..." line).
 #include <memory>
 #include <set>
 #include <string>
@@ -36,6 +37,7 @@
 #include "rules/projectiles.h"
 #include "rules/timelines.h"
 #include "core/pending_calls.h"
+#include "rules/spells.h"
 #include "rules/world_pending.h"
 
 // An actor that counts the calls of the topics not built yet.
@@ -185,6 +187,7 @@ protected:
             if (line.TextLine.find(" attaque ") != std::string::npos &&
                 line.TextLine.find(", Chance de toucher [") != std::string::npos)
                 resolved.push_back("Resolve_Attack");
+            if (line.TextLine.rfind("Lancer ", 0) == 0) resolved.push_back("Cast_Spell");
         }
         for (const std::string& call : resolved) calls_.emplace_back(Sys->TGTicks, call);
     }

@@ -93,8 +93,10 @@ TEST_F(Timelines, PlayerActionsPlayTheirFramesSoundsAndCallsAndEndTheRoundOnce) 
              p.Bash_Mode = 1;
              p.Base_Damage = 1;
              Target_Info = door;
+             door->Condition = 100;
+             Cell(9050).Obj = 5;  // a barrel: x 2.5
          },
-         {{21, 16}}, {}, {{21, "Damage_Object 9050 1 5"}}, 41, 1},
+         {{21, 16}}, {}, {}, 41, 1},
         {"bow", ACTION_BOW, [&](TEntity& p) { p.Attk_Entity = target; },
          {{1, 24}, {10, 25}, {34, 25}, {35, 26}, {43, 26}, {44, 12}, {56, 12}},
          {{1, "SFX_Pullbow"}, {35, "proj_arrow"}}, {{35, "TLinePlot::Create Flèch"}, {44, "Resolve_Attack"}}, 57,
@@ -110,7 +112,7 @@ TEST_F(Timelines, PlayerActionsPlayTheirFramesSoundsAndCallsAndEndTheRoundOnce) 
          {{1, "CAST_DIV"}}, {{35, "Cast_Spell"}}, 48, 1},
         {"cast a missile", ACTION_CAST, spell("Fireball", 2, 0),
          {{35, 22}, {40, 23}}, {{1, "SFX_CAST_ELEM"}},
-         {{35, "TLinePlot::Create Fireball"}, {48, "Cast_Spell"}}, 61, 1},
+         {{35, "TLinePlot::Create Fireball"}, {61, "Cast_Spell"}}, 48, 1},
         {"cast disrupted", ACTION_CAST, spell("Soin", 1, 1),
          {{34, 21}, {35, 12}}, {{35, "SFX_spellfail"}}, {}, 35, 1},
         {"hurt", ACTION_HURT, [](TEntity&) {},
@@ -150,6 +152,8 @@ TEST_F(Timelines, PlayerActionsPlayTheirFramesSoundsAndCallsAndEndTheRoundOnce) 
         EXPECT_TRUE(LinePlot_List.empty());
         Target_Info.reset();
     }
+    // The bare-handed bash (1 x 0.75) wore the barrel down.
+    EXPECT_EQ(door->Condition, 99);
 }
 
 TEST_F(Timelines, AFailedCastSaysSoInWhite) {
@@ -227,20 +231,16 @@ TEST_F(Timelines, OilBurstsIntoFlameWhereItLands) {
     const struct {
         const char* weapon;
         int attk_tile;
-        std::vector<std::string> calls;  // after the launch, in order
+        std::vector<int> burning;  // the centres of its fires
         int frames_shown;
     } cases[] = {
-        {"Démon Oil II", 9050, {"Fire_Burst 9050 2", "Resolve_Attack"}, 0},
-        {"Démon Oil III", 9050, {"Fire_Burst 9050 3", "Resolve_Attack"}, 0},
-        {"Carburant d'incinérateur", 9050,
-         {"Fire_Burst 9050 3", "Fire_Burst 8749 3", "Fire_Burst 8752 3", "Fire_Burst 9352 3", "Fire_Burst 9349 3",
-          "Explosion 9050 50", "Explosion 8749 20", "Explosion 8752 20", "Explosion 9352 20", "Explosion 9349 20",
-          "Resolve_Attack"},
-         9},
+        {"Démon Oil II", 9050, {9050}, 0},
+        {"Démon Oil III", 9050, {9050}, 0},
+        // Five fires, then five explosions of 13 frames each.
+        {"Carburant d'incinérateur", 9050, {9050, 8749, 8752, 9352, 9349}, 9 + 5 * 13},
         // Three rows from the top and at the map's west side: the tiles above
         // and the one beyond the row's end are passed over.
-        {"Carburant d'incinérateur", 200,
-         {"Fire_Burst 200 3", "Fire_Burst 502 3", "Explosion 200 50", "Explosion 502 20", "Resolve_Attack"}, 3},
+        {"Carburant d'incinérateur", 200, {200, 502}, 3 + 2 * 13},
     };
     auto target = Standing_Target(9050);
     for (const auto& c : cases) {
@@ -266,7 +266,8 @@ TEST_F(Timelines, OilBurstsIntoFlameWhereItLands) {
         std::vector<std::string> made;
         for (const auto& [tick, call] : calls_)
             if (call.rfind("TLinePlot", 0) != 0) made.push_back(call);
-        EXPECT_EQ(made, c.calls);
+        EXPECT_EQ(made, std::vector<std::string>{"Resolve_Attack"});
+        for (int tile : c.burning) EXPECT_EQ(Bit_Test(Cell(tile).Flag, 3), 1) << tile;
     }
 }
 
@@ -527,7 +528,7 @@ TEST_F(Timelines, AWalkerArrivingTakesInTheGroundUnderfoot) {
         {"water", 130, 0, 0, 0, 0, true, false, false},
         {"water, flying", 130, 0, 0, 0, 1, false, false, false},
         {"disarmed trap", kHard, 53, 0, 0, 0, false, true, false},
-        {"armed trap tile", kHard, 0, 14, 3, 0, false, false, true},
+        {"armed trap tile", kHard, 0, 14, 3, 0, true, true, true},  // its explosion's effects
         {"trap tile without a trap", kHard, 0, 14, 0, 0, false, false, false},
         {"armed trap tile, flying", kHard, 0, 14, 3, 1, false, false, false},
     };
@@ -558,7 +559,7 @@ TEST_F(Timelines, AWalkerArrivingTakesInTheGroundUnderfoot) {
         EXPECT_EQ(who->Tile, to);
         EXPECT_EQ(!FX_List.empty(), c.splash);
         EXPECT_EQ(Sound_Played("SFX_Disarm_Fail"), c.disarm_sound);
-        EXPECT_EQ(Calls("Trigger_Trap"), c.trap_set_off ? 1 : 0);
+        EXPECT_EQ(c.trap != 0 && trap->Trap == 0, c.trap_set_off);
     }
 }
 

@@ -202,6 +202,27 @@ TEST(WorldContent, MissilePicturesExist) {
     }
 }
 
+// The disarming and lock-picking screens: the trap's four frames and the
+// tumblers' fifteen in one row each, and the frame whose opening they fill.
+TEST(WorldContent, LockScreenPicturesHoldTheirCells) {
+    struct Sheet {
+        const char* name;
+        int w, h;
+    };
+    for (const Sheet& s : {Sheet{"Trap.png", 250 * 4, 99}, Sheet{"Tumbler_Anim.png", 50 * 15, 100},
+                           Sheet{"Tumbler_Frame.png", 290, 140}}) {
+        SCOPED_TRACE(s.name);
+        Picture p;
+        ASSERT_TRUE(load_png(kGfx / s.name, &p)) << "missing or not a PNG";
+        EXPECT_EQ(p.w, s.w);
+        EXPECT_EQ(p.h, s.h);
+    }
+    Picture frame;
+    ASSERT_TRUE(load_png(kGfx / "Tumbler_Frame.png", &frame));
+    EXPECT_FALSE(frame.opaque(145, 70));  // the scenes show through its opening
+    EXPECT_TRUE(frame.opaque(5, 5));
+}
+
 // The player's body, cloak and every gear layer the game may load: each
 // sheet holds the cells the game cuts from it, and no frame is left empty
 // (a layer that shows nothing on some frame would flicker out of sight).
@@ -361,6 +382,15 @@ TEST(WorldContent, SoundEngineFilesLoad) {
                              "SFX_Negative", "SFX_Bless", "SFX_Haste", "SFX_Compress", "sfx_entangle", "SFX_Ping",
                              "sfx_slip", "SFX_Disease", "Maudit", "SFX_Bubble", "dehex", "SFX_Chimes"})
         Preload_Sound(name);
+    // The windows' sounds, the chest's lid and the alembic.
+    for (const char* name : {"SFX_OpenWin", "SFX_CloseWin", "SFX_Stats_Open", "SFX_Window", "sfx_magic_activate"})
+        Preload_Sound(name);
+    // The spells' sounds, in every spelling the spells play them.
+    for (const char* name : {"SFX_Magic", "SFX_Level2", "SonicBlast", "Spell_Lore", "SFX_Poison", "SFX_Portal",
+                             "Fire_Burst", "SFX_Lock_Open", "SFX_SpellFail", "SFX_Spellfail", "SFX_negative",
+                             "sfx_negative", "SFX_positive", "SFX_Entangle", "SFX_Freeze", "SFX_Fleshboil",
+                             "SFX_Fire_Rush", "SFX_Notice"})
+        Preload_Sound(name);
     // Combat: blows, misses, damage, deaths, missiles, taking an item, in
     // every spelling asked for.
     for (const char* name :
@@ -369,6 +399,13 @@ TEST(WorldContent, SoundEngineFilesLoad) {
           "energy", "enk", "sfx_blast1", "sfx_freeze", "SFX_Freeze", "sfx_bite", "sfx_polthit", "sfx_power",
           "SFX_Fire_Rush", "SFX_Bash", "SFX_Break", "SFX_Hurt1", "SFX_Hurt2", "transmog", "mo12_die", "proj_arrow",
           "proj_firedart", "proj_fireball", "SFX_Pickup"})
+        Preload_Sound(name);
+    // Map objects and traps, in the spellings the rules use.
+    for (const char* name :
+         {"SFX_Door_Open", "SFX_Door_Close", "SFX_Chest_Open", "SFX_Chest_Close", "SFX_Port_Up", "SFX_Port_Down",
+          "SFX_Lock_Open", "SFX_Container_Latch", "SFX_Container_Open", "SFX_Bash_Break", "SFX_Disarm",
+          "SFX_Disarm_Success", "SFX_Trap_Dart", "SFX_Poison", "wet_trap", "Fire_Burst", "fire_burst",
+          "SFX_Tumbler_Fall", "sfx_tumbler_fall", "trap_click", "sfx_tumbler_jiggle", "sfx_negative", "SFX_Lockpick"})
         Preload_Sound(name);
     for (const auto& e : Sound_Cache) EXPECT_TRUE(e->wav) << e->file;
 

@@ -1,13 +1,17 @@
 // The sample world's maps and preset characters as the game reads them:
 // every map reads whole, its neighbours and exits lead to maps that exist
-// and back, the first map has what a new game and quick travel need, and
-// every preset is a whole character record written byte for byte as the
-// game writes one.
+// and back, the first map has what a new game and quick travel need, its
+// containers hold sheet items and try every fill rule, the cellar holds the
+// alembic's puzzle, and every preset is a whole character record written
+// byte for byte as the game writes one.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/creature_sheet.h"
 #include "core/globals.h"
@@ -15,7 +19,9 @@
 #include "core/inventory.h"
 #include "core/item.h"
 #include "core/item_sheet.h"
+#include "core/item_names.h"
 #include "core/map_file.h"
+#include "core/tables.h"
 #include "core/tile.h"
 #include "core/tinfo.h"
 #include "platform/files.h"
@@ -92,6 +98,99 @@ TEST(World_Maps, TheFirstMapHasTheStartingContainerAndQuickTravelArrivals) {
     const TMap_Data& cave = maps.at("35_cave");
     EXPECT_EQ(cave.Header.Outdoors, 0);
     EXPECT_FALSE(cave.Creatures.empty());
+}
+
+class World_Containers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Read_Master_Item_Sheet();
+        Fill_Start_Tables();
+    }
+    void TearDown() override {
+        Master_Item.clear();
+        Master_Item_Count = 0;
+    }
+    static const TItem* Sheet_Item(const std::string& name) {
+        for (int i = 1; i <= Master_Item_Count; ++i)
+            if (Master_Item[static_cast<std::size_t>(i)]->Description == name) return Master_Item[static_cast<std::size_t>(i)].get();
+        return nullptr;
+    }
+    static std::vector<std::string> Names(const TTInfo& o) {
+        std::vector<std::string> names;
+        for (const auto& item : o.Item) names.push_back(item->Description);
+        return names;
+    }
+};
+
+TEST_F(World_Containers, NameSheetItemsFromTheFirstPlaceOn) {
+    for (const auto& [id, m] : Read_World_Maps()) {
+        for (const auto& o : m.Objects) {
+            const std::vector<std::string> names = Names(*o);
+            bool gap = false;
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const std::string& name = names[i];
+                if (name.empty()) {
+                    gap = true;
+                    continue;
+                }
+                // The start chest's places 5 and 6 are filled by the new game.
+                if (o->Tile != 17332) {
+                    EXPECT_FALSE(gap) << id << " tile " << o->Tile << " place " << i;
+                }
+                if (name == "-Or-" || ((name == "Empty" || name == "Random") && i == 0)) continue;
+                EXPECT_TRUE(Sheet_Item(name)) << id << " tile " << o->Tile << ": " << name;
+            }
+        }
+    }
+}
+
+TEST_F(World_Containers, TheFirstMapHasAPieceForEveryWornSlotAndEveryFillRule) {
+    const auto maps = Read_World_Maps();
+    const TMap_Data& m = maps.at("35");
+    std::set<int> categories;
+    std::set<int> rings_rarity;
+    std::set<std::string> rules;  // "code/what" of each Random container
+    for (const auto& o : m.Objects) {
+        const TTile& cell = *m.Cells[static_cast<std::size_t>(o->Tile)];
+        for (const std::string& name : Names(*o))
+            if (const TItem* item = Sheet_Item(name)) {
+                categories.insert(item->Item_Category);
+                if (item->Item_Category == IC_RING) rings_rarity.insert(item->Rarity);
+            }
+        if (o->Item[0]->Description != "Random") continue;
+        std::string rule = std::to_string(cell.Tile_Code);
+        if (cell.Obj >= 15 && cell.Obj <= 18) rule += "/great chest";
+        if (cell.Tile_Code == 1 && cell.Obj > 160) rule += "/rock";
+        if (cell.Obj >= 62 && cell.Obj <= 66) rule += "/bones";
+        if (cell.Obj == 56 && o->Remove_if_Empty == 1) rule += "/bag";
+        if (cell.Tile_Code == 3 && o->Script == "no_crime") rule += "/leave";
+        rules.insert(rule);
+    }
+    for (int k = 1; k <= 14; ++k) EXPECT_TRUE(categories.count(Slot_Category[static_cast<std::size_t>(k)])) << "worn slot " << 70 + k;
+    for (int c : {IC_WAND, IC_POTION, IC_SCROLL, IC_REAGENT, IC_REACTANT}) EXPECT_TRUE(categories.count(c)) << c;
+    EXPECT_TRUE(rings_rarity.count(1) && rings_rarity.count(3));
+    for (const char* rule : {"4", "4/great chest", "4/bag", "3", "3/leave", "2", "11", "1/rock", "1/bones"})
+        EXPECT_TRUE(rules.count(rule)) << rule;
+}
+
+TEST_F(World_Containers, TheCellarHoldsTheAlembicAndItsFourReagents) {
+    const auto maps = Read_World_Maps();
+    ASSERT_TRUE(maps.count("14_basement"));
+    const TMap_Data& m = maps.at("14_basement");
+    const TTile& alembic = *m.Cells[4215];
+    EXPECT_EQ(alembic.Tile_Code, 4);
+    EXPECT_NE(alembic.Obj, 0);
+    std::multiset<std::string> reagents;
+    for (const auto& o : m.Objects) {
+        if (o->Tile == 4215) {
+            EXPECT_EQ(o->Item[0]->Description, "");
+        }
+        const int distance = std::abs(o->Tile % 100 - 15) + std::abs(o->Tile / 100 - 42);
+        if (o->Tile != 4215 && distance <= 4)
+            for (const std::string& name : Names(*o)) reagents.insert(name);
+    }
+    for (std::string_view name : {Item_Name::Bromine, Item_Name::Amber, Item_Name::Ectoplasm, Item_Name::Mercury})
+        EXPECT_EQ(reagents.count(std::string(name)), 1u) << name;
 }
 
 class World_Presets : public ::testing::Test {

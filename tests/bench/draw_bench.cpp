@@ -12,6 +12,7 @@
 #include "platform/draw.h"
 #include "platform/pixmap.h"
 #include "platform/screen.h"
+#include "headless_screen.h"
 
 namespace {
 
@@ -30,17 +31,6 @@ plat::ImagePtr Sprite_Sheet() {
             }
     return std::make_shared<plat::Image>(kSide, kSide, kFrames, std::move(px));
 }
-
-// The headless screen, as the tests have it: SDL's dummy video and the
-// software renderer (set before SDL's video starts).
-bool Open_Headless_Screen() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    return plat::Open_Screen(plat::ScreenMode{});
-}
-
-// Runs every queued drawing command (SDL batches them until read back).
-void Finish_Drawing() { benchmark::DoNotOptimize(plat::Grab_Pixmap(0, 0, 1, 1)); }
 
 void BM_MaskedSprites(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));

@@ -29,14 +29,9 @@
 #include "platform/screen.h"
 #include "platform/stream.h"
 #include "rules/globals.h"
+#include "headless_screen.h"
 
 namespace {
-
-bool Open_Headless_Screen() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    return plat::Open_Screen(plat::ScreenMode{});
-}
 
 // A creature sheet of 8 facings x 15 frames: a solid figure.
 plat::ImagePtr Creature_Sheet() {
@@ -93,12 +88,7 @@ bool Set_Up_Busy_View(benchmark::State& state, int fog) {
     Build_Busy_Map(rng);
     View_X = 40;
     View_Y = 80;
-    Sys = std::make_unique<TSystem>();
-    Sys->Set_Option_Defaults();
-    Sys->RendXmin = 1;
-    Sys->RendXmax = 14;
-    Sys->RendYmin = -2;
-    Sys->RendYmax = 43;
+    Make_Bench_Game_State();
     Sys->Map_Coloration = 0x303048;  // night
     Sys->Map_Fog = fog;
     Sys->FogFade = 0.5f;
@@ -152,7 +142,7 @@ void BM_DrawGameScreen(benchmark::State& state) {
     if (!Set_Up_Busy_View(state, static_cast<int>(state.range(0)))) return;
     for (auto _ : state) {
         Draw_Game_Screen();
-        benchmark::DoNotOptimize(plat::Grab_Pixmap(0, 0, 1, 1));  // runs the queued drawing
+        Finish_Drawing();
         ++Sys->TGTicks;
     }
     Tear_Down_Busy_View();
@@ -220,7 +210,7 @@ void BM_DrawGameScreenWithBusyHud(benchmark::State& state) {
     for (auto _ : state) {
         Draw_Game_Screen();
         TScreenFX::Draw();
-        benchmark::DoNotOptimize(plat::Grab_Pixmap(0, 0, 1, 1));
+        Finish_Drawing();
         ++Sys->TGTicks;
         HUD_Flash.fill(1);  // the glows stay lit
         Log_Scroll = 0;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bare_ground.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/grid.h"
@@ -41,19 +42,8 @@ void Keep_Busy(TEntity& c, int k) {
 }
 
 void BM_UpdateActors(benchmark::State& state) {
-    Sys = std::make_unique<TSystem>();
-    Sys->Set_Option_Defaults();
+    Open_Bare_Ground(50, 100);
     Sys->STAGE = 1;
-    for (auto& cell : Map_Tile) {
-        cell = std::make_shared<TTile>();
-        cell->Base = 20;
-    }
-    for (auto& slot : Inventory) slot = std::make_shared<TItem>();
-    Player = std::make_shared<TEntity>();
-    Player->X = 50;
-    Player->Y = 100;
-    Player->Tile = 10050;
-    Player->Action = ACTION_IDLE;
     Player->UpdateZones();
     std::vector<TEntityPtr> crowd;
     for (int k = 0; k < Creatures; ++k) {
@@ -79,11 +69,7 @@ void BM_UpdateActors(benchmark::State& state) {
         ++Sys->TGTicks;
     }
     for (auto& c : crowd) c->Attk_Entity.reset();
-    Entity_List.clear();
-    Player.reset();
-    for (auto& cell : Map_Tile) cell.reset();
-    for (auto& slot : Inventory) slot.reset();
-    Sys.reset();
+    Close_Bare_Ground();
 }
 BENCHMARK(BM_UpdateActors)->Unit(benchmark::kMicrosecond);
 

@@ -29,8 +29,11 @@ std::vector<ImageSpec> all_images(const std::vector<items::IconRow>& icons) {
     add_title_images(out);
     add_slot_window_images(out);
     add_editor_images(out);
+    add_window_images(out);
+    add_portrait_images(out);
     add_text_screen_images(out);
     add_projectile_images(out);
+    add_lock_screen_images(out);
     return out;
 }
 
@@ -44,6 +47,7 @@ std::vector<SoundSpec> all_sounds() {
     add_title_sounds(out);
     add_story_sounds(out);
     add_combat_sounds(out);
+    add_object_sounds(out);
     return out;
 }
 

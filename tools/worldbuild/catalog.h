@@ -70,8 +70,12 @@ void add_pointer_images(std::vector<ImageSpec>& out);    // gen_pointers.cpp
 void add_title_images(std::vector<ImageSpec>& out);      // gen_title.cpp
 void add_slot_window_images(std::vector<ImageSpec>& out);  // gen_slot_windows.cpp
 void add_editor_images(std::vector<ImageSpec>& out);     // gen_editor.cpp
+void add_window_images(std::vector<ImageSpec>& out);     // gen_windows.cpp
+void add_portrait_images(std::vector<ImageSpec>& out);   // gen_portraits.cpp
 void add_text_screen_images(std::vector<ImageSpec>& out); // gen_texts.cpp
 void add_projectile_images(std::vector<ImageSpec>& out); // gen_projectiles.cpp
+void add_object_sounds(std::vector<SoundSpec>& out);     // gen_object_sounds.cpp
+void add_lock_screen_images(std::vector<ImageSpec>& out);  // gen_lock_screens.cpp
 void add_sounds(std::vector<SoundSpec>& out);            // gen_sounds.cpp
 void add_effect_sounds(std::vector<SoundSpec>& out);     // gen_effect_sounds.cpp
 void add_ambience(std::vector<SoundSpec>& out);          // gen_ambience.cpp

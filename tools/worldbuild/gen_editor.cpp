@@ -1,5 +1,5 @@
-// Editor family: the character editor's panel and marks, and the player's
-// portraits. Panel coordinates below are the panel's own (it is drawn at
+// Editor family: the character editor's panel and marks (the portraits are
+// the portrait family's). Panel coordinates below are the panel's own (it is drawn at
 // (80, 60)); the game draws the values, names, lists and help text over it.
 //   ChEd.png            640 x 480: the panel. Name field (86..316, 14..40),
 //                       title (356..527) and sex (526..640) on the top row;
@@ -23,11 +23,9 @@
 //   GLW_Dice.png        56 x 42: a ring of light around the dice.
 //   ChEd_Skill_Plq.png  150 x 14: the plaque behind a known skill's row.
 //   ChEd_Help.png       800 x 600: notes over the screen, shown with F12.
-//   0.png ... 6.png     60 x 60: the hero's portraits.
 #include <cmath>
 #include <string>
 #include "art/panels.h"
-#include "art/random.h"
 #include "art/ttf_text.h"
 #include "catalog.h"
 
@@ -204,28 +202,6 @@ void paint_help(Canvas& c) {
     note(c, 400, 543, 390, "F1 à F5 : un personnage prédéfini    F12 : fermer l'aide");
 }
 
-void paint_portrait(Canvas& c, int n) {
-    Rng r("portrait", n);
-    static const Color skins[7] = {{224, 180, 150}, {200, 150, 112}, {160, 112, 80}, {236, 196, 170},
-                                   {120, 84, 60},   {214, 170, 136}, {190, 140, 106}};
-    static const Color hairs[7] = {{70, 44, 26}, {30, 26, 24},    {150, 90, 40}, {200, 170, 110},
-                                   {20, 18, 18}, {120, 120, 126}, {96, 56, 30}};
-    const Color skin = skins[n], hair = hairs[n];
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 60; ++x) c.set(x, y, mix({40, 46, 70}, {90, 80, 96}, y / 59.0));
-    c.ellipse(30, 66, 26, 16, mix({70, 60, 50}, skin, 0.15));  // shoulders
-    c.ellipse(30, 31, 14, 18, skin);                           // face
-    c.ellipse(30, 16, 15, 8, hair);                            // hair
-    if (n % 3 != 1) c.rect(16, 16, 4, 16, hair);
-    if (n % 3 != 1) c.rect(40, 16, 4, 16, hair);
-    c.rect(23, 28, 5, 2, {30, 24, 22});  // eyes
-    c.rect(33, 28, 5, 2, {30, 24, 22});
-    c.rect(29, 31, 2, 7, shade(skin, 0.8));
-    if (n % 2 == 0) c.ellipse(30, 44, 11, 7, hair);  // a beard
-    c.rect(26, 41, 8, 2, shade(skin, 0.6));
-    if (r.chance(0.4)) c.rect(18, 26, 24, 1, shade(skin, 0.85));
-}
-
 }  // namespace
 
 void add_editor_images(std::vector<ImageSpec>& out) {
@@ -235,8 +211,6 @@ void add_editor_images(std::vector<ImageSpec>& out) {
     out.push_back(single("GLW_Dice.png", 56, 42, paint_dice_glow));
     out.push_back(single("ChEd_Skill_Plq.png", 150, 14, paint_plaque));
     out.push_back(single("ChEd_Help.png", 800, 600, paint_help));
-    for (int n = 0; n < 7; ++n)
-        out.push_back(single(std::to_string(n) + ".png", 60, 60, [n](Canvas& c) { paint_portrait(c, n); }));
 }
 
 }  // namespace world

@@ -2,8 +2,10 @@
 // (a level reached, coins, the torch lit and put out), of timed effects
 // beginning (shields, blessings, haste, hardened skin, a map sense, a slip),
 // of ailments caught and cured (a disease, the curse and its lifting,
-// poison bubbling away) and of feet in water. Each is "sound/" + the name
-// the rules play + ".wav".
+// poison bubbling away), of feet in water, and of the spells (the book
+// opening, a creature turned, the sonic wave, an item identified, poison
+// sprayed, a portal, a fireball's burst, a lock melting open). Each is
+// "sound/" + the name the rules play + ".wav".
 #include <cmath>
 #include <initializer_list>
 #include "audio/synth.h"
@@ -61,6 +63,23 @@ Samples negative() {
     lowpass(s, 900);
     shape(s, 0.01, 0.18);
     return finish(s, 0.55);
+}
+
+// Quick travel: a rising whoosh under a bright arpeggio.
+Samples quick_travel() {
+    Samples out = swell("sfx_qt", 1.1, 300, 2400, 0.5);
+    normalise(out, 0.4);
+    mix(out, arpeggio({392.0, 523.25, 659.25, 783.99}, 0.12, 0.9, 0.3), 0.1, 0.6);
+    return finish(out, 0.6);
+}
+
+// Alchemy: liquid bubbling in a flask.
+Samples potion() {
+    art::Rng r("SFX_Potion", 0);
+    Samples out;
+    for (int k = 0; k < 9; ++k) mix(out, bell(r.real(500, 1400), 0.08, 0.02), k * 0.07 + r.real(0, 0.03), 0.4);
+    lowpass(out, 3000);
+    return finish(out, 0.55);
 }
 
 Samples coins() {
@@ -174,6 +193,38 @@ Samples dehex() {  // the curse lifting: a bright rising shimmer
     return finish(out, 0.6);
 }
 
+Samples book_open() {  // pages fanning and a soft glow
+    Samples s = swell("SFX_Magic", 0.5, 1500, 7000, 0.1);
+    mix(s, arpeggio({783.99, 1174.66}, 0.12, 0.8, 0.3), 0.1, 0.5);
+    return finish(s, 0.55);
+}
+
+Samples turned() {  // a holy chord swelling
+    Samples out;
+    for (double f : {392.0, 493.88, 587.33}) {
+        Samples t = tone(Wave::Triangle, f, f, 1.0);
+        shape(t, 0.15, 0.5);
+        mix(out, t, 0, 0.4);
+    }
+    echo(out, 0.15, 0.3, 2);
+    return finish(out, 0.6);
+}
+
+Samples sonic_blast() {  // a deep thump and a ringing wave
+    Samples s = tone(Wave::Sine, 70, 35, 0.8);
+    shape(s, 0.005, 0.35);
+    Samples ring = tone(Wave::Sine, 900, 600, 0.9);
+    shape(ring, 0.02, 0.4);
+    mix(s, ring, 0.03, 0.3);
+    mix(s, swell("SonicBlast", 0.6, 200, 1500, 0.02), 0, 0.5);
+    return finish(s, 0.7);
+}
+
+Samples lore() {  // a twinkle that reveals
+    Samples out = arpeggio({1318.5, 1567.98, 2093.0}, 0.05, 0.6, 0.2);
+    echo(out, 0.1, 0.3, 2);
+    return finish(out, 0.55);
+}
 
 }  // namespace
 
@@ -185,6 +236,8 @@ void add_effect_sounds(std::vector<SoundSpec>& out) {
     out.push_back({"sound/SFX_Deflect.wav", deflect});
     out.push_back({"sound/SFX_Positive.wav", positive});
     out.push_back({"sound/SFX_Negative.wav", negative});
+    out.push_back({"sound/sfx_qt.wav", quick_travel});
+    out.push_back({"sound/SFX_Potion.wav", potion});
     out.push_back({"sound/SFX_Bless.wav", bless});
     out.push_back({"sound/SFX_Haste.wav", haste});
     out.push_back({"sound/SFX_Compress.wav", compress});
@@ -195,6 +248,10 @@ void add_effect_sounds(std::vector<SoundSpec>& out) {
     out.push_back({"sound/Maudit.wav", curse});
     out.push_back({"sound/SFX_Bubble.wav", bubble});
     out.push_back({"sound/dehex.wav", dehex});
+    out.push_back({"sound/SFX_Magic.wav", book_open});
+    out.push_back({"sound/SFX_Level2.wav", turned});
+    out.push_back({"sound/SonicBlast.wav", sonic_blast});
+    out.push_back({"sound/Spell_Lore.wav", lore});
 }
 
 }  // namespace world

@@ -13,8 +13,11 @@
 //   CompassTiles.png  20 x 20, 8 in a row: arrows N, NE, E, SE, S, SW, W, NW.
 //   QT2.png, QT3.png  200 x 22, 1 per row (8 rows): destination rows 1-8,
 //                     plain and under the pointer.
+//   hourglass.png     60 x 60, 10 in a row: the rest's hourglass running out.
 //   Buttons.png       118 x 30, 2 in a row: the modal screens' button up
 //                     and pressed.
+//   Spell_Levels.png  46 x 46, 6 in a row: the spell book's level buttons
+//                     1-6, drawn light so that the game's tint shows.
 #include <cmath>
 #include <string>
 #include "art/panels.h"
@@ -50,7 +53,6 @@ void paint_sol1(Canvas& c) {
             recess(c, bx, by, 43, 43, {40, 36, 34});
             bevel(c, bx - 2, by - 2, 47, 47, kPanelStone, 1);
         }
-    draw_text_centred(c, "CEINTURE", 115, 470, 1, shade(kGold, 0.8));
 }
 
 // SOL2.png, 570 x 152, drawn at (0, 448): the message log.
@@ -205,9 +207,30 @@ void paint_qt1(Canvas& c) {
 void paint_qt_row(Canvas& c, int frame, bool hovered) {
     Color base = hovered ? Color{120, 96, 60} : Color{84, 70, 54};
     plate(c, 2, 1, 196, 20, base);
-    std::string label = "LIEU " + std::to_string(frame + 1);
+    // The eight quick-travel destinations, in the pixel font's letters.
+    static constexpr const char* kPlaces[] = {"HAMEAU DE L AUBE",    "MARCHE DE BRUMEVAL", "TOUR EAST",
+                                              "COL WEST",            "ABBAYE DE SOMBREVAL", "PORT-GRIS",
+                                              "MINES DE GRISROC",    "RUINES DU VIEUX FORT"};
+    std::string label = kPlaces[frame % 8];
     draw_text(c, label, 12, 8, 1, hovered ? Color{255, 240, 170} : Color{210, 200, 180});
     c.diamond(190, 11, 4, 4, hovered ? kGold : shade(kGold, 0.6));
+}
+
+// hourglass.png, 10 frames of 60 x 60 drawn over the view while the player
+// rests: the sand runs from the upper bulb to the lower one.
+void paint_hourglass(Canvas& c, int frame) {
+    const Color wood{110, 76, 44};
+    const Color glass{170, 190, 200};
+    const Color sand{226, 196, 120};
+    c.rect(14, 4, 32, 5, wood);
+    c.rect(14, 51, 32, 5, wood);
+    c.polygon({{18, 9}, {42, 9}, {31, 30}, {29, 30}}, glass);
+    c.polygon({{29, 30}, {31, 30}, {42, 51}, {18, 51}}, glass);
+    const double top = 11 + frame * 17 / 9;        // the upper sand's surface sinks
+    const double bottom = 49 - frame * 16 / 9;     // the lower heap grows
+    if (top < 28) c.polygon({{18 + (top - 9) * 12 / 21, top}, {42 - (top - 9) * 12 / 21, top}, {30, 29}}, sand);
+    c.polygon({{30, bottom}, {42, 50}, {18, 50}}, sand);
+    if (frame < 9) c.line(30, 30, 30, 49, sand);
 }
 
 // keyboard_shortcuts.png, 440 x 400, shown centred on the screen by F3.
@@ -274,6 +297,45 @@ void paint_slider_knob(Canvas& c) {
     c.diamond(15, 15, 10, 10, kGold);
 }
 
+// Spell_Tablet.png, 280 x 300: the spell book. Window-relative regions the
+// game tests: the drag handle (0..24, 0..24), the close box (x > 254,
+// y < 24), the list of nine rows 15 high (13..256 x 51..186), the up and
+// down arrows (260..270 x 54..66 and 173..186) with the track between them
+// (262..270 x 67..171), the level strip (frames at y 218, 46 apart), and the
+// bottom row below y 271: "OK" on the left half, "Effacer" on the right.
+void paint_spell_tablet(Canvas& c) {
+    constexpr Color kLeather{86, 52, 38};
+    constexpr Color kPage{44, 36, 34};
+    textured_rect(c, 0, 0, 280, 300, kLeather, hash_name("Spell_Tablet.png"));
+    bevel(c, 0, 0, 280, 300, kLeather, 3);
+    plate(c, 2, 2, 22, 22, shade(kLeather, 1.2));  // drag handle
+    for (int k = 0; k < 3; ++k) c.line(7, 8 + 4 * k, 19, 8 + 4 * k, kGold);
+    plate(c, 256, 2, 22, 22, shade(kLeather, 1.2));  // close box
+    c.thick_line(261, 7, 273, 19, 2, kGold);
+    c.thick_line(273, 7, 261, 19, 2, kGold);
+    draw_text_outlined(c, "GRIMOIRE", 140, 10, 2, kGold, {30, 20, 14});
+    draw_text(c, "SORT", 54, 40, 1, shade(kGold, 0.8));
+    draw_text(c, "MANA", 228, 40, 1, shade(kGold, 0.8));
+    recess(c, 12, 50, 246, 138, kPage);             // the list
+    plate(c, 259, 53, 12, 14, shade(kLeather, 1.3));  // up arrow
+    c.polygon({{265, 56}, {269, 64}, {261, 64}}, kGold);
+    recess(c, 261, 66, 10, 106, kRecess);            // track
+    plate(c, 259, 172, 12, 15, shade(kLeather, 1.3));  // down arrow
+    c.polygon({{261, 176}, {269, 176}, {265, 184}}, kGold);
+    draw_text(c, "NIVEAU", 13, 200, 1, shade(kGold, 0.8));
+    recess(c, 0, 216, 278, 50, kPage);               // behind the level strip
+    plate(c, 4, 273, 132, 24, shade(kLeather, 1.15));  // OK
+    draw_text_centred(c, "OK", 70, 281, 1, kGold);
+    plate(c, 144, 273, 132, 24, shade(kLeather, 1.15));  // Effacer
+    draw_text_centred(c, "EFFACER", 210, 281, 1, kGold);
+}
+
+void paint_spell_level(Canvas& c, int frame) {
+    plate(c, 1, 1, 44, 44, {200, 196, 188});
+    c.circle(23, 23, 15, {236, 232, 224});
+    draw_text_centred(c, std::to_string(frame + 1), 23, 16, 2, {60, 50, 40});
+}
+
 }  // namespace
 
 void add_interface_images(std::vector<ImageSpec>& out) {
@@ -293,10 +355,13 @@ void add_interface_images(std::vector<ImageSpec>& out) {
     out.push_back(sheet("QT2.png", 200, 22, 8, 1, [](Canvas& c, int f) { paint_qt_row(c, f, false); }));
     out.push_back(sheet("QT3.png", 200, 22, 8, 1, [](Canvas& c, int f) { paint_qt_row(c, f, true); }));
     out.push_back(single("keyboard_shortcuts.png", 440, 400, paint_keyboard_shortcuts));
+    out.push_back(sheet("hourglass.png", 60, 60, 10, 10, paint_hourglass));
     out.push_back(single("msg_window.png", 320, 218, paint_msg_window));
     out.push_back(single("Warning_Paralyzed.png", 410, 44, paint_paralysis_warning));
     out.push_back(sheet("Buttons.png", 118, 30, 2, 2, paint_button));
     out.push_back(single("slider_knob.png", 30, 30, paint_slider_knob));
+    out.push_back(single("Spell_Tablet.png", 280, 300, paint_spell_tablet));
+    out.push_back(sheet("Spell_Levels.png", 46, 46, 6, 6, paint_spell_level));
 }
 
 }  // namespace world

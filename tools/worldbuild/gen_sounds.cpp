@@ -240,6 +240,59 @@ Samples item_sound(ItemSound kind) {
     return out;
 }
 
+// A window opening or closing: a soft swish of cloth, rising or falling,
+// ended by a light tap.
+Samples window_swish(bool opening) {
+    art::Rng r(opening ? "SFX_OpenWin" : "SFX_CloseWin", 0);
+    Samples s = noise(0.18, r);
+    lowpass(s, opening ? 2400 : 1600);
+    highpass(s, 300);
+    envelope(s, [opening](double t) {
+        const double u = t / 0.18;
+        return opening ? u * u * (1 - u) * 4 : (1 - u) * (1 - u) * u * 4;
+    });
+    Samples out;
+    mix(out, s, 0);
+    mix(out, thump(opening ? 520 : 380, opening ? 420 : 300, 0.05, 0.012), opening ? 0.16 : 0.12, 0.5);
+    normalise(out, 0.5);
+    return out;
+}
+
+// The character sheet opened: a page turned.
+Samples page_turn() {
+    art::Rng r("SFX_Stats_Open", 0);
+    Samples out;
+    for (int k = 0; k < 3; ++k) mix(out, burst(r, 0.07, 1500 + 600 * k, 6000, 0.02), 0.05 * k, 0.6 + 0.2 * k);
+    normalise(out, 0.5);
+    return out;
+}
+
+// A chest's lid lifted into its window: a wooden creak and the lid's knock.
+Samples lid_creak() {
+    Samples out;
+    Samples creak = tone(Wave::Saw, 180, 260, 0.28);
+    lowpass(creak, 1400);
+    envelope(creak, [](double t) { return 0.5 + 0.5 * std::sin(t * 90.0); });
+    shape(creak, 0.02, 0.12);
+    mix(out, creak, 0, 0.5);
+    mix(out, thump(160, 110, 0.12, 0.03), 0.27);
+    normalise(out, 0.6);
+    return out;
+}
+
+// Magic set working: a rising shimmer over a crackle.
+Samples magic_activate() {
+    art::Rng r("sfx_magic_activate", 0);
+    Samples out;
+    Samples sweep = tone(Wave::Triangle, 300, 1800, 0.9);
+    shape(sweep, 0.3, 0.35);
+    mix(out, sweep, 0, 0.5);
+    for (int k = 0; k < 12; ++k) mix(out, burst(r, 0.03, 2000, 8000, 0.006), 0.1 + 0.06 * k, 0.4);
+    for (int k = 0; k < 4; ++k) mix(out, ping(880 * std::pow(1.5, k), {1.0, 2.0}, 0.6, 0.2), 0.5 + 0.08 * k, 0.4);
+    normalise(out, 0.7);
+    return out;
+}
+
 // The new game's opening: a breath of air sweeping past.
 Samples woosh() {
     art::Rng r("Woosh", 0);
@@ -385,6 +438,11 @@ void add_sounds(std::vector<SoundSpec>& out) {
     out.push_back({"sound/SFX_Key_Punch.wav", key_punch});
     out.push_back({"sound/click2.wav", slider_tick});
     out.push_back({"sound/launch.wav", launch_loop});
+    out.push_back({"sound/SFX_OpenWin.wav", [] { return window_swish(true); }});
+    out.push_back({"sound/SFX_CloseWin.wav", [] { return window_swish(false); }});
+    out.push_back({"sound/SFX_Stats_Open.wav", page_turn});
+    out.push_back({"sound/SFX_Window.wav", lid_creak});
+    out.push_back({"sound/sfx_magic_activate.wav", magic_activate});
     out.push_back({"music/battle_loop.wav", battle_loop});
     // The actions' sounds (played by name; one file serves every spelling).
     out.push_back({"sound/Step_Water1.wav", [] { return water_step(1); }});

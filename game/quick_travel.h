@@ -1,0 +1,28 @@
+#pragma once
+// Quick travel: the player moves at once to one of the eight destinations
+// he has unlocked (bit k of Sys->QuickTravel), chosen in the quick-travel
+// list of the head-up display's side panel.
+#include <string>
+
+inline constexpr int Travel_Destinations = 8;
+
+// A destination: its map, the tile the player arrives on and the name the
+// list and the travel line give it.
+struct TTravel_Destination {
+    const char* Map;
+    int Tile;
+    const char* Name;
+};
+
+// Destination k (1 to 8).
+const TTravel_Destination& Travel_Destination(int k);
+
+// Travels to destination k (1 to 8). Refused, in this order, when k is not
+// unlocked, on a map of the walled town, while carrying the glass crucible,
+// on a map that is not outdoors, with a creature that is not friendly
+// within 8 columns and 24 rows, while overburdened and while poisoned; each
+// refusal closes the list. Acts only with the player idle. On the current
+// map the player is moved (the list stays open, no turn passes); else the
+// map is loaded, the list closes and one turn passes. A map that cannot be
+// loaded changes nothing. Returns 0.
+int Quick_Travel(int k);

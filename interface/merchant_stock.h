@@ -1,0 +1,41 @@
+#pragma once
+// The merchants' stock between visits: the ten merchants by key, what each
+// buys, restocking from his stock table, and his stock file in the cache
+// folder ("tmp/" + key + ".mer": the day of the last restock, the number of
+// item records, his gold, then the records of his slots 1 to 69 in order).
+// The trade window reads the file when it opens and writes it when it
+// closes.
+#include <string>
+
+class TItem;
+class TMerchant;
+
+inline constexpr int Merchant_Count = 10;
+inline constexpr int Merchant_Stock_Slots = 69;  // slots 1 to 69 are sold into and saved
+inline constexpr int Restock_Days = 3;           // a stock older than this many days is renewed
+
+// The merchant of a key, 1 to 10, or 0 when the key is none of the ten
+// (exact, lower-case match: any other text opens and writes nothing).
+int Merchant_Index(const std::string& key);
+// The name shown in the log: the key with its first letter in upper case.
+std::string Merchant_Name(const std::string& key);
+// The merchant's gold when restocked.
+int Merchant_Start_Gold(int index);
+// Whether the merchant buys the item: its Group is one of his, or it is his
+// extra item.
+bool Merchant_Buys(int index, const TItem& item);
+
+// Fills the merchant's slots from 1 by his stock table (at most 69 slots;
+// a name the item sheet lacks is skipped), every item identified, and sets
+// his gold to his start gold.
+void Restock_Merchant(TMerchant& merchant, int index);
+
+// The stock file's path for a key (Cache_Dir() + key + ".mer").
+std::string Merchant_Stock_Path(const std::string& key);
+// Reads a stock file into the merchant's slots 1..count and his gold, and
+// its day. False, with the merchant unchanged, when the file cannot be
+// opened, is short, has a count outside 0..69 or a bad item record.
+bool Read_Merchant_Stock(const std::string& path, TMerchant& merchant, int& day);
+// Writes the stock file whole (the old file stays as it was on failure).
+// False, after a log line, when it could not be written.
+bool Write_Merchant_Stock(const std::string& path, const TMerchant& merchant, int day);
