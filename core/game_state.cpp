@@ -4,6 +4,7 @@
 
 std::unique_ptr<TSystem> Sys;
 std::string Save_Dir;
+int Game_Serial = 0;
 
 namespace {
 

@@ -30,6 +30,11 @@ class TSystem;
 extern std::unique_ptr<TSystem> Sys;
 // The saved-games folder, ending in "/" (core/save_dir.h).
 extern std::string Save_Dir;
+// Moved on by every game begun (a new game, a load) and ended
+// (Reset_Session). A screen or a rule that runs a loop of its own keeps the
+// number it began with: when it has changed, the game the loop belonged to
+// is gone (a death or a quit ran the main menu) and the loop ends at once.
+extern int Game_Serial;
 // ---- end of game state --------------------------------------------------------
 
 // ---- Items and start-up tables ----------------------------------------------
@@ -80,8 +85,7 @@ extern plat::SoundPtr Heartbeat_Sound;
 extern plat::Channel Heartbeat_Channel;
 // Footsteps 0 to 8: hard, soft, dungeon and armour pairs; 6 stays empty.
 extern std::array<plat::SoundPtr, 9> Footstep_Sound;
-// The channel of the last footstep played (the player's step, the options
-// menu's preview).
+// The channel of the last footstep played (a new step replaces it).
 extern plat::Channel Footstep_Channel;
 extern plat::SoundPtr Click_Sound;   // "sound/MouseClick.wav"
 extern plat::SoundPtr Notice_Sound;  // "sound/SFX_Notice.wav", the refusal

@@ -179,31 +179,39 @@ TStaged_Game Read_Staged_Game(const std::string& folder) {
     return game;
 }
 
-bool Refuse_Load(int slot, const std::string& why) {
-    plat::Delete_Path(Cache_Path(".load"));
-    Add_Message("ERROR LOADING GAME! Slot " + std::to_string(slot) + ": " + why + ".", 2);
-    return false;
-}
+// Says why the slot was not loaded (the log, and *refusal when given).
+struct TLoad_Refusal {
+    int Slot;
+    std::string* Refusal;
+    bool operator()(const std::string& why) const {
+        plat::Delete_Path(Cache_Path(".load"));
+        const std::string text = "ERROR LOADING GAME! Slot " + std::to_string(Slot) + ": " + why + ".";
+        Add_Message(text, LOG_RED);
+        if (Refusal) *Refusal = text;
+        return false;
+    }
+};
 
 }  // namespace
 
-bool Load_Game_From_Slot(int slot) {
+bool Load_Game_From_Slot(int slot, std::string* refusal) {
     if (!Sys || slot < 1 || slot > Save_Slot_Count) return false;
     Recover_Slot(slot);
+    const TLoad_Refusal refuse{slot, refusal};
 
     // Stage the slot and read it back whole before anything changes.
     const std::string staged = Cache_Path(".load");
     plat::Delete_Path(staged);
-    if (!plat::Create_Folder(staged)) return Refuse_Load(slot, "no room to read it");
+    if (!plat::Create_Folder(staged)) return refuse("no room to read it");
     if (plat::File_Type(Slot_Path(slot, "/savename")) != plat::FileType::File)
-        return Refuse_Load(slot, "it holds no saved game");
-    if (!Copy_Folder_Files(Slot_Dir(slot), staged)) return Refuse_Load(slot, "it cannot be copied");
+        return refuse("it holds no saved game");
+    if (!Copy_Folder_Files(Slot_Dir(slot), staged)) return refuse("it cannot be copied");
 
     std::optional<TStaged_Game> game;
     try {
         game = Read_Staged_Game(staged + "/");
     } catch (const std::runtime_error& e) {
-        return Refuse_Load(slot, e.what());
+        return refuse(e.what());
     }
 
     // The character last: reading it replaces Inventory, which a failure
@@ -213,14 +221,15 @@ bool Load_Game_From_Slot(int slot) {
     try {
         player->Load(staged + "/char");
     } catch (const plat::StreamError& e) {
-        return Refuse_Load(slot, std::string("its character: ") + e.what());
+        return refuse(std::string("its character: ") + e.what());
     }
     if (!Swap_In(staged, Cache_Path(), Cache_Path(".old"))) {
         Inventory = old_inventory;
-        return Refuse_Load(slot, "the cache folder cannot be replaced");
+        return refuse("the cache folder cannot be replaced");
     }
 
     // From here the slot is the game in progress.
+    ++Game_Serial;
     Close_Open_Windows();
     Sys->WINDOW_OPTIONS = 0;
     Sys->Level_Notify = 0;
@@ -250,6 +259,7 @@ bool Load_Game_From_Slot(int slot) {
 }
 
 void Reset_Session() {
+    ++Game_Serial;
     Close_Open_Windows();
     Forget_Map();
     Player.reset();
@@ -257,6 +267,7 @@ void Reset_Session() {
     Message_List.clear();
     if (Sys) {
         Sys->Clear_Story_Records();
+        Sys->WINDOW_OPTIONS = 0;
         Sys->TotalSecs = 0;
         Sys->MilliStart = 0;
         Sys->Level_Notify = 0;

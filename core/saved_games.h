@@ -22,10 +22,11 @@
 // and the log (and a message box, when the copy fails) says so.
 bool Save_Game_To_Slot(int slot, const std::string& name);
 
-// Loads the game of slot 1 to 10. True when it is now the game in progress;
-// on false the game in progress (if any) is as it was and the log says why.
-// The caller must not run the main loop after a false with no game running.
-bool Load_Game_From_Slot(int slot);
+// Loads the game of slot 1 to 10. True when it is now the game in progress
+// (Game_Serial moves on); on false the game in progress (if any) is as it
+// was, the log says why and so does *refusal, when given. The caller must
+// not run the main loop after a false with no game running.
+bool Load_Game_From_Slot(int slot, std::string* refusal = nullptr);
 
 // Puts back a slot left half-replaced by an interrupted save (its folder
 // gone, "slotN.old" still there), and deletes leftovers of interrupted
@@ -33,7 +34,8 @@ bool Load_Game_From_Slot(int slot);
 // screens call it before reading a slot.
 void Recover_Slot(int slot);
 
-// Forgets the game in progress (windows, player, the map as Forget_Map
-// does, records, log, clocks, map id) and empties the cache. Called when a game ends and when
-// the options menu returns to the main menu.
+// Forgets the game in progress (windows and the options menu, player, the
+// map as Forget_Map does, records, log, clocks, map id), moves Game_Serial
+// on and empties the cache. Called when a game ends and when the options
+// menu returns to the main menu.
 void Reset_Session();

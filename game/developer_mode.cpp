@@ -9,7 +9,6 @@
 #include "core/globals.h"
 #include "core/grid.h"
 #include "core/level.h"
-#include "game/main_loop_pending.h"
 #include "interface/message_box.h"
 #include "core/message_log.h"
 #include "core/rounds.h"

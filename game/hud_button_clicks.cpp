@@ -13,9 +13,9 @@
 #include "core/sound_engine.h"
 #include "game/camp.h"
 #include "game/main_loop_keys.h"
-#include "game/main_loop_pending.h"
 #include "game/quick_travel.h"
 #include "interface/gear_overlays.h"
+#include "interface/character_editor.h"
 #include "interface/globals.h"
 #include "interface/inventory_window.h"
 #include "interface/journal.h"
@@ -43,7 +43,6 @@ constexpr int Travel_Rows = 8;
 constexpr int Skill_Bow = 20;
 constexpr float Paperdoll_X = 15;
 constexpr float Paperdoll_Y = 20;
-constexpr int Editor_Level_Up = 2;
 
 bool Options_Shown() { return Sys->WINDOW_OPTIONS != 0; }
 void Play_Notice() { plat::Play(Notice_Sound); }
@@ -87,7 +86,7 @@ void Weapon_Swap_Button() {
 
 void Level_Up_Button() {
     if (Player->Level() > Player->Current_Level) {
-        Character_Editor(Editor_Level_Up);
+        Character_Editor(EDITOR_LEVEL_UP);
         return;
     }
     Play_Notice();

@@ -15,7 +15,6 @@
 //                                 Tab overlay
 //   clicks.h, map_clicks.cpp, slot_clicks.cpp  the clicks on the map and
 //                                 on the item slots
-//   main_loop_pending.h / .cpp    calls into topics not in the game yet
 
 class TPointer;
 

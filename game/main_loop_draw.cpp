@@ -11,7 +11,6 @@
 #include "core/inventory.h"
 #include "core/item.h"
 #include "core/level.h"
-#include "game/main_loop_pending.h"
 #include "core/resources.h"
 #include "core/tile.h"
 #include "interface/game_screen.h"

@@ -12,7 +12,6 @@
 #include "core/item_names.h"
 #include "core/line_of_sight.h"
 #include "core/message_log.h"
-#include "game/main_loop_pending.h"
 #include "interface/gear_overlays.h"
 #include "interface/globals.h"
 #include "interface/message_box.h"

@@ -81,7 +81,9 @@ bool New_Game_Setup() {
     // The records are cleared once the first map is in: a map that cannot
     // be loaded leaves everything as it was.
     if (!Load_Map(First_Map, 0)) return false;
+    ++Game_Serial;
     Sys->Clear_Story_Records();
+    Sys->WINDOW_OPTIONS = 0;
 
     Player->Facing = 4;
     Player->Frame = 11;

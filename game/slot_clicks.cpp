@@ -15,7 +15,6 @@
 #include "core/message_log.h"
 #include "core/sound_engine.h"
 #include "game/clicks.h"
-#include "game/main_loop_pending.h"
 #include "rules/item_use.h"
 #include "interface/gear_overlays.h"
 #include "interface/globals.h"

@@ -18,6 +18,8 @@
 #include "core/save_dir.h"
 #include "core/saved_games.h"
 #include "game/new_game.h"
+#include "interface/intro.h"
+#include "interface/main_menu.h"
 #include "core/sound_engine.h"
 #include "core/tables.h"
 #include "interface/pointer.h"
@@ -25,7 +27,6 @@
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "platform/stop_signals.h"
-#include "platform/stream.h"
 #include "platform/system.h"
 #include "rules/entity.h"
 #include "rules/globals.h"
@@ -68,21 +69,6 @@ void Make_Empty_Inventory() {
 
 }  // namespace
 
-void Start_Preset_Game(const std::string& preset) {
-    auto player = std::make_shared<TEntity>();
-    try {
-        player->Load(preset);
-    } catch (const plat::StreamError& e) {
-        plat::Message_Box("Error", e.what(), true);
-        plat::End_Program(1);
-    }
-    Player = player;
-    if (!New_Game_Setup()) {
-        plat::Message_Box("Error", "Error: unable to start a new game.", true);
-        plat::End_Program(1);
-    }
-}
-
 void Main_Program() {
     // 1-3: embedded files, then the packs and every loose file.
     plat::Register_Embedded_Files();
@@ -119,9 +105,11 @@ void Main_Program() {
     TPointer::Create();
     Reset_Cache_Dir();
 
-    // 17: until the main menu and the character editor exist, a new game
-    // starts at once with the soldier's preset character.
-    Start_Preset_Game("data/fighter");
+    // 17: the intro, then the main menu until a new game is set up (through
+    // the character editor and New_Game_Setup) or a saved one loaded.
+    Set_New_Game_Setup(New_Game_Setup);
+    Play_Intro();
+    Main_Menu();
 
     // 18: the game's frames.
     Main_Loop();

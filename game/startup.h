@@ -5,7 +5,6 @@
 // Layer: the program's top (game/). It may include every folder; nothing
 // includes game/ but main.cpp and the tests.
 #include <functional>
-#include <string>
 
 // Runs once (later calls return at once): lets SIGINT and SIGTERM end the
 // program (plat::Catch_Stop_Signals), makes the program's folder the
@@ -16,12 +15,6 @@ int Game_Entry(int argc, char** argv);
 // The start-up in its order, then the main loop (game/main_loop.h); ends
 // only by ending the program (plat::End_Program).
 void Main_Program();
-
-// Starts a new game with a preset character record (a path such as
-// "data/fighter") on the first map. A preset that cannot be read, or a
-// first map that cannot be loaded, leaves no game to play: a message box,
-// and the program ends.
-void Start_Preset_Game(const std::string& preset);
 
 // Runs body; an exception that escapes it (a damaged record, a broken
 // invariant) shows its text in a serious message box and ends the program

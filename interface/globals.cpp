@@ -45,3 +45,6 @@ float Flash_Spin_B = 0;
 // ---- Particles --------------------------------------------------------------------
 std::list<TScreenFX> ScreenFX_List;
 TTile_Effect_List FX_List;
+
+// ---- Star field -------------------------------------------------------------------
+std::list<TPointStar> Star_List;

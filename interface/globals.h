@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "interface/screen_fx.h"
+#include "interface/star_field.h"
 #include "interface/tile_effects.h"
 #include "rules/entity.h"
 
@@ -92,3 +93,9 @@ extern float Flash_Spin_B;
 extern std::list<TScreenFX> ScreenFX_List;
 extern TTile_Effect_List FX_List;
 // ---- end of particles ---------------------------------------------------------
+
+// ---- Star field (interface/star_field.h) --------------------------------------
+// Filled by TPointStar::Add behind the intro and the death screen, emptied
+// by TPointStar::Kill when they end.
+extern std::list<TPointStar> Star_List;
+// ---- end of star field --------------------------------------------------------

@@ -57,9 +57,13 @@ struct SavedPieces {
     }
 };
 
+// What lies behind the box: the editor's picture while the character editor
+// is up, black over the main menu (no game is running), else the game.
 void Draw_Background(const SavedPieces& pieces) {
     if (Sys->WINDOW_CHARED != 0)
         pieces.Put_Back();
+    else if (Sys->AtMainMenu != 0)
+        plat::Cls();
     else
         Draw_Game_Screen();
 }
@@ -72,48 +76,8 @@ char Hot_Key(const std::string& label) {
 
 std::vector<TMessageRun> Layout_Message_Text(std::string_view text,
                                              const std::function<int(std::string_view)>& width) {
-    std::vector<TMessageRun> runs;
-    int line_no = 0;
-    std::string line;
-    std::string word;
-    plat::Rgb color = kWhite;
-
-    auto emit = [&](int x) {
-        if (!word.empty()) runs.push_back({word, x, line_no, color});
-    };
-    auto place_word = [&] {
-        if (width(line + word) < kRoom) {
-            emit(kLeft + width(line));
-            line += word;
-        } else {
-            ++line_no;
-            emit(kLeft);
-            line = word;
-        }
-        word.clear();
-    };
-
-    for (const char c : text) {
-        switch (c) {
-            case '^': color = kGold; continue;
-            case '&': color = kGreen; continue;
-            case '*': color = kPaleBlue; continue;
-            case '|':
-                ++line_no;
-                emit(kLeft);
-                line = word;
-                word.clear();
-                continue;
-            default: break;
-        }
-        word += c;
-        if (c == ' ') {
-            place_word();
-            color = kWhite;
-        }
-    }
-    place_word();
-    return runs;
+    const TWord_Layout layout{kLeft, kRoom, kWhite, {{'^', kGold}, {'&', kGreen}, {'*', kPaleBlue}}, true};
+    return Layout_Words(text, layout, width);
 }
 
 int Message_Box(const std::string& text, const std::string& first, const std::string& second) {
@@ -189,9 +153,6 @@ int Message_Box(const std::string& text, const std::string& first, const std::st
         Sys->Xflip();
     }
 
-    if (Sys->WINDOW_CHARED == 0)
-        Draw_Game_Screen();
-    else
-        pieces.Put_Back();
+    Draw_Background(pieces);
     return result;
 }

@@ -7,12 +7,14 @@
 // Files of this topic:
 //   message_box.h / .cpp   the window, its loop and its text layout
 //   modal_button.h / .cpp  the buttons shared by the modal screens
+//   word_layout.h / .cpp   the coloured word layout (shared with the
+//                          character editor's help text)
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/draw.h"
+#include "interface/word_layout.h"
 
 // Shows the text with a button labelled `first` and, unless `second` is
 // "XXX", a second one labelled `second`, and waits. Returns 1 for the first
@@ -21,18 +23,8 @@
 // the labels; two equal ones are both dropped. Needs Sys and Pointer.
 int Message_Box(const std::string& text, const std::string& first, const std::string& second);
 
-// One piece of laid-out message text: drawn at screen x `X` on line `Line`
-// (from 0, at y 212 + 15 Line) in `Color`.
-struct TMessageRun {
-    std::string Text;
-    int X = 0;
-    int Line = 0;
-    plat::Rgb Color;
-    bool operator==(const TMessageRun& o) const {
-        return Text == o.Text && X == o.X && Line == o.Line && Color.r == o.Color.r && Color.g == o.Color.g &&
-               Color.b == o.Color.b;
-    }
-};
+// One piece of laid-out message text, drawn on line `Line` at y 212 + 15 Line.
+using TMessageRun = TText_Run;
 
 // The message text's runs in drawing order, with `width` measuring a text in
 // pixels (the box's font). Empty words give no run.

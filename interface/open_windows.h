@@ -35,6 +35,15 @@ void Use_Game_Frame_Presenter(std::function<void()> presenter);
 
 // ---- Modal screens a rule opens (each runs its own frame loop) --------------
 
+// The death screen (interface/death_screen.cpp): closes the windows,
+// silences the game and fades it out under the star field with the death
+// tune and the epitaph of the player's faith, waits for a key or a click
+// (taken from 2 seconds on), ends the game (Reset_Session) and runs the
+// main menu. Returns 0 once the menu has started or loaded another game;
+// the caller goes on with that one (a caller with a loop of its own sees
+// Game_Serial changed and ends it).
+int Death_Screen();
+
 // The conversation with a person (interface/conversation.cpp); a person
 // who may not talk, or has no dialogue tree, answers with a line in the log.
 void Converse(const TEntityPtr& person);

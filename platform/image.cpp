@@ -21,14 +21,14 @@ void Apply_Mask(std::vector<std::uint32_t>& pixels) {
 
 }  // namespace
 
-Image::Image(int cell_w, int cell_h, int frames, std::vector<std::uint32_t> pixels)
+Image::Image(int cell_w, int cell_h, int frames, std::vector<std::uint32_t> pixels, bool masked)
     : width_(std::max(cell_w, 0)),
       height_(std::max(cell_h, 0)),
       frames_(std::max(frames, 0)),
       pixels_(std::move(pixels)),
       textures_(std::make_unique<detail::ImageTextures>()) {
     pixels_.resize(static_cast<std::size_t>(width_) * height_ * frames_);
-    Apply_Mask(pixels_);
+    if (masked) Apply_Mask(pixels_);
 }
 
 Image::~Image() = default;
@@ -163,6 +163,14 @@ ImagePtr Load_Image(std::string_view url) {
     std::vector<std::uint8_t> bytes;
     if (!Load_Bytes(url, bytes)) return nullptr;
     return Load_Image(std::span<const std::uint8_t>(bytes));
+}
+
+ImagePtr Load_Image_Unmasked(std::string_view url) {
+    std::vector<std::uint8_t> bytes;
+    if (!Load_Bytes(url, bytes)) return nullptr;
+    auto decoded = Decode_Png(bytes);
+    if (!decoded || decoded->width <= 0 || decoded->height <= 0) return nullptr;
+    return std::make_shared<Image>(decoded->width, decoded->height, 1, std::move(decoded->pixels), false);
 }
 
 ImagePtr Load_Anim_Image(std::string_view url, int cell_w, int cell_h, int first, int count) {

@@ -24,8 +24,9 @@ struct ImageTextures;
 class Image {
 public:
     // `frames` cells of cell_w x cell_h ARGB pixels, one after the other in
-    // `pixels` (frame 0 first, each row by row). The mask colour is applied here.
-    Image(int cell_w, int cell_h, int frames, std::vector<std::uint32_t> pixels);
+    // `pixels` (frame 0 first, each row by row). The mask colour is applied
+    // here unless `masked` is false (black then stays as opaque as it is).
+    Image(int cell_w, int cell_h, int frames, std::vector<std::uint32_t> pixels, bool masked = true);
     ~Image();
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
@@ -75,6 +76,9 @@ ImagePtr Load_Anim_Image(std::span<const std::uint8_t> png, int cell_w, int cell
                          int count);
 // The same from a stream name (stream.h); nullptr when it cannot be read.
 ImagePtr Load_Image(std::string_view url);
+// A single-frame image whose black pixels are kept (no mask colour): only
+// the picture's own alpha makes a pixel transparent.
+ImagePtr Load_Image_Unmasked(std::string_view url);
 ImagePtr Load_Anim_Image(std::string_view url, int cell_w, int cell_h, int first, int count);
 // A single-frame image of a pixmap's current pixels (mask colour applied).
 ImagePtr Image_From_Pixmap(const Pixmap& pixmap);

@@ -18,6 +18,8 @@
 #include "interface/game_screen_pending.h"
 #include "interface/globals.h"
 #include "interface/pointer.h"
+#include "platform/input_script.h"
+#include "platform/screen.h"
 #include "rules/globals.h"
 #include "window_fixture.h"
 
@@ -192,9 +194,19 @@ TEST_F(HudButtons, LevelUpOpensTheEditorOnlyWithEnoughExperience) {
     EXPECT_TRUE(calls_.empty());
     EXPECT_EQ(Last_Line(), "Cette icône clignotera quand vous aurez suffisamment d'expérience pour monter de niveau. ");
     EXPECT_EQ(Pointer->M1, 0);
+    // Enough for a level: the level-up editor opens over the game; Esc
+    // asks to leave it and "Oui" ends it, the level reached.
     spy_->level = 2;
+    plat::Set_Input_Script({{}, {.keys = {plat::Key::Escape}}, {}, {.text = u8"o"}, {}, {}});
+    int editor_frames = 0;
+    plat::Set_Flip_Hook([&] { editor_frames += Sys->WINDOW_CHARED; });
     Click(19);
-    EXPECT_EQ(calls_, std::vector<std::string>{"Character_Editor 2"});
+    plat::Set_Flip_Hook({});
+    EXPECT_GT(editor_frames, 0);
+    EXPECT_EQ(Sys->WINDOW_CHARED, 0);
+    EXPECT_EQ(spy_->Current_Level, 2);
+    EXPECT_EQ(spy_->Available_Attribute_Points, 3);  // kept for the next level
+    EXPECT_TRUE(calls_.empty());
 }
 
 TEST_F(HudButtons, OptionsToggleAndCampWaitsForThem) {

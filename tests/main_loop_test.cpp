@@ -20,7 +20,6 @@
 #include "game/main_loop.h"
 #include "game/main_loop_draw.h"
 #include "game/main_loop_keys.h"
-#include "game/main_loop_pending.h"
 #include "core/message_log.h"
 #include "core/resources.h"
 #include "core/savename.h"
@@ -224,6 +223,7 @@ TEST_F(MainLoop, DeveloperChordSwitchesOncePerPressHoweverLongItIsHeld) {
 
 TEST_F(MainLoop, EscapeStopsWalkingFirstThenOpensTheOptions) {
     Sys->ConstWalk = 1;
+    Sys->LastEntTick = Sys->TGTicks;  // a creature has just acted: the menu waits to show
     std::vector<InputFrame> frames;
     for (int press = 0; press < 3; ++press) {
         frames.push_back(Holding({Key::Escape}));
@@ -232,11 +232,9 @@ TEST_F(MainLoop, EscapeStopsWalkingFirstThenOpensTheOptions) {
     std::vector<std::pair<int, int>> after;  // continuous walking, options
     Run_Passes(7, frames, [&](int) { after.emplace_back(Sys->ConstWalk, Sys->WINDOW_OPTIONS); });
     EXPECT_EQ(after[1], std::make_pair(0, 0));  // only the walking stops
-    EXPECT_EQ(after[3], std::make_pair(0, 1));  // nothing to stop: the options open
-    // Until the options menu exists, its stand-in closes the options on the
-    // next pass, so the third press opens them again.
-    EXPECT_EQ(after[4], std::make_pair(0, 0));
-    EXPECT_EQ(after[5], std::make_pair(0, 1));
+    EXPECT_EQ(after[3], std::make_pair(0, 1));  // nothing to stop: the options are asked for
+    EXPECT_EQ(after[4], std::make_pair(0, 1));  // and wait for the world to be still
+    EXPECT_EQ(after[5], std::make_pair(0, 0));  // the third press takes them back
 }
 
 TEST_F(MainLoop, EscapeClosesTheOptionsShown) {

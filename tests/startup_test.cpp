@@ -19,53 +19,37 @@
 #include "platform/input_script.h"
 #include "platform/stream.h"
 #include "platform/system.h"
+#include "program_fixture.h"
+#include "program_road.h"
 #include "rules/entity.h"
 #include "rules/globals.h"
 #include "temp_folder.h"
 
 namespace {
 
-class Startup : public ScreenFixture {
+class Startup : public ProgramFolder {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        program_.Enter();
-        home_.Set_Home();
-        plat::Set_End_Hook([](int) {});
-    }
-    void TearDown() override {
-        plat::Set_End_Hook({});
-        plat::Clear_Input_Script();
-        plat::Clear_Stream_Factories();
-        ScreenFixture::TearDown();
-    }
-
-    // The sample world's graphics pack, maps and preset characters in the
-    // program folder.
-    void Copy_World_Pack() {
-        ASSERT_TRUE(plat::Copy_File(std::string(QV_GAME_DIR) + "/gfx.pak", program_ / "gfx.pak"));
-        std::filesystem::copy(std::string(QV_GAME_DIR) + "/data", program_ / "data",
-                              std::filesystem::copy_options::recursive);
-    }
-
-    // Runs the start-up; a click on the launcher's launch zone (the
-    // launcher's own three frames), then `frames` frames of the new game
-    // (its opening takes some). Returns the exit code when the program ended.
-    std::optional<int> Run_Startup(int frames) {
-        plat::Set_Input_Script({{.x = 100, .y = 400}, {.x = 100, .y = 400, .left = true}});
+    // Runs the start-up with a player on the road into a new game (the
+    // launcher, the intro skipped, the menu's new game, the soldier's
+    // preset), up to `game_frames` frames of the game itself or `frames`
+    // frames in all. Returns the exit code when the program ended.
+    std::optional<int> Run_Startup(int frames, int game_frames = 5) {
+        TRoad_Player player;
+        int in_game = 0;
         std::optional<int> ended;
         try {
-            Run_Frames(3 + frames, [] { Main_Program(); });
+            player.Install([&] {
+                if (TRoad_Player::In_Game()) ++in_game;
+                if (player.Flips >= frames || in_game >= game_frames) throw FramesDone{};
+            });
+            Main_Program();
+        } catch (const FramesDone&) {
         } catch (const plat::ProgramEnded& e) {
             ended = e.code;
         }
+        plat::Set_Flip_Hook({});
         return ended;
     }
-
-    std::string Saves() const { return home_ / "Documents/Quorvane Varn 1 Saved Games/"; }
-
-    TempFolder program_;
-    TempFolder home_;
 };
 
 TEST_F(Startup, WithoutGraphicsPackEndsBeforeAnyFolderOrWindow) {
@@ -93,7 +77,7 @@ TEST_F(Startup, WithoutBarColoursSaysNoBarsAndEnds) {
 TEST_F(Startup, RunsToTheGameFramesWithFoldersFontsAndImages) {
     ASSERT_TRUE(plat::Create_Folder(home_ / "Documents"));
     Copy_World_Pack();
-    EXPECT_FALSE(Run_Startup(200).has_value());
+    EXPECT_FALSE(Run_Startup(2000).has_value());
 
     EXPECT_EQ(Save_Dir, Saves());
     for (int n = 1; n <= 10; ++n)
@@ -121,17 +105,20 @@ TEST_F(Startup, RunsToTheGameFramesWithFoldersFontsAndImages) {
     EXPECT_TRUE(GFX_OL_Cloak);
     EXPECT_GT(Mouse_Map.Width, 0);
 
-    // The new game: the soldier on the first map.
+    // The new game, through the intro, the menu and the editor: the soldier
+    // on the first map.
     ASSERT_TRUE(Player);
     EXPECT_EQ(Player->Class, "Soldat");
     EXPECT_EQ(Map_File, "35");
+    EXPECT_EQ(Sys->AtMainMenu, 0);
+    EXPECT_EQ(Sys->Game_Prepared, 1);
 }
 
 TEST_F(Startup, ExistingSavedGamesFolderIsNotRepaired) {
     ASSERT_TRUE(plat::Create_Folder(home_ / "Documents"));
     ASSERT_TRUE(plat::Create_Folder(Saves()));
     Copy_World_Pack();
-    EXPECT_FALSE(Run_Startup(200).has_value());
+    EXPECT_FALSE(Run_Startup(2000).has_value());
     EXPECT_EQ(plat::File_Type(Saves() + "slot1"), plat::FileType::None);
     EXPECT_EQ(plat::File_Type(Saves() + "tmp"), plat::FileType::Folder);
 }

@@ -2,7 +2,8 @@
 // soldier throws his spears at a giant rat by the river until it dies and
 // goes; in the crypt he steps behind a short wall and waits, and the rat
 // that saw him comes round the wall and bites; and a player who dies (the
-// developer's F4 held) starts a new game.
+// developer's F4 held) goes by the death screen and the main menu to a new
+// game.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,14 +12,17 @@
 #include "core/item_sheet.h"
 #include "core/line_of_sight.h"
 #include "game/main_loop.h"
+#include "game/new_game.h"
 #include "game_files_fixture.h"
 #include "interface/globals.h"
+#include "interface/main_menu.h"
 #include "interface/pointer.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
 #include "platform/random.h"
 #include "platform/screen.h"
+#include "program_road.h"
 #include "rules/projectiles.h"
 
 namespace {
@@ -46,11 +50,14 @@ protected:
         Player->Action = ACTION_IDLE;
         Pointer = std::make_unique<TPointer>();
         plat::Rules_Random().Seed(11);
+        Set_New_Game_Setup(New_Game_Setup);
         plat::Flush_Keys();
         plat::Flush_Mouse();
     }
     void TearDown() override {
         plat::Clear_Input_Script();
+        plat::Set_Flip_Hook({});
+        Set_New_Game_Setup({});
         Hover_Entity.reset();
         Hover_Tile = 0;
         Pointer.reset();
@@ -155,7 +162,7 @@ TEST_F(World_Combat, InTheCryptARatComesRoundAShortWallAndBites) {
     EXPECT_LE(Player->Current_HP, hp);
 }
 
-TEST_F(World_Combat, APlayerWhoDiesStartsANewGame) {
+TEST_F(World_Combat, APlayerWhoDiesGoesByTheDeathScreenAndTheMenuToANewGame) {
     ASSERT_TRUE(Load_Map("35", 0));
     Sys->DEVHELP = 1;
     const TEntity* dead = Player.get();
@@ -166,13 +173,19 @@ TEST_F(World_Combat, APlayerWhoDiesStartsANewGame) {
     for (; passes < hp + 5 && Player->Current_HP >= 1; ++passes) Pass({.keys = {plat::Key::F4}});
     EXPECT_EQ(passes, hp);
     EXPECT_EQ(Player.get(), dead);
-    Pass({});  // the next pass begins with the death
+    // The next pass begins with the death: the death screen, a key, the
+    // main menu and a new game by a preset character.
+    TRoad_Player road;
+    bool saw_death_screen = false;
+    road.Install([&] { saw_death_screen = saw_death_screen || TRoad_Player::In_Death_Screen(); });
+    Main_Loop_Pass();
+    plat::Set_Flip_Hook({});
+    EXPECT_TRUE(saw_death_screen);
     ASSERT_NE(Player.get(), dead);
     EXPECT_EQ(Player->Current_HP, Player->MAX_HP);
     EXPECT_EQ(Player->Action, ACTION_IDLE);
+    EXPECT_EQ(Sys->AtMainMenu, 0);
     EXPECT_EQ(Map_File, "35");
-    EXPECT_EQ(Slot_Item(SLOT_WEAPON).Description, "Lance");
-    EXPECT_EQ(Slot_Item(SLOT_WEAPON).Quantity, 8);
 }
 
 }  // namespace

@@ -416,4 +416,60 @@ TEST(WorldContent, SoundEngineFilesLoad) {
     fs::current_path(old_cwd);
 }
 
+// The pictures and sounds of the title screens, the character editor, the
+// save and load screens, the options menu and the death screen, with the
+// cells each is cut into and the sizes the screens place them by.
+TEST(WorldContent, TitleScreensPicturesAndSounds) {
+    const struct {
+        const char* name;
+        int cell_w, cell_h, frames;  // 0 x 0: a single picture of any size
+        int exact_w = 0, exact_h = 0;
+    } images[] = {
+        {"saveload.png", 500, 220, 2},      {"cursor.png", 0, 0, 1},           {"Option_Menu.png", 0, 0, 1},
+        {"OptionsText.png", 178, 44, 10},   {"ChEd.png", 0, 0, 1, 640, 480},   {"ChEd_Top.png", 0, 0, 1},
+        {"gembar.png", 90, 21, 2},          {"GLW_Dice.png", 0, 0, 1},         {"ChEd_Skill_Plq.png", 0, 0, 1},
+        {"ChEd_Help.png", 0, 0, 1, 800, 600}, {"MirefangLogo.png", 0, 0, 1},   {"mirefangdiamonds.png", 0, 0, 1},
+        {"MirefangGames.png", 0, 0, 1},     {"Presents.png", 0, 0, 1},         {"twilightbackdrop2.png", 0, 0, 1},
+        {"quorvane.png", 0, 0, 1},          {"Star.png", 0, 0, 1},             {"Intro_Midground.png", 0, 0, 1},
+        {"Intro_Foreground.png", 0, 0, 1},  {"mainmenu.png", 360, 36, 10},     {"menu_backdrop.png", 0, 0, 1, 800, 600},
+        {"menu_foreground.png", 0, 0, 1},   {"credits.png", 0, 0, 1},          {"DeathText1.png", 0, 0, 1},
+        {"DeathText2.png", 0, 0, 1},        {"DeathText3.png", 0, 0, 1},       {"DeathText4.png", 0, 0, 1},
+        {"DeathText5.png", 0, 0, 1},        {"0.png", 0, 0, 1, 60, 60},        {"1.png", 0, 0, 1, 60, 60},
+        {"2.png", 0, 0, 1, 60, 60},         {"3.png", 0, 0, 1, 60, 60},        {"4.png", 0, 0, 1, 60, 60},
+        {"5.png", 0, 0, 1, 60, 60},         {"6.png", 0, 0, 1, 60, 60},
+    };
+    for (const auto& img : images) {
+        SCOPED_TRACE(img.name);
+        Size s;
+        ASSERT_TRUE(png_size(kGfx / img.name, &s)) << "missing or not a PNG";
+        if (img.exact_w != 0) {
+            EXPECT_EQ(s.w, img.exact_w);
+            EXPECT_EQ(s.h, img.exact_h);
+        }
+        if (img.cell_w == 0) continue;
+        EXPECT_EQ(s.w % img.cell_w, 0) << "width " << s.w;
+        EXPECT_EQ(s.h % img.cell_h, 0) << "height " << s.h;
+        EXPECT_GE((s.w / img.cell_w) * (s.h / img.cell_h), img.frames) << s.w << " x " << s.h;
+    }
+    // The studio's name keeps its black (the game draws it unmasked).
+    Picture name;
+    ASSERT_TRUE(load_png(kGfx / "MirefangGames.png", &name));
+    EXPECT_EQ(name.rgba[3], 255);
+    EXPECT_FALSE(name.opaque(0, 0));
+    // The text cursor is drawn 36 to 38 pixels above its text: its bar lies low.
+    Picture cursor;
+    ASSERT_TRUE(load_png(kGfx / "cursor.png", &cursor));
+    for (int y = 0; y < 36; ++y) EXPECT_FALSE(cursor.opaque(0, y)) << y;
+    EXPECT_TRUE(cursor.opaque(0, 40));
+
+    const fs::path old_cwd = fs::current_path();
+    fs::current_path(QV_GAME_DIR);
+    for (const char* sound : {"sound/thunder2.wav", "sound/sfx_die_roll.wav", "sound/ched_stat.wav",
+                              "sound/ched_skill.wav", "sound/sfx_scribble1.wav", "sound/sfx_scribble2.wav",
+                              "sound/SFX_Scribble1.wav", "sound/SFX_Hurt3.wav", "sound/atmos_night.wav",
+                              "music/death.ogg", "music/forge_thy_destiny.ogg"})
+        EXPECT_TRUE(plat::Load_Sound(sound, false)) << sound;
+    fs::current_path(old_cwd);
+}
+
 #endif  // QV_WORLD_DIR

@@ -1,8 +1,9 @@
 // One whole pass of the main loop on the sample world's first map, headless
-// with the software renderer: the real start-up and new game run once (in a
-// fresh program folder), then each iteration is one pass: actors, pointer,
-// sound, keys, the game screen and the present (paced by a virtual clock, so
-// no time is spent waiting for the next frame), in a window and in full
+// with the software renderer: the real start-up, intro, main menu,
+// character editor and new game run once (in a fresh program folder, played
+// by the road player), then each iteration is one pass: actors, pointer,
+// sound, keys, the game screen and the present (paced by a virtual clock,
+// so no time is spent waiting for the next frame), in a window and in full
 // screen.
 #include <benchmark/benchmark.h>
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
+#include "../program_road.h"
 #include "../temp_folder.h"
 #include "game/startup.h"
 #include "platform/clock.h"
@@ -44,28 +44,26 @@ private:
     TempFolder root_;
 };
 
-// The real start-up and a new game on the sample world, in the program
-// folder made current, stopped at the main loop's first presents (on a
-// virtual clock): the pointer rests over the map view. In a window, the
-// launcher's display choice is clicked first; else the game opens in full
-// screen, the launcher's default, where each frame is also scaled to the
-// desktop.
+// The real start-up, intro, main menu and a new game by a preset character
+// on the sample world, in the program folder made current, played by the
+// road player and stopped at the game's first present (on a virtual clock):
+// the pointer then rests over the map view. In a window, the launcher's
+// display choice is clicked first; else the game opens in full screen, the
+// launcher's default, where each frame is also scaled to the desktop.
 inline void Start_Bench_Game(bool windowed = false) {
     struct GameReady {};
     plat::Clear_Stream_Factories();  // a start-up earlier in the run registered its packs
     plat::Use_Clock(std::make_shared<plat::VirtualClock>());
     plat::Set_End_Hook([](int) {});
-    std::vector<plat::InputFrame> script;
-    if (windowed) script = {{.x = 160, .y = 340}, {.x = 160, .y = 340, .left = true}, {.x = 160, .y = 340}};
-    script.insert(script.end(), {{.x = 100, .y = 400}, {.x = 100, .y = 400, .left = true}, {.x = 300, .y = 200}});
-    plat::Set_Input_Script(script);
-    int flips = 0;
-    plat::Set_Flip_Hook([&] {
-        if (++flips == 400) throw GameReady{};
+    TRoad_Player player;
+    player.Windowed = windowed;
+    player.Install([] {
+        if (TRoad_Player::In_Game()) throw GameReady{};
     });
     try {
         Main_Program();
     } catch (const GameReady&) {
     }
     plat::Set_Flip_Hook({});
+    plat::Set_Input_Script({{.x = 300, .y = 200}});
 }

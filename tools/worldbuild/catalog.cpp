@@ -26,6 +26,9 @@ std::vector<ImageSpec> all_images(const std::vector<items::IconRow>& icons) {
     add_creature_images(out);
     add_level_images(out);
     add_pointer_images(out);
+    add_title_images(out);
+    add_slot_window_images(out);
+    add_editor_images(out);
     add_window_images(out);
     add_portrait_images(out);
     add_text_screen_images(out);
@@ -41,6 +44,7 @@ std::vector<SoundSpec> all_sounds() {
     add_ambience(out);
     add_music(out);
     add_creature_sounds(out);
+    add_title_sounds(out);
     add_story_sounds(out);
     add_combat_sounds(out);
     add_object_sounds(out);

@@ -25,6 +25,7 @@ struct ImageSpec {
     int frames = 1;
     int per_row = 1;
     CellPainter paint;
+    bool black_opaque = false;  // black stays opaque in the file (pictures drawn unmasked)
 
     int columns() const { return per_row; }
     int rows() const { return (frames + per_row - 1) / per_row; }
@@ -66,6 +67,9 @@ void add_launcher_images(std::vector<ImageSpec>& out);   // gen_launcher.cpp
 void add_creature_images(std::vector<ImageSpec>& out);   // gen_creatures.cpp
 void add_level_images(std::vector<ImageSpec>& out);      // gen_level.cpp
 void add_pointer_images(std::vector<ImageSpec>& out);    // gen_pointers.cpp
+void add_title_images(std::vector<ImageSpec>& out);      // gen_title.cpp
+void add_slot_window_images(std::vector<ImageSpec>& out);  // gen_slot_windows.cpp
+void add_editor_images(std::vector<ImageSpec>& out);     // gen_editor.cpp
 void add_window_images(std::vector<ImageSpec>& out);     // gen_windows.cpp
 void add_portrait_images(std::vector<ImageSpec>& out);   // gen_portraits.cpp
 void add_text_screen_images(std::vector<ImageSpec>& out); // gen_texts.cpp
@@ -77,6 +81,7 @@ void add_effect_sounds(std::vector<SoundSpec>& out);     // gen_effect_sounds.cp
 void add_ambience(std::vector<SoundSpec>& out);          // gen_ambience.cpp
 void add_music(std::vector<SoundSpec>& out);             // gen_music.cpp
 void add_creature_sounds(std::vector<SoundSpec>& out);   // gen_creature_sounds.cpp
+void add_title_sounds(std::vector<SoundSpec>& out);      // gen_title_sounds.cpp
 void add_story_sounds(std::vector<SoundSpec>& out);      // gen_story_sounds.cpp
 void add_combat_sounds(std::vector<SoundSpec>& out);     // gen_combat_sounds.cpp
 

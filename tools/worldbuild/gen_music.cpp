@@ -1,4 +1,5 @@
-// Music family: the title tune and the two tracks a map plays in turn,
+// Music family: the title tune, the two tracks a map plays in turn, the
+// death screen's tune and the character editor's loop,
 // written here as short note lists and rendered with a few simple voices.
 // The tracks end in silence; the game plays them once and alternates.
 #include <algorithm>
@@ -152,6 +153,48 @@ Samples stillwater() {
     return finish(piece, 0.75);
 }
 
+// The death tune: a slow descending lament over low held chords, played
+// once.
+Samples death() {
+    const double beat = 60.0 / 56;
+    Samples piece;
+    part(piece, Voice::Bell, beat, {{0, 1, 57}}, 0.3);
+    part(piece, Voice::Pad, beat,
+         chords({{4, {45, 48, 52}}, {4, {41, 45, 48}}, {4, {43, 46, 50}}, {4, {40, 44, 47}}, {4, {45, 48, 52}}}), 0.25);
+    part(piece, Voice::Bass, beat, {{0, 4, 33}, {4, 4, 29}, {8, 4, 31}, {12, 4, 28}, {16, 4, 33}}, 0.3);
+    part(piece, Voice::Flute, beat,
+         {{1, 2, 72}, {3, 1, 71}, {4, 2, 69}, {6, 2, 65}, {8, 2, 67}, {10, 1, 65}, {11, 1, 62}, {12, 3, 64},
+          {16, 4, 69}},
+         0.4);
+    return finish(piece, 0.75);
+}
+
+// The character editor's tune, looped for as long as the editor is open:
+// an insistent ostinato under a bold air. Every note ends inside the loop,
+// and the loop is a whole number of bars, so it repeats without a seam.
+Samples forge() {
+    const double beat = 60.0 / 100;
+    const double bars = 8;
+    Samples piece;
+    std::vector<Note> ostinato;
+    const int roots[8] = {50, 50, 46, 48, 50, 50, 45, 45};
+    for (int bar = 0; bar < 8; ++bar)
+        for (int e = 0; e < 8; ++e) ostinato.push_back({bar * 4 + e * 0.5, 0.4, roots[bar] + (e % 2 == 0 ? 0 : 12)});
+    part(piece, Voice::Pluck, beat, ostinato, 0.22);
+    part(piece, Voice::Bass, beat,
+         {{0, 3.8, 38}, {4, 3.8, 38}, {8, 3.8, 34}, {12, 3.8, 36}, {16, 3.8, 38}, {20, 3.8, 38}, {24, 3.8, 33},
+          {28, 3.6, 33}},
+         0.3);
+    part(piece, Voice::Flute, beat,
+         {{0, 1, 74}, {1, 1, 77}, {2, 2, 81}, {4, 1, 79}, {5, 1, 77}, {6, 2, 74}, {8, 2, 70}, {10, 2, 72},
+          {12, 4, 74}, {16, 1, 77}, {17, 1, 79}, {18, 2, 81}, {20, 1, 82}, {21, 1, 81}, {22, 2, 77},
+          {24, 2, 76}, {26, 2, 73}, {28, 3, 74}},
+         0.4);
+    fit(piece, bars * 4 * beat);
+    normalise(piece, 0.75);
+    return piece;
+}
+
 }  // namespace
 
 void add_music(std::vector<SoundSpec>& out) {
@@ -159,6 +202,9 @@ void add_music(std::vector<SoundSpec>& out) {
     // The sample maps' two tracks (map header fields 3 and 4).
     out.push_back({"music/wayfarer.ogg", wayfarer});
     out.push_back({"music/stillwater.ogg", stillwater});
+    // The death screen's tune and the character editor's loop.
+    out.push_back({"music/death.ogg", death});
+    out.push_back({"music/forge_thy_destiny.ogg", forge});
 }
 
 }  // namespace world

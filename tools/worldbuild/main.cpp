@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
         std::string error;
         for (const auto& spec : images) {
             art::Canvas c = world::render(spec);
-            if (!art::write_png((fs::path(gfx_dir) / spec.name).string(), c, &error)) {
+            if (!art::write_png((fs::path(gfx_dir) / spec.name).string(), c, &error, spec.black_opaque)) {
                 std::fprintf(stderr, "qv_worldbuild: %s\n", error.c_str());
                 return 1;
             }

@@ -36,7 +36,7 @@ bool write_rgba(FILE* file, int w, int h, png_bytep* rows) {
 }
 }  // namespace
 
-bool write_png(const std::string& path, const Canvas& canvas, std::string* error) {
+bool write_png(const std::string& path, const Canvas& canvas, std::string* error, bool black_opaque) {
     std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
     if (!file) {
         *error = "cannot open " + path + " for writing";
@@ -51,7 +51,7 @@ bool write_png(const std::string& path, const Canvas& canvas, std::string* error
             p[0] = c.r;
             p[1] = c.g;
             p[2] = c.b;
-            p[3] = c.is_black() ? 0 : 255;
+            p[3] = c.is_black() && !black_opaque ? 0 : 255;
         }
     std::vector<png_bytep> rows(h);
     for (int y = 0; y < h; ++y) rows[y] = &pixels[static_cast<size_t>(y) * w * 4];
