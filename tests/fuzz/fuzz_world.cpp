@@ -65,6 +65,10 @@ void Register_World_Pack() {
 
 void Fuzz_Begin() {
     if (world) return;
+    // A fuzzer ends through exit(): the screen is closed and the temporary
+    // folder deleted then.
+    static const bool ends_cleanly = std::atexit([] { Fuzz_End(); }) == 0;
+    (void)ends_cleanly;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
