@@ -4,14 +4,15 @@
 #   make test   the same set-up, then build and run every test, headless,
 #               under ASan and UBSan
 # and: make build (only build what `make run` needs), make bench
-# (benchmarks, optimised build).
+# (benchmarks, optimised build), make fuzz (the fuzz targets with clang and
+# libFuzzer, each run FUZZ_SECONDS on its corpus; see tests/fuzz/README.md).
 
 JOBS ?= $(shell nproc)
 RUN_DIR   := build/run
 TEST_DIR  := build/test
 GAME_DIR  := $(CURDIR)/build/game
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench fuzz clean
 
 deps:
 	@tools/install-deps
@@ -31,6 +32,16 @@ test: deps
 bench: build
 	cmake --build $(RUN_DIR) -j $(JOBS) --target quorvane_bench
 	$(RUN_DIR)/tests/quorvane_bench
+
+FUZZ_DIR     := build/fuzz
+FUZZ_SECONDS ?= 20
+FUZZ_TARGETS ?= $(patsubst tests/fuzz/%_fuzz.cpp,%,$(wildcard tests/fuzz/*_fuzz.cpp))
+
+fuzz: build
+	tools/fuzz-build $(GAME_DIR) $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+	  tools/fuzz-run $$t $(FUZZ_SECONDS) || exit 1; \
+	done
 
 clean:
 	rm -rf build

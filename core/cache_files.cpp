@@ -36,6 +36,45 @@ void Reset_Cache_Dir() {
     plat::Delay(100);
 }
 
+namespace {
+
+std::function<void(const std::string&)>& Step_Hook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+// The folder that holds path ("." for a bare name).
+std::string Folder_Of(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+// A step that returns false instead of throwing when the hook fails it.
+bool Step_Allowed(const std::string& step) {
+    try {
+        Save_Step(step);
+        return true;
+    } catch (const plat::StreamError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void Set_Save_Step_Hook(std::function<void(const std::string& step)> hook) { Step_Hook() = std::move(hook); }
+
+void Save_Step(const std::string& step) {
+    if (Step_Hook()) Step_Hook()(step);
+}
+
+bool Rename_Synced(const std::string& from, const std::string& to) {
+    if (!Step_Allowed("rename " + to) || !plat::Rename_Path(from, to)) return false;
+    // The rename has happened either way: a folder the file system cannot
+    // flush only loses the promise about power cuts.
+    plat::Sync_Path(Folder_Of(to));
+    return true;
+}
+
 void Write_File_Whole(const std::string& path, const std::function<void(plat::Stream&)>& write) {
     Write_Files_Whole({{path, write}});
 }
@@ -47,13 +86,14 @@ void Write_Files_Whole(const std::vector<TFile_Write>& files) {
             // Built in memory first: one write for the whole file.
             plat::BufferStream bytes;
             f.Write(bytes);
+            Save_Step("write " + part(f));
             plat::StreamPtr out = plat::Write_Stream(part(f));
             if (!out) throw plat::StreamError("cannot create " + part(f));
             out->Write(bytes.Bytes().data(), bytes.Bytes().size());
-            out->Flush();
+            out->Sync();
         }
         for (const TFile_Write& f : files)
-            if (!plat::Rename_Path(part(f), f.Path)) throw plat::StreamError("cannot put " + f.Path + " in place");
+            if (!Rename_Synced(part(f), f.Path)) throw plat::StreamError("cannot put " + f.Path + " in place");
     } catch (...) {
         for (const TFile_Write& f : files) plat::Delete_Path(part(f));
         throw;
@@ -66,7 +106,8 @@ bool Copy_Folder_Files(const std::string& from, const std::string& to) {
     const std::string dst = to.ends_with('/') ? to : to + "/";
     for (const std::string& name : plat::List_Folder(from)) {
         if (plat::File_Type(src + name) != plat::FileType::File) continue;
-        if (!plat::Copy_File(src + name, dst + name)) return false;
+        if (!Step_Allowed("copy " + dst + name)) return false;
+        if (!plat::Copy_File(src + name, dst + name) || !plat::Sync_Path(dst + name)) return false;
     }
-    return true;
+    return plat::Sync_Path(dst);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/game_state_access.h"
 #include "platform/stream.h"
@@ -68,4 +69,17 @@ void TBranch::LoadBranch(plat::Stream& s) {
     Read_Ended_Line(s, "spare");  // two lines the game does not use
     Read_Ended_Line(s, "spare");
     *this = std::move(b);
+}
+
+std::vector<TBranch> Read_Dialogue_Tree(plat::Stream& stream) {
+    std::vector<TBranch> tree;
+    try {
+        while (!stream.Eof()) {
+            TBranch b;
+            b.LoadBranch(stream);
+            tree.push_back(std::move(b));
+        }
+    } catch (const plat::StreamError&) {
+    }
+    return tree;
 }

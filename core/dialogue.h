@@ -16,6 +16,7 @@
 // branches whose NODE_ID equals its Child_Node; a negative Child_Node
 // redirects) belongs to the conversation screen.
 #include <string>
+#include <vector>
 
 namespace plat {
 class Stream;
@@ -43,3 +44,7 @@ public:
     // position is then unspecified.
     void LoadBranch(plat::Stream& stream);
 };
+
+// A whole tree: every record from the stream's position up to its end; a
+// damaged record ends the tree (the records before it are kept).
+std::vector<TBranch> Read_Dialogue_Tree(plat::Stream& stream);

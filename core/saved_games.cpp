@@ -75,9 +75,9 @@ void Write_Cache(const std::string& name) {
 bool Swap_In(const std::string& staged, const std::string& target, const std::string& old) {
     plat::Delete_Path(old);
     const bool had_target = Exists(target);
-    if (had_target && !plat::Rename_Path(target, old)) return false;
-    if (!plat::Rename_Path(staged, target)) {
-        if (had_target) plat::Rename_Path(old, target);
+    if (had_target && !Rename_Synced(target, old)) return false;
+    if (!Rename_Synced(staged, target)) {
+        if (had_target) Rename_Synced(old, target);
         return false;
     }
     plat::Delete_Path(old);
@@ -113,7 +113,7 @@ void Finish_Save_Screen() {
 void Recover_Slot(int slot) {
     const std::string target = Slot_Path(slot);
     const std::string old = Slot_Path(slot, ".old");
-    if (!Exists(target) && Exists(old)) plat::Rename_Path(old, target);
+    if (!Exists(target) && Exists(old)) Rename_Synced(old, target);
     if (Exists(target)) plat::Delete_Path(old);
     plat::Delete_Path(Slot_Path(slot, ".new"));
 }

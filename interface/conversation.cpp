@@ -101,16 +101,7 @@ void Answer_Without_Tree(const TEntity& person) {
 std::optional<std::vector<TBranch>> Load_Tree(int id) {
     const plat::StreamPtr file = plat::Read_Stream("incbin::incbin/" + std::to_string(id) + ".tre");
     if (!file) return std::nullopt;
-    std::vector<TBranch> tree;
-    try {
-        while (!file->Eof()) {
-            TBranch b;
-            b.LoadBranch(*file);
-            tree.push_back(std::move(b));
-        }
-    } catch (const plat::StreamError&) {
-    }
-    return tree;
+    return Read_Dialogue_Tree(*file);
 }
 
 // The meeting record of a person: the start node (1 once met) and the

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/text.h"
 
 namespace plat {
@@ -58,6 +61,13 @@ bool Rename_Path(std::string_view from, std::string_view to) {
     std::error_code ec;
     fs::rename(To_Path(from), To_Path(to), ec);
     return !ec;
+}
+
+bool Sync_Path(std::string_view path) {
+    const int fd = ::open(To_Path(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
 }
 
 bool Delete_Path(std::string_view path) {

@@ -21,6 +21,12 @@ bool Create_Folder(std::string_view path);
 bool Copy_File(std::string_view from, std::string_view to);
 // Renames or moves, replacing an existing file or empty folder; false on failure.
 bool Rename_Path(std::string_view from, std::string_view to);
+// Asks the system to put what it holds of a file (its bytes) or a folder
+// (its names: files made, renamed or deleted in it) on the disk, as fsync
+// does; false when that fails. A save syncs each file before the rename
+// that puts it in place, and the folder after, so that a power cut keeps
+// the old file or the new one.
+bool Sync_Path(std::string_view path);
 // Deletes a file or a folder with everything inside; true when nothing is left.
 bool Delete_Path(std::string_view path);
 // Names (not paths) of the entries of one folder, sorted by byte order;

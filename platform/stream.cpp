@@ -10,6 +10,8 @@
 #include <map>
 #include <mutex>
 
+#include <unistd.h>
+
 #include "platform/embedded.h"
 #include "platform/files.h"
 
@@ -188,6 +190,11 @@ public:
 
     void Flush() override {
         if (writeable_ && std::fflush(file_.get()) != 0) Fail("flush");
+    }
+
+    void Sync() override {
+        Flush();
+        if (writeable_ && ::fsync(fileno(file_.get())) != 0) Fail("sync");
     }
 
 private:

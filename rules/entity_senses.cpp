@@ -49,7 +49,6 @@ constexpr int Last_Object_Code = 24;
 constexpr int Shadow_Object = 109;  // objects above this cast shadow to hide in
 constexpr int Shadow_Cover = 8;
 constexpr int Skill_Hide = 9;
-constexpr int Skill_Lore = 10;
 constexpr int Skill_Lockpick = 14;
 constexpr int Skill_Skullduggery = 15;
 constexpr int Skill_Perception = 16;
