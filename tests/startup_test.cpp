@@ -14,7 +14,7 @@
 #include "core/save_dir.h"
 #include "core/level.h"
 #include "game/startup.h"
-#include "harness.h"
+#include "program_fixture.h"
 #include "platform/files.h"
 #include "platform/input_script.h"
 #include "platform/stream.h"
@@ -25,29 +25,8 @@
 
 namespace {
 
-class Startup : public ScreenFixture {
+class Startup : public ProgramFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        program_.Enter();
-        home_.Set_Home();
-        plat::Set_End_Hook([](int) {});
-    }
-    void TearDown() override {
-        plat::Set_End_Hook({});
-        plat::Clear_Input_Script();
-        plat::Clear_Stream_Factories();
-        ScreenFixture::TearDown();
-    }
-
-    // The sample world's graphics pack, maps and preset characters in the
-    // program folder.
-    void Copy_World_Pack() {
-        ASSERT_TRUE(plat::Copy_File(std::string(QV_GAME_DIR) + "/gfx.pak", program_ / "gfx.pak"));
-        std::filesystem::copy(std::string(QV_GAME_DIR) + "/data", program_ / "data",
-                              std::filesystem::copy_options::recursive);
-    }
-
     // Runs the start-up; a click on the launcher's launch zone (the
     // launcher's own three frames), then `frames` frames of the new game
     // (its opening takes some). Returns the exit code when the program ended.
@@ -63,9 +42,6 @@ protected:
     }
 
     std::string Saves() const { return home_ / "Documents/Quorvane Varn 1 Saved Games/"; }
-
-    TempFolder program_;
-    TempFolder home_;
 };
 
 TEST_F(Startup, WithoutGraphicsPackEndsBeforeAnyFolderOrWindow) {
