@@ -5,14 +5,16 @@
 #               under ASan and UBSan
 # and: make build (only build what `make run` needs), make bench
 # (benchmarks, optimised build), make fuzz (the fuzz targets with clang and
-# libFuzzer, each run FUZZ_SECONDS on its corpus; see tests/fuzz/README.md).
+# libFuzzer, each run FUZZ_SECONDS on its corpus; see tests/fuzz/README.md),
+# make soak (SOAK_FRAMES of random play, a million by default, under the
+# sanitizers; SOAK_SEED picks the run).
 
 JOBS ?= $(shell nproc)
 RUN_DIR   := build/run
 TEST_DIR  := build/test
 GAME_DIR  := $(CURDIR)/build/game
 
-.PHONY: deps build run test bench fuzz clean
+.PHONY: deps build run test bench fuzz soak clean
 
 deps:
 	@tools/install-deps
@@ -28,6 +30,16 @@ test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DQV_SANITIZE=ON -DQV_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ctest --test-dir $(TEST_DIR) -j $(JOBS) --output-on-failure
+
+SOAK_FRAMES ?= 1000000
+SOAK_SEED   ?= 2024
+
+soak: deps
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DQV_SANITIZE=ON -DQV_TESTS=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	QV_SOAK_FRAMES=$(SOAK_FRAMES) QV_SOAK_SEED=$(SOAK_SEED) \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
+	  $(TEST_DIR)/tests/quorvane_tests --gtest_filter='Soak.*'
 
 bench: build
 	cmake --build $(RUN_DIR) -j $(JOBS) --target quorvane_bench

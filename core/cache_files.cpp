@@ -43,12 +43,6 @@ std::function<void(const std::string&)>& Step_Hook() {
     return hook;
 }
 
-// The folder that holds path ("." for a bare name).
-std::string Folder_Of(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-}
-
 // A step that returns false instead of throwing when the hook fails it.
 bool Step_Allowed(const std::string& step) {
     try {
@@ -67,12 +61,8 @@ void Save_Step(const std::string& step) {
     if (Step_Hook()) Step_Hook()(step);
 }
 
-bool Rename_Synced(const std::string& from, const std::string& to) {
-    if (!Step_Allowed("rename " + to) || !plat::Rename_Path(from, to)) return false;
-    // The rename has happened either way: a folder the file system cannot
-    // flush only loses the promise about power cuts.
-    plat::Sync_Path(Folder_Of(to));
-    return true;
+bool Rename_Step(const std::string& from, const std::string& to) {
+    return Step_Allowed("rename " + to) && plat::Rename_Path(from, to);
 }
 
 void Write_File_Whole(const std::string& path, const std::function<void(plat::Stream&)>& write) {
@@ -90,10 +80,10 @@ void Write_Files_Whole(const std::vector<TFile_Write>& files) {
             plat::StreamPtr out = plat::Write_Stream(part(f));
             if (!out) throw plat::StreamError("cannot create " + part(f));
             out->Write(bytes.Bytes().data(), bytes.Bytes().size());
-            out->Sync();
+            out->Flush();
         }
         for (const TFile_Write& f : files)
-            if (!Rename_Synced(part(f), f.Path)) throw plat::StreamError("cannot put " + f.Path + " in place");
+            if (!Rename_Step(part(f), f.Path)) throw plat::StreamError("cannot put " + f.Path + " in place");
     } catch (...) {
         for (const TFile_Write& f : files) plat::Delete_Path(part(f));
         throw;
@@ -106,8 +96,16 @@ bool Copy_Folder_Files(const std::string& from, const std::string& to) {
     const std::string dst = to.ends_with('/') ? to : to + "/";
     for (const std::string& name : plat::List_Folder(from)) {
         if (plat::File_Type(src + name) != plat::FileType::File) continue;
-        if (!Step_Allowed("copy " + dst + name)) return false;
-        if (!plat::Copy_File(src + name, dst + name) || !plat::Sync_Path(dst + name)) return false;
+        if (!Step_Allowed("copy " + dst + name) || !plat::Copy_File(src + name, dst + name)) return false;
     }
-    return plat::Sync_Path(dst);
+    return true;
+}
+
+bool Sync_Folder_Files(const std::string& folder) {
+    const std::string dir = folder.ends_with('/') ? folder : folder + "/";
+    for (const std::string& name : plat::List_Folder(dir))
+        if (plat::File_Type(dir + name) == plat::FileType::File &&
+            (!Step_Allowed("sync " + dir + name) || !plat::Sync_Path(dir + name)))
+            return false;
+    return plat::Sync_Path(dir);
 }

@@ -37,22 +37,23 @@ void Reset_Cache_Dir();
 
 // The steps of a save that change the disk, each announced to the step
 // hook just before it happens: "write <path>" (a file's bytes), "copy
-// <path>" (a file copied into a slot) and "rename <path>" (a file or folder
-// put in place at path). A hook that throws plat::StreamError makes that
+// <path>" (a file copied into a slot), "sync <path>" (a copy flushed to the
+// disk) and "rename <path>" (a file or folder put in place at path). A hook that throws plat::StreamError makes that
 // step fail as a full disk would; one that ends the process stops the save
 // there as a kill or a power cut would. The tests set one; play never does.
 void Set_Save_Step_Hook(std::function<void(const std::string& step)> hook);
 void Save_Step(const std::string& step);
 
 // Renames from to `to` (replacing a file or an empty folder), announced as
-// "rename <to>", then asks for the folder holding `to` to be flushed to the
-// disk. False when the rename fails.
-bool Rename_Synced(const std::string& from, const std::string& to);
+// "rename <to>". False when it fails.
+bool Rename_Step(const std::string& from, const std::string& to);
 
 // Writes a whole file through write(stream) into path + ".part", flushes it
-// to the disk (fsync) and renames it to path. Throws plat::StreamError when
-// the file cannot be opened, a write, the flush or the rename fails; path is
-// then as it was and the ".part" file is gone.
+// and renames it to path. Throws plat::StreamError when the file cannot be
+// opened, a write or the flush fails, or the rename fails; path is then as
+// it was and the ".part" file is gone. (The cache is emptied at every
+// start, so its files need not reach the disk before a power cut: only a
+// slot's copy is synced, by Sync_Folder_Files.)
 void Write_File_Whole(const std::string& path, const std::function<void(plat::Stream&)>& write);
 
 // One file of Write_Files_Whole: where it goes and what writes it.
@@ -68,6 +69,11 @@ struct TFile_Write {
 void Write_Files_Whole(const std::vector<TFile_Write>& files);
 
 // Copies every file of the folder from (one level, no subfolders) into the
-// folder to, which must exist, each copy and then the folder flushed to the
-// disk. False when the source cannot be listed or a copy or flush fails.
+// folder to, which must exist. False when the source cannot be listed or a
+// copy fails.
 bool Copy_Folder_Files(const std::string& from, const std::string& to);
+
+// Asks for every file of the folder, then the folder itself, to be put on
+// the disk (fsync), so that a power cut after a later rename keeps them.
+// False when one cannot be.
+bool Sync_Folder_Files(const std::string& folder);

@@ -75,11 +75,14 @@ void Write_Cache(const std::string& name) {
 bool Swap_In(const std::string& staged, const std::string& target, const std::string& old) {
     plat::Delete_Path(old);
     const bool had_target = Exists(target);
-    if (had_target && !Rename_Synced(target, old)) return false;
-    if (!Rename_Synced(staged, target)) {
-        if (had_target) Rename_Synced(old, target);
+    if (had_target && !Rename_Step(target, old)) return false;
+    if (!Rename_Step(staged, target)) {
+        if (had_target) Rename_Step(old, target);
         return false;
     }
+    // Both renames reach the disk together; a power cut before leaves one
+    // of the states Recover_Slot puts right.
+    plat::Sync_Path(Save_Dir);
     plat::Delete_Path(old);
     return true;
 }
@@ -113,7 +116,7 @@ void Finish_Save_Screen() {
 void Recover_Slot(int slot) {
     const std::string target = Slot_Path(slot);
     const std::string old = Slot_Path(slot, ".old");
-    if (!Exists(target) && Exists(old)) Rename_Synced(old, target);
+    if (!Exists(target) && Exists(old) && Rename_Step(old, target)) plat::Sync_Path(Save_Dir);
     if (Exists(target)) plat::Delete_Path(old);
     plat::Delete_Path(Slot_Path(slot, ".new"));
 }
@@ -138,7 +141,9 @@ bool Save_Game_To_Slot(int slot, const std::string& name) {
     bool saved = false;
     try {
         Write_Cache(name);
-        saved = Copy_Folder_Files(Cache_Dir(), staged) && Swap_In(staged, Slot_Path(slot), Slot_Path(slot, ".old"));
+        // The copy reaches the disk before it takes the slot's place.
+        saved = Copy_Folder_Files(Cache_Dir(), staged) && Sync_Folder_Files(staged) &&
+                Swap_In(staged, Slot_Path(slot), Slot_Path(slot, ".old"));
     } catch (const plat::StreamError&) {
         saved = false;
     }

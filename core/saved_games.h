@@ -6,7 +6,9 @@
 // A save never loses the slot's old game: the cache is copied into a new
 // folder beside the slot ("slot3.new"), and only when every file is there
 // does it take the slot's place ("slot3" becomes "slot3.old", the new
-// folder becomes "slot3", the old one is deleted). A load never loses the
+// folder becomes "slot3", the old one is deleted). The new folder's files
+// and then the renames are flushed to the disk as they are made, so a power
+// cut, like a kill, leaves the old game or the new one. A load never loses the
 // game in progress: the slot is copied into "tmp.load", its "savename",
 // "char" and current map are read back whole, and only then does it take
 // the cache's place and the game's state change. A slot whose "savename",

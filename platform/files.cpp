@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -66,7 +67,8 @@ bool Rename_Path(std::string_view from, std::string_view to) {
 bool Sync_Path(std::string_view path) {
     const int fd = ::open(To_Path(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
+    // A file system that keeps no such promise for folders says EINVAL.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
     return ::close(fd) == 0 && synced;
 }
 

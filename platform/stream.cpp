@@ -10,8 +10,6 @@
 #include <map>
 #include <mutex>
 
-#include <unistd.h>
-
 #include "platform/embedded.h"
 #include "platform/files.h"
 
@@ -190,11 +188,6 @@ public:
 
     void Flush() override {
         if (writeable_ && std::fflush(file_.get()) != 0) Fail("flush");
-    }
-
-    void Sync() override {
-        Flush();
-        if (writeable_ && ::fsync(fileno(file_.get())) != 0) Fail("sync");
     }
 
 private:

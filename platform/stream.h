@@ -45,9 +45,6 @@ public:
     // A file stream closes without reporting, so a writer that must know its
     // bytes arrived calls Flush before letting the stream go.
     virtual void Flush() {}
-    // Flush, then on a file ask the system to put its bytes on the disk
-    // (fsync) before returning; throws StreamError when either fails.
-    virtual void Sync() { Flush(); }
 
     // Typed reads; each throws StreamError when the stream ends too early.
     void ReadExact(void* dst, std::size_t n);

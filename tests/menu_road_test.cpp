@@ -33,10 +33,10 @@ plat::InputFrame Quick_Save_At_Frame_3(int frame) {
     return frame == 3 ? plat::InputFrame{.keys = {plat::Key::F2}} : plat::InputFrame{};
 }
 
-class Road : public ProgramFolder {
+class Road : public ProgramFixture {
 protected:
     void SetUp() override {
-        ProgramFolder::SetUp();
+        ProgramFixture::SetUp();
         ASSERT_TRUE(plat::Create_Folder(home_ / "Documents"));
         Copy_World_Pack();
     }

@@ -4,6 +4,8 @@
 // current folder) and home, with an end hook so that the end of the
 // program can be observed (plat::ProgramEnded). Copy_World_Pack puts the
 // sample world's graphics pack, maps and preset characters in the folder.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
@@ -14,7 +16,7 @@
 #include "platform/system.h"
 #include "temp_folder.h"
 
-class ProgramFolder : public ScreenFixture {
+class ProgramFixture : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();

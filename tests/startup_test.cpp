@@ -14,7 +14,7 @@
 #include "core/save_dir.h"
 #include "core/level.h"
 #include "game/startup.h"
-#include "harness.h"
+#include "program_fixture.h"
 #include "platform/files.h"
 #include "platform/input_script.h"
 #include "platform/stream.h"
@@ -27,7 +27,7 @@
 
 namespace {
 
-class Startup : public ProgramFolder {
+class Startup : public ProgramFixture {
 protected:
     // Runs the start-up with a player on the road into a new game (the
     // launcher, the intro skipped, the menu's new game, the soldier's
