@@ -19,6 +19,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/pixmap.h"
+#include "platform/text.h"
 #include "replay.h"
 
 namespace {
@@ -63,8 +64,8 @@ int main(int argc, char** argv) {
             const std::filesystem::path file = pictures / Picture_Name(++n, c);
             const plat::PixmapPtr screen = plat::Grab_Pixmap(0, 0, 800, 600);
             const bool saved = screen && plat::Save_Pixmap(*screen, file.string());
-            std::cout << "frame " << c.frame << " line " << c.line << " check " << c.kind << " " << c.arg << ": "
-                      << (failure.empty() ? "holds" : failure) << (saved ? "  -> " + file.string() : "") << '\n';
+            std::cout << "frame " << c.frame << " line " << c.line << " check " << c.kind << " "
+                      << plat::Cp1252_To_Utf8(c.arg) << ": " << (failure.empty() ? "holds" : failure) << (saved ? "  -> " + file.string() : "") << '\n';
             if (!failure.empty()) ++failed;
         });
     std::cout << r.frames_played << " of " << p.frames.size() << " frames played"
