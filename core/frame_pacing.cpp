@@ -45,7 +45,7 @@ int TSystem::Initialize() {
     s.RendYmin = -2;
     s.RendYmax = 43;
     s.Set_Option_Defaults();
-    plat::Rules_Random().Seed(static_cast<std::uint32_t>(plat::Millisecs()));
+    plat::Rules_Random().Seed(plat::Start_Seed());
     return 0;
 }
 

@@ -1,6 +1,9 @@
 #include "game/startup.h"
 
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "core/cache_files.h"
 #include "core/game_state.h"
@@ -25,6 +28,7 @@
 #include "interface/pointer.h"
 #include "platform/draw.h"
 #include "platform/files.h"
+#include "platform/input_record.h"
 #include "platform/screen.h"
 #include "platform/stop_signals.h"
 #include "platform/system.h"
@@ -61,6 +65,18 @@ TPakFileManagerPtr Open_Packs() {
         plat::Print_Error(e.what());
         plat::End_Program(1);
     }
+}
+
+// A developer's switch, never shown to a player: with QV_RECORD_INPUT set
+// to a file name, everything played is written there for a replay
+// (tests/playthrough/). The name is taken from the folder the game was
+// started in, before the program's folder becomes the current one.
+void Record_Input_When_Asked() {
+    const char* path = std::getenv("QV_RECORD_INPUT");
+    if (!path || !*path) return;
+    std::error_code ec;
+    const std::string file = std::filesystem::absolute(path, ec).string();
+    if (ec || !plat::Start_Input_Recording(file)) plat::Print_Error("QV_RECORD_INPUT: cannot write " + std::string(path));
 }
 
 void Make_Empty_Inventory() {
@@ -128,6 +144,7 @@ int Game_Entry(int, char**) {
     if (entered) return 0;
     entered = true;
     plat::Catch_Stop_Signals();
+    Record_Input_When_Asked();
     plat::Enter_Program_Folder();
     Run_Guarded(Main_Program);
     return 0;

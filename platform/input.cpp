@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/input_events.h"
+#include "platform/input_record.h"
 #include "platform/stop_signals.h"
 #include "platform/text.h"
 
@@ -74,6 +75,7 @@ void Poll_Input() {
     s.keys.Begin_Poll();
     s.buttons.Begin_Poll();
     if (!input_events::Poll_Script()) input_events::Poll_Sdl();
+    input_record::End_Poll(s.x, s.y);
     End_On_Stop_Signal();
 }
 
@@ -127,6 +129,7 @@ namespace input_events {
 
 void Key_Pressed(Key key, bool repeat) {
     if (key == Key::None) return;
+    input_record::Key(key, true, repeat);
     auto& s = State();
     // A repeat only types again: the key is already down, or was flushed
     // and stays up until it is pressed again.
@@ -146,9 +149,13 @@ void Key_Pressed(Key key, bool repeat) {
     }
 }
 
-void Key_Released(Key key) { State().keys.Release(Key_Code(key)); }
+void Key_Released(Key key) {
+    input_record::Key(key, false, false);
+    State().keys.Release(Key_Code(key));
+}
 
 void Text_Typed(std::string_view utf8) {
+    input_record::Text(utf8);
     auto& s = State();
     for (char c : Utf8_To_Cp1252(utf8)) {
         auto code = static_cast<unsigned char>(c);
@@ -162,17 +169,27 @@ void Mouse_Moved(int x, int y) {
 }
 
 void Button_Pressed(MouseButton button) {
+    input_record::Button(button, true);
     auto& s = State();
     const int b = Button_Index(button);
     s.buttons.Press(b);
     ++s.button_hits[b];
 }
 
-void Button_Released(MouseButton button) { State().buttons.Release(Button_Index(button)); }
+void Button_Released(MouseButton button) {
+    input_record::Button(button, false);
+    State().buttons.Release(Button_Index(button));
+}
 
-void Wheel_Moved(int steps) { State().z += steps; }
+void Wheel_Moved(int steps) {
+    input_record::Wheel(steps);
+    State().z += steps;
+}
 
-void Close_Asked() { State().close = true; }
+void Close_Asked() {
+    input_record::Close();
+    State().close = true;
+}
 
 }  // namespace input_events
 }  // namespace plat

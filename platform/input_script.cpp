@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
+#include "platform/clock.h"
 #include "platform/input_events.h"
 
 namespace plat {
@@ -14,6 +16,7 @@ struct Script {
     std::vector<InputFrame> frames;
     std::size_t next = 0;
     InputFrame held;  // what the previous frame held (keys and buttons)
+    std::int64_t last_poll_ms = -1;  // the clock at the previous scripted poll
     std::function<void()> end_hook;
 };
 
@@ -47,12 +50,25 @@ void Apply(const InputFrame& frame, const InputFrame& before) {
     if (frame.close) Close_Asked();
 }
 
+// A frame that says how long it came after the one before moves a virtual
+// clock on to that time (never back).
+void Follow_Clock(const InputFrame& frame, std::int64_t& last_poll_ms) {
+    auto* clock = dynamic_cast<VirtualClock*>(&Current_Clock());
+    if (!clock) return;
+    if (frame.elapsed_ms >= 0 && last_poll_ms >= 0) {
+        const std::int64_t due = last_poll_ms + frame.elapsed_ms;
+        if (clock->Millisecs() < due) clock->Set(due);
+    }
+    last_poll_ms = clock->Millisecs();
+}
+
 }  // namespace
 
 void Set_Input_Script(std::vector<InputFrame> frames) {
     auto& s = The_Script();
     if (!s.active) s.held = InputFrame{};
     s.active = true;
+    s.last_poll_ms = -1;
     s.frames = std::move(frames);
     s.next = 0;
 }
@@ -82,6 +98,7 @@ bool Poll_Script() {
     InputFrame frame;  // past the end: everything released, the pointer kept
     bool used_up = s.next >= s.frames.size();
     if (!used_up) frame = s.frames[s.next++];
+    Follow_Clock(frame, s.last_poll_ms);
     Apply(frame, s.held);
     s.held.keys = frame.keys;
     s.held.left = frame.left;

@@ -23,6 +23,10 @@ struct InputFrame {
     std::vector<Key> repeats{};   // auto-repeat key-downs of keys held since before
     std::u8string text{};         // typed text, UTF-8 as the system delivers it
     bool close = false;           // the window's close request
+    // Milliseconds since the frame before (-1: not said). A replay on a
+    // virtual clock moves the clock on to at least that time at this poll,
+    // so loops timed by the clock take as many frames as when recorded.
+    int elapsed_ms = -1;
 };
 
 // Installs a script (replacing any other). Its frames start at the next poll.

@@ -2,6 +2,9 @@
 // standard distributions, so a seed gives the same numbers on every library.
 #include "platform/random.h"
 
+#include "platform/clock.h"
+#include "platform/input_record.h"
+
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -51,5 +54,20 @@ Random& Visual_Random() {
     static Random r(2);
     return r;
 }
+
+namespace {
+std::optional<std::uint32_t>& Fixed_Seed() {
+    static std::optional<std::uint32_t> seed;
+    return seed;
+}
+}  // namespace
+
+std::uint32_t Start_Seed() {
+    const std::uint32_t seed = Fixed_Seed().value_or(static_cast<std::uint32_t>(Millisecs()));
+    input_record::Seed(seed);
+    return seed;
+}
+
+void Fix_Start_Seed(std::optional<std::uint32_t> seed) { Fixed_Seed() = seed; }
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -43,6 +44,14 @@ private:
 
 Random& Rules_Random();
 Random& Visual_Random();
+
+// The seed the rules' generator takes when a game session starts: the
+// millisecond clock, unless a replay fixed it (Fix_Start_Seed). A recording
+// notes it (platform/input_record.h).
+std::uint32_t Start_Seed();
+// Fixes the start seed (a replay of a recording); nullopt lets the clock
+// give it again.
+void Fix_Start_Seed(std::optional<std::uint32_t> seed);
 
 // Integer times a single-precision constant, truncated toward zero. The
 // product is formed in double from the float value of the constant, so

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/input_record.h"
 #include "platform/text.h"
 
 namespace plat {
@@ -167,8 +168,10 @@ void End_Program(int code) {
         hook(code);
         throw ProgramEnded{code};
     }
-    // At once, as the game ends: standard output and error are flushed, and
-    // nothing else is torn down (the system takes back what the process holds).
+    // At once, as the game ends: standard output and error are flushed, a
+    // recording of the input is completed, and nothing else is torn down
+    // (the system takes back what the process holds).
+    Stop_Input_Recording();
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(code);

@@ -1,0 +1,200 @@
+// Reading playthrough files and replaying them against the game.
+#include "replay.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "core/inventory.h"
+#include "core/item.h"
+#include "core/level.h"
+#include "core/message_log.h"
+#include "game/startup.h"
+#include "interface/globals.h"
+#include "platform/input_file.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/system.h"
+#include "platform/text.h"
+#include "rules/entity.h"
+#include "rules/globals.h"
+
+namespace playthrough {
+namespace {
+
+struct Replay_Done {};
+
+std::runtime_error Error_At(const std::string& file, int line, const std::string& what) {
+    return std::runtime_error(file + ":" + std::to_string(line) + ": " + what);
+}
+
+std::optional<int> Int_Of(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const int n = std::stoi(text, &used);
+        if (used == text.size()) return n;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+// The open windows by the names checkpoints use.
+std::string Open_Window_Names() {
+    std::string names;
+    const std::pair<const char*, bool> windows[] = {
+        {"backpack", Open_Inventory != nullptr}, {"equipment", Open_Paperdoll != nullptr},
+        {"sheet", Open_Stats != nullptr},        {"container", Open_Container != nullptr},
+        {"alchemy", Open_Mixer != nullptr},      {"spellbook", Open_Spell_Selector != nullptr},
+    };
+    for (const auto& [name, open] : windows)
+        if (open) names += (names.empty() ? "" : " ") + std::string(name);
+    return names.empty() ? "none" : names;
+}
+
+bool Holds_Item(const std::string& name) {
+    if (Held_Item && Held_Item->Description == name) return true;
+    for (const auto& slot : Inventory)
+        if (slot && slot->Description == name) return true;
+    return false;
+}
+
+void Trace(int frame) {
+    std::ostringstream line;
+    line << "frame " << frame << " map " << Map_File;
+    if (Player)
+        line << " tile " << Player->Tile << " action " << Player->Action << " hp " << Player->Current_HP;
+    line << " windows " << Open_Window_Names();
+    if (!Message_List.empty()) line << " log \"" << plat::Cp1252_To_Utf8(Message_List.front().TextLine) << "\"";
+    std::cerr << line.str() << '\n';
+}
+
+}  // namespace
+
+Playthrough Read_Playthrough(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(path + ": cannot be read");
+    Playthrough p;
+    p.file = path;
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        const std::size_t first = text.find_first_not_of(" \t");
+        if (first == std::string::npos || text[first] == '#') continue;
+        const std::string body = text.substr(first);
+        if (body.starts_with("seed ")) {
+            const auto seed = Int_Of(body.substr(5));
+            if (!seed || *seed < 0) throw Error_At(path, line, "bad seed");
+            p.seed = static_cast<std::uint32_t>(*seed);
+        } else if (body.starts_with("check ")) {
+            Checkpoint c;
+            c.frame = static_cast<int>(p.frames.size());
+            c.line = line;
+            const std::size_t kind_end = body.find(' ', 6);
+            c.kind = body.substr(6, kind_end == std::string::npos ? std::string::npos : kind_end - 6);
+            if (kind_end != std::string::npos) c.arg = plat::Utf8_To_Cp1252(body.substr(kind_end + 1));
+            static const char* const kKinds[] = {"map", "tile", "log", "quest", "window", "item"};
+            if (std::find(std::begin(kKinds), std::end(kKinds), c.kind) == std::end(kKinds))
+                throw Error_At(path, line, "unknown checkpoint \"" + c.kind + "\"");
+            p.checks.push_back(std::move(c));
+        } else {
+            long count = 1;
+            std::string frame_text = body;
+            if (body[0] == '*') {
+                const std::size_t blank = body.find(' ');
+                const auto n = Int_Of(body.substr(1, blank == std::string::npos ? std::string::npos : blank - 1));
+                if (!n || *n < 1) throw Error_At(path, line, "bad repeat count");
+                count = *n;
+                frame_text = blank == std::string::npos ? "-" : body.substr(blank + 1);
+            }
+            std::string error;
+            const auto frame = plat::Parse_Input_Frame(frame_text, &error);
+            if (!frame) throw Error_At(path, line, error);
+            p.frames.insert(p.frames.end(), static_cast<std::size_t>(count), *frame);
+        }
+    }
+    return p;
+}
+
+std::string Check(const Checkpoint& c) {
+    if (c.kind == "map") return Map_File == c.arg ? "" : "on map \"" + Map_File + "\"";
+    if (c.kind == "tile") {
+        if (!Player) return "no player";
+        return std::to_string(Player->Tile) == c.arg ? "" : "on tile " + std::to_string(Player->Tile);
+    }
+    if (c.kind == "log") {
+        for (const TTextLine& l : Message_List)
+            if (l.TextLine.find(c.arg) != std::string::npos) return "";
+        return Message_List.empty() ? "the log is empty"
+                                    : "the log's last line is \"" + plat::Cp1252_To_Utf8(Message_List.front().TextLine) + "\"";
+    }
+    if (c.kind == "quest") {
+        std::istringstream args(c.arg);
+        int quest = 0, state = 0;
+        if (!(args >> quest >> state) || quest < 1 || quest > 100 || !Sys) return "bad quest checkpoint";
+        const int now = Sys->Quest[static_cast<std::size_t>(quest)];
+        return now == state ? "" : "quest " + std::to_string(quest) + " is at " + std::to_string(now);
+    }
+    if (c.kind == "window") {
+        const std::string open = " " + Open_Window_Names() + " ";
+        return open.find(" " + c.arg + " ") != std::string::npos ? "" : "open: " + Open_Window_Names();
+    }
+    if (c.kind == "item") return Holds_Item(c.arg) ? "" : "not held";
+    return "unknown checkpoint";
+}
+
+Replay_Result Replay(const Playthrough& p,
+                     const std::function<void(const Checkpoint&, const std::string&)>& at_checkpoint) {
+    Replay_Result result;
+    const char* trace_env = std::getenv("QV_PLAYTHROUGH_TRACE");
+    const int trace_every = trace_env ? std::max(1, std::atoi(trace_env)) : 0;
+    const int total = static_cast<int>(p.frames.size());
+    std::size_t next_check = 0;
+
+    plat::Fix_Start_Seed(p.seed.value_or(1));
+    plat::Visual_Random().Seed(2);
+    plat::Set_End_Hook([](int) {});
+    plat::Set_Input_Script(p.frames);
+    plat::Set_Input_Script_End_Hook([] { throw Replay_Done{}; });
+    int last_traced = -1;
+    plat::Set_Flip_Hook([&] {
+        const int played = total - static_cast<int>(plat::Input_Script_Left());
+        result.frames_played = played;
+        if (trace_every && played / trace_every != last_traced) {
+            last_traced = played / trace_every;
+            Trace(played);
+        }
+        while (next_check < p.checks.size() && p.checks[next_check].frame <= played) {
+            const Checkpoint& c = p.checks[next_check++];
+            Outcome o{c, Check(c)};
+            if (at_checkpoint) at_checkpoint(c, o.failure);
+            result.outcomes.push_back(std::move(o));
+        }
+    });
+    try {
+        Main_Program();
+    } catch (const Replay_Done&) {
+    } catch (const plat::ProgramEnded& e) {
+        result.ended_code = e.code;
+    }
+    result.frames_played = total - static_cast<int>(plat::Input_Script_Left());
+    // Checkpoints after the last presented frame are checked as the game stands.
+    while (next_check < p.checks.size()) {
+        const Checkpoint& c = p.checks[next_check++];
+        Outcome o{c, Check(c)};
+        if (at_checkpoint) at_checkpoint(c, o.failure);
+        result.outcomes.push_back(std::move(o));
+    }
+    plat::Set_Flip_Hook({});
+    plat::Set_Input_Script_End_Hook({});
+    plat::Clear_Input_Script();
+    plat::Set_End_Hook({});
+    plat::Fix_Start_Seed(std::nullopt);
+    return result;
+}
+
+}  // namespace playthrough
