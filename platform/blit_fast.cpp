@@ -272,7 +272,14 @@ bool Fill_Back_Buffer(std::uint32_t argb) {
     SDL_Surface* back = Screen().back_surface.get();
     if (!Can_Blit_Pixels()) return false;
     Flush_Renderer();
-    for (int y = 0; y < back->h; ++y) std::fill_n(Back_Row(back, y), back->w, argb);
+    FillColour set;  // Kind::Set
+    set.pixel = argb;
+    if (back->pitch == back->w * static_cast<int>(sizeof(u32))) {
+        // The rows lie end to end: one run over them all.
+        Fill_Row(Back_Row(back, 0), back->w * back->h, set);
+        return true;
+    }
+    for (int y = 0; y < back->h; ++y) Fill_Row(Back_Row(back, y), back->w, set);
     return true;
 }
 

@@ -263,9 +263,15 @@ FillColour Make_Fill_Colour(std::uint8_t r, std::uint8_t g, std::uint8_t b, std:
 void Fill_Row(u32* dst, int n, const FillColour& c) {
     const u32 rest = 255 - c.a;
     switch (c.kind) {
-        case FillColour::Kind::Set:
-            std::fill_n(dst, n, c.pixel);
+        case FillColour::Kind::Set: {
+            int i = 0;
+#if defined(__SSE2__)
+            const __m128i four = _mm_set1_epi32(static_cast<int>(c.pixel));
+            for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four);
+#endif
+            std::fill(dst + i, dst + n, c.pixel);
             break;
+        }
         case FillColour::Kind::Blend:
             for (int i = 0; i < n; ++i) {
                 const u32 d = dst[i];
