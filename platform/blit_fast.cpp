@@ -94,16 +94,33 @@ void Blit_With(const RowOp& op, const PixelRect& src, int x, int y) {
     const long n = area.x1 - area.x0;
     const u32* from = src.pixels + (area.y0 - y) * static_cast<long>(src.pitch) + (area.x0 - x);
     const bool use_spans = src.spans && Zero_Is_Nothing(op.kind);
+    // The three blends most drawing uses take the whole block at once.
+    Rows block;
+    block.dst = Back_Row(back, area.y0) + area.x0;
+    block.dst_pitch = back->pitch / static_cast<long>(sizeof(u32));
+    block.src = from;
+    block.src_pitch = src.pitch;
+    block.count = static_cast<int>(area.y1 - area.y0);
+    block.n = static_cast<int>(n);
+    // Only the part of each row from its first to its last pixel that is
+    // not transparent black: the rest would leave the back buffer as it is.
+    if (use_spans) {
+        block.spans = src.spans + (area.y0 - y);
+        block.spans_skip = src.spans_x + (area.x0 - x);
+    }
+    switch (op.kind) {
+        case RowKind::BlendPlain: return Blend_Plain_Rows(block);
+        case RowKind::Blend: return Blend_Rows(block, op.mod);
+        case RowKind::Add: return Add_Rows(block, op.mod);
+        default: break;
+    }
     for (long row = area.y0; row < area.y1; ++row, from += src.pitch) {
         u32* to = Back_Row(back, row) + area.x0;
-        // Only the part of the row from its first to its last pixel that is
-        // not transparent black: the rest would leave the back buffer as it is.
         long b = 0, e = n;
         if (use_spans) {
             const RowSpan& span = src.spans[row - y];
-            const long skipped = src.spans_x + (area.x0 - x);
-            b = std::max<long>(span.begin - skipped, 0);
-            e = std::min<long>(span.end - skipped, n);
+            b = std::max<long>(span.begin - block.spans_skip, 0);
+            e = std::min<long>(span.end - block.spans_skip, n);
             if (e <= b) continue;
         }
         Run_Row(op, to + b, from + b, static_cast<int>(e - b));
@@ -255,7 +272,14 @@ bool Fill_Back_Buffer(std::uint32_t argb) {
     SDL_Surface* back = Screen().back_surface.get();
     if (!Can_Blit_Pixels()) return false;
     Flush_Renderer();
-    for (int y = 0; y < back->h; ++y) std::fill_n(Back_Row(back, y), back->w, argb);
+    FillColour set;  // Kind::Set
+    set.pixel = argb;
+    if (back->pitch == back->w * static_cast<int>(sizeof(u32))) {
+        // The rows lie end to end: one run over them all.
+        Fill_Row(Back_Row(back, 0), back->w * back->h, set);
+        return true;
+    }
+    for (int y = 0; y < back->h; ++y) Fill_Row(Back_Row(back, y), back->w, set);
     return true;
 }
 

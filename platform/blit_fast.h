@@ -10,14 +10,9 @@
 
 #include <cstdint>
 
-namespace plat::detail {
+#include "platform/blit_rows.h"
 
-// The columns of a picture's row from its first to past its last pixel
-// that is not transparent black (0); begin == end for a blank row.
-struct RowSpan {
-    int begin = 0;
-    int end = 0;
-};
+namespace plat::detail {
 
 // Pixels in memory: w x h ARGB pixels from `pixels`, rows `pitch` pixels
 // apart. `spans`, when given, has a span for each of the h rows, in columns

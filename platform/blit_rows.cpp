@@ -110,6 +110,8 @@ struct Sse2 {
     static R Mul(R a, R b) { return _mm_mullo_epi16(a, b); }
     static R Min(R a, R b) { return _mm_min_epi16(a, b); }
     static R Srl8(R a) { return _mm_srli_epi16(a, 8); }
+    static R Srl7(R a) { return _mm_srli_epi16(a, 7); }
+    static R MulHiU(R a, R b) { return _mm_mulhi_epu16(a, b); }
     static R And(R a, R b) { return _mm_and_si128(a, b); }
     static R Or(R a, R b) { return _mm_or_si128(a, b); }
     static R AndNot(R a, R b) { return _mm_andnot_si128(a, b); }
@@ -136,31 +138,86 @@ void Blend_Plain_Row(u32* dst, const u32* src, int n) {
     int i = 0;
 #if defined(__SSE2__)
     if (Have_Avx2()) i = simd::Blend_Plain_Steps_Avx2(dst, src, n);
-    i += simd::Blend_Plain_Steps<Sse2>(dst + i, src + i, n - i);
+    if (i == 0) i = simd::Row_Steps<Sse2>(dst, src, n, simd::Blend_Plain_Step<Sse2>{});
 #endif
     for (; i < n; ++i) dst[i] = Blend_Plain_Pixel(src[i], dst[i]);
 }
 
 void Blend_Row(u32* dst, const u32* src, int n, Modulation m) {
-    const Tint t(m);
     int i = 0;
 #if defined(__SSE2__)
     if (Have_Avx2()) i = simd::Blend_Steps_Avx2(dst, src, n, m);
-    i += simd::Blend_Steps<Sse2>(dst + i, src + i, n - i, m);
+    if (i == 0) i = simd::Row_Steps<Sse2>(dst, src, n, simd::Blend_Step<Sse2>(m));
 #endif
+    if (i == n) return;
+    const Tint t(m);
     for (; i < n; ++i) dst[i] = Blend_Pixel(src[i], dst[i], t);
 }
 
 void Add_Row(u32* dst, const u32* src, int n, Modulation m) {
     if (m.a == 0) return;  // adds nothing
-    const Tint t(m);
     int i = 0;
 #if defined(__SSE2__)
     if (Have_Avx2()) i = simd::Add_Steps_Avx2(dst, src, n, m);
-    i += simd::Add_Steps<Sse2>(dst + i, src + i, n - i, m);
+    if (i == 0) i = simd::Row_Steps<Sse2>(dst, src, n, simd::Add_Step<Sse2>(m));
 #endif
+    if (i == n) return;
+    const Tint t(m);
     for (; i < n; ++i) dst[i] = Add_Pixel(src[i], dst[i], t);
 }
+
+#if defined(__SSE2__)
+
+void Blend_Plain_Rows(const Rows& k) {
+    if (Have_Avx2()) return simd::Blend_Plain_Rows_Avx2(k);
+    const simd::Blend_Plain_Step<Sse2> step;
+    simd::For_Each_Row(k, [&step](u32* dst, const u32* src, int n) {
+        if (simd::Row_Steps<Sse2>(dst, src, n, step) == 0) Blend_Plain_Row(dst, src, n);
+    });
+}
+
+void Blend_Rows(const Rows& k, Modulation m) {
+    if (Have_Avx2()) return simd::Blend_Rows_Avx2(k, m);
+    const simd::Blend_Step<Sse2> step(m);
+    simd::For_Each_Row(k, [&step, m](u32* dst, const u32* src, int n) {
+        if (simd::Row_Steps<Sse2>(dst, src, n, step) == 0) Blend_Row(dst, src, n, m);
+    });
+}
+
+void Add_Rows(const Rows& k, Modulation m) {
+    if (m.a == 0) return;  // adds nothing
+    if (Have_Avx2()) return simd::Add_Rows_Avx2(k, m);
+    const simd::Add_Step<Sse2> step(m);
+    simd::For_Each_Row(k, [&step, m](u32* dst, const u32* src, int n) {
+        if (simd::Row_Steps<Sse2>(dst, src, n, step) == 0) Add_Row(dst, src, n, m);
+    });
+}
+
+#else
+
+// Rows one by one without registers: the spans still cut them.
+template <typename Row>
+void Each_Row(const Rows& k, Row row) {
+    for (int r = 0; r < k.count; ++r) {
+        u32* dst = k.dst + r * k.dst_pitch;
+        const u32* src = k.src + r * k.src_pitch;
+        long b = 0, e = k.n;
+        if (k.spans) {
+            b = std::max<long>(k.spans[r].begin - k.spans_skip, 0);
+            e = std::min<long>(k.spans[r].end - k.spans_skip, k.n);
+        }
+        if (b < e) row(dst + b, src + b, static_cast<int>(e - b));
+    }
+}
+void Blend_Plain_Rows(const Rows& k) { Each_Row(k, Blend_Plain_Row); }
+void Blend_Rows(const Rows& k, Modulation m) {
+    Each_Row(k, [m](u32* dst, const u32* src, int n) { Blend_Row(dst, src, n, m); });
+}
+void Add_Rows(const Rows& k, Modulation m) {
+    Each_Row(k, [m](u32* dst, const u32* src, int n) { Add_Row(dst, src, n, m); });
+}
+
+#endif
 
 void Multiply_Row(u32* dst, const u32* src, int n, Modulation m) {
     const Tint t(m);
@@ -206,9 +263,15 @@ FillColour Make_Fill_Colour(std::uint8_t r, std::uint8_t g, std::uint8_t b, std:
 void Fill_Row(u32* dst, int n, const FillColour& c) {
     const u32 rest = 255 - c.a;
     switch (c.kind) {
-        case FillColour::Kind::Set:
-            std::fill_n(dst, n, c.pixel);
+        case FillColour::Kind::Set: {
+            int i = 0;
+#if defined(__SSE2__)
+            const __m128i four = _mm_set1_epi32(static_cast<int>(c.pixel));
+            for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four);
+#endif
+            std::fill(dst + i, dst + n, c.pixel);
             break;
+        }
         case FillColour::Kind::Blend:
             for (int i = 0; i < n; ++i) {
                 const u32 d = dst[i];

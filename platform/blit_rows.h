@@ -16,6 +16,30 @@ struct Modulation {
     std::uint8_t a = 255;
 };
 
+// The columns of a picture's row from its first to past its last pixel
+// that is not transparent black (0); begin == end for a blank row.
+struct RowSpan {
+    int begin = 0;
+    int end = 0;
+};
+
+// A picture's rows over the back buffer, drawn in one call: row r of
+// `count` draws n pixels from src + r * src_pitch over dst + r * dst_pitch
+// (pitches in pixels). With `spans` (one per row, columns counted from
+// `spans_skip` columns left of the rows' first pixel), only each row's
+// span is drawn: the transparent black around it leaves the back buffer as
+// it is in the blends that take a block.
+struct Rows {
+    std::uint32_t* dst = nullptr;
+    long dst_pitch = 0;
+    const std::uint32_t* src = nullptr;
+    long src_pitch = 0;
+    int count = 0;
+    int n = 0;
+    const RowSpan* spans = nullptr;
+    long spans_skip = 0;
+};
+
 // SDL_BLENDMODE_NONE: the picture's pixels as they are, alpha included.
 void Copy_Row(std::uint32_t* dst, const std::uint32_t* src, int n);
 // SDL_BLENDMODE_NONE with modulation.
@@ -29,6 +53,11 @@ void Blend_Row(std::uint32_t* dst, const std::uint32_t* src, int n, Modulation m
 void Add_Row(std::uint32_t* dst, const std::uint32_t* src, int n, Modulation m);
 // SDL_BLENDMODE_MUL, with or without modulation.
 void Multiply_Row(std::uint32_t* dst, const std::uint32_t* src, int n, Modulation m);
+
+// The same three blends over a block of rows, the loops chosen once.
+void Blend_Plain_Rows(const Rows& k);
+void Blend_Rows(const Rows& k, Modulation m);
+void Add_Rows(const Rows& k, Modulation m);
 
 // One colour over n pixels, as SDL's software renderer fills rectangles and
 // draws points in each blend mode: made once from the drawing colour, its

@@ -32,6 +32,8 @@ struct Avx2 {
     static R Mul(R a, R b) { return _mm256_mullo_epi16(a, b); }
     static R Min(R a, R b) { return _mm256_min_epi16(a, b); }
     static R Srl8(R a) { return _mm256_srli_epi16(a, 8); }
+    static R Srl7(R a) { return _mm256_srli_epi16(a, 7); }
+    static R MulHiU(R a, R b) { return _mm256_mulhi_epu16(a, b); }
     static R And(R a, R b) { return _mm256_and_si256(a, b); }
     static R Or(R a, R b) { return _mm256_or_si256(a, b); }
     static R AndNot(R a, R b) { return _mm256_andnot_si256(a, b); }
@@ -47,11 +49,38 @@ struct Avx2 {
 
 }  // namespace
 
-int Blend_Plain_Steps_Avx2(u32* dst, const u32* src, int n) { return Blend_Plain_Steps<Avx2>(dst, src, n); }
+int Blend_Plain_Steps_Avx2(u32* dst, const u32* src, int n) {
+    return Row_Steps<Avx2>(dst, src, n, Blend_Plain_Step<Avx2>{});
+}
 
-int Blend_Steps_Avx2(u32* dst, const u32* src, int n, Modulation m) { return Blend_Steps<Avx2>(dst, src, n, m); }
+int Blend_Steps_Avx2(u32* dst, const u32* src, int n, Modulation m) {
+    return Row_Steps<Avx2>(dst, src, n, Blend_Step<Avx2>(m));
+}
 
-int Add_Steps_Avx2(u32* dst, const u32* src, int n, Modulation m) { return Add_Steps<Avx2>(dst, src, n, m); }
+int Add_Steps_Avx2(u32* dst, const u32* src, int n, Modulation m) {
+    return Row_Steps<Avx2>(dst, src, n, Add_Step<Avx2>(m));
+}
+
+void Blend_Plain_Rows_Avx2(const Rows& k) {
+    const Blend_Plain_Step<Avx2> step;
+    For_Each_Row(k, [&step](u32* dst, const u32* src, int n) {
+        if (Row_Steps<Avx2>(dst, src, n, step) == 0) Blend_Plain_Row(dst, src, n);
+    });
+}
+
+void Blend_Rows_Avx2(const Rows& k, Modulation m) {
+    const Blend_Step<Avx2> step(m);
+    For_Each_Row(k, [&step, m](u32* dst, const u32* src, int n) {
+        if (Row_Steps<Avx2>(dst, src, n, step) == 0) Blend_Row(dst, src, n, m);
+    });
+}
+
+void Add_Rows_Avx2(const Rows& k, Modulation m) {
+    const Add_Step<Avx2> step(m);
+    For_Each_Row(k, [&step, m](u32* dst, const u32* src, int n) {
+        if (Row_Steps<Avx2>(dst, src, n, step) == 0) Add_Row(dst, src, n, m);
+    });
+}
 
 #else
 
@@ -59,6 +88,15 @@ int Add_Steps_Avx2(u32* dst, const u32* src, int n, Modulation m) { return Add_S
 int Blend_Plain_Steps_Avx2(std::uint32_t*, const std::uint32_t*, int) { return 0; }
 int Blend_Steps_Avx2(std::uint32_t*, const std::uint32_t*, int, Modulation) { return 0; }
 int Add_Steps_Avx2(std::uint32_t*, const std::uint32_t*, int, Modulation) { return 0; }
+void Blend_Plain_Rows_Avx2(const Rows& k) {
+    For_Each_Row(k, [](std::uint32_t* dst, const std::uint32_t* src, int n) { Blend_Plain_Row(dst, src, n); });
+}
+void Blend_Rows_Avx2(const Rows& k, Modulation m) {
+    For_Each_Row(k, [m](std::uint32_t* dst, const std::uint32_t* src, int n) { Blend_Row(dst, src, n, m); });
+}
+void Add_Rows_Avx2(const Rows& k, Modulation m) {
+    For_Each_Row(k, [m](std::uint32_t* dst, const std::uint32_t* src, int n) { Add_Row(dst, src, n, m); });
+}
 
 #endif
 

@@ -3,31 +3,43 @@
 // loops written once for a register of 16-bit lanes, SSE2's (four pixels
 // a step) or AVX2's (eight), each channel of a pixel in a lane of its own
 // (B, G, R, A as they lie in memory). `V` gives the register's operations;
-// each loop works whole steps from the start of the row and returns how
-// many pixels it did, the caller finishing the rest pixel by pixel. Same
-// arithmetic as the per-pixel loops of blit_rows.cpp, to the last bit.
+// a row of at least one step is done in steps alone, shorter ones are
+// left to the per-pixel loops of blit_rows.cpp, whose arithmetic the steps
+// share to the last bit.
 #include <cstdint>
 
 #include "platform/blit_rows.h"
 
 namespace plat::detail::simd {
 
-enum class Group { Clear, Opaque, Mixed };
+enum class Group { Clear, Opaque, Masked, Mixed };
 
-// Whether a step of pixels are all of alpha 0, all of alpha 255, or neither.
+// A step of pixels: all of alpha 0, all of alpha 255, each of alpha 0 or
+// 255 (a masked picture's edge: `opaque` then marks the pixels of alpha
+// 255), or any alphas.
 template <typename V>
-Group Group_Of(typename V::R pixels) {
+Group Group_Of(typename V::R pixels, typename V::R& opaque) {
     const auto alpha_mask = V::Splat32(static_cast<int>(0xFF000000u));
     const auto alpha = V::And(pixels, alpha_mask);
-    if (V::All(V::CmpEq32(alpha, V::Zero()))) return Group::Clear;
-    if (V::All(V::CmpEq32(alpha, alpha_mask))) return Group::Opaque;
+    const auto clear = V::CmpEq32(alpha, V::Zero());
+    if (V::All(clear)) return Group::Clear;
+    opaque = V::CmpEq32(alpha, alpha_mask);
+    if (V::All(opaque)) return Group::Opaque;
+    if (V::All(V::Or(clear, opaque))) return Group::Masked;
     return Group::Mixed;
 }
 
-// v / 255 rounded down in each lane, exact for v up to 255 * 255.
+// The lanes of `a` where `mask` is set, of `b` elsewhere.
+template <typename V>
+typename V::R Select(typename V::R mask, typename V::R a, typename V::R b) {
+    return V::Or(V::And(mask, a), V::AndNot(mask, b));
+}
+
+// v / 255 rounded down in each lane, exact for every 16-bit v:
+// v * 0x8081 >> 23.
 template <typename V>
 typename V::R Div255(typename V::R v) {
-    return V::Srl8(V::Add(V::Add(v, V::Splat16(1)), V::Srl8(v)));
+    return V::Srl7(V::MulHiU(v, V::Splat16(0x8081)));
 }
 
 // Each lane of a pixel given its pixel's alpha lane.
@@ -88,52 +100,117 @@ typename V::R Mod_Lanes(Modulation m) {
     return V::Lanes(m.a, m.r, m.g, m.b);
 }
 
+// One step of a blend: whether it changes the back buffer's pixels at
+// `dst` under the picture's `src`, and then their new value in `out`. The
+// blends leave the pixels of alpha 0 as they are and, at full alpha, give
+// the (tinted) picture's pixels of alpha 255: a step of such pixels only
+// picks one or the other.
 template <typename V>
-int Blend_Plain_Steps(std::uint32_t* dst, const std::uint32_t* src, int n) {
-    int i = 0;
-    for (; i + V::kPixels <= n; i += V::kPixels) {
-        const auto sv = V::Load(src + i);
-        switch (Group_Of<V>(sv)) {
-            case Group::Clear: break;
-            case Group::Opaque: V::Store(dst + i, sv); break;
-            case Group::Mixed: V::Store(dst + i, Each_Half<V>(sv, V::Load(dst + i), Blend_Plain<V>)); break;
+struct Blend_Plain_Step {
+    bool operator()(typename V::R sv, const std::uint32_t* dst, typename V::R& out) const {
+        auto opaque = V::Zero();
+        switch (Group_Of<V>(sv, opaque)) {
+            case Group::Clear: return false;
+            case Group::Opaque: out = sv; return true;
+            case Group::Masked: out = Select<V>(opaque, sv, V::Load(dst)); return true;
+            case Group::Mixed: out = Each_Half<V>(sv, V::Load(dst), Blend_Plain<V>); return true;
         }
+        return false;
     }
-    return i;
-}
+};
 
 template <typename V>
-int Blend_Steps(std::uint32_t* dst, const std::uint32_t* src, int n, Modulation m) {
-    const auto mod = Mod_Lanes<V>(m);
-    auto tint = [mod](typename V::R s, typename V::R) { return Div255<V>(V::Mul(s, mod)); };
-    auto blend = [mod](typename V::R s, typename V::R d) { return Blend<V>(s, d, mod); };
-    int i = 0;
-    for (; i + V::kPixels <= n; i += V::kPixels) {
-        const auto sv = V::Load(src + i);
-        const Group group = Group_Of<V>(sv);
-        if (group == Group::Clear) continue;
-        // Opaque stays opaque: only the tint.
-        if (group == Group::Opaque && m.a == 255) V::Store(dst + i, Each_Half<V>(sv, sv, tint));
-        else V::Store(dst + i, Each_Half<V>(sv, V::Load(dst + i), blend));
+struct Blend_Step {
+    explicit Blend_Step(Modulation m) : mod(Mod_Lanes<V>(m)), full_alpha(m.a == 255) {}
+    typename V::R mod;
+    bool full_alpha;
+
+    bool operator()(typename V::R sv, const std::uint32_t* dst, typename V::R& out) const {
+        auto opaque = V::Zero();
+        const Group group = Group_Of<V>(sv, opaque);
+        if (group == Group::Clear) return false;
+        const auto m = mod;
+        auto tint = [m](typename V::R s, typename V::R) { return Div255<V>(V::Mul(s, m)); };
+        if (full_alpha && group == Group::Opaque) {
+            out = Each_Half<V>(sv, sv, tint);  // opaque stays opaque: only the tint
+        } else if (full_alpha && group == Group::Masked) {
+            out = Select<V>(opaque, Each_Half<V>(sv, sv, tint), V::Load(dst));
+        } else {
+            out = Each_Half<V>(sv, V::Load(dst), [m](typename V::R s, typename V::R d) { return Blend<V>(s, d, m); });
+        }
+        return true;
     }
-    return i;
-}
+};
 
 template <typename V>
-int Add_Steps(std::uint32_t* dst, const std::uint32_t* src, int n, Modulation m) {
-    const auto mod = Mod_Lanes<V>(m);
-    auto add = [mod](typename V::R s, typename V::R d) { return Add<V>(s, d, mod); };
-    int i = 0;
-    for (; i + V::kPixels <= n; i += V::kPixels) {
-        const auto sv = V::Load(src + i);
-        if (Group_Of<V>(sv) != Group::Clear) V::Store(dst + i, Each_Half<V>(sv, V::Load(dst + i), add));
+struct Add_Step {
+    explicit Add_Step(Modulation m) : mod(Mod_Lanes<V>(m)) {}
+    typename V::R mod;
+
+    bool operator()(typename V::R sv, const std::uint32_t* dst, typename V::R& out) const {
+        auto opaque = V::Zero();
+        if (Group_Of<V>(sv, opaque) == Group::Clear) return false;
+        const auto m = mod;
+        out = Each_Half<V>(sv, V::Load(dst), [m](typename V::R s, typename V::R d) { return Add<V>(s, d, m); });
+        return true;
     }
-    return i;
+};
+
+// A row of n pixels in whole steps: 0 when n is under a step (nothing
+// done), else n. A row that is no whole number of steps ends on a step
+// overlapping the one before; that step is worked out first, from the
+// back buffer as it was, so its pixels come out as they would alone.
+template <typename V, typename Step>
+int Row_Steps(std::uint32_t* dst, const std::uint32_t* src, int n, const Step& step) {
+    if (n < V::kPixels) return 0;
+    const int last = n - V::kPixels;
+    auto last_out = V::Zero();
+    const bool last_changes = step(V::Load(src + last), dst + last, last_out);
+    for (int i = 0; i < last; i += V::kPixels) {
+        auto out = V::Zero();
+        if (step(V::Load(src + i), dst + i, out)) V::Store(dst + i, out);
+    }
+    if (last_changes) V::Store(dst + last, last_out);
+    return n;
 }
 
-// The AVX2 steps (blit_rows_avx2.cpp); only on a processor that has AVX2.
+// Each row of the block: the part of it to draw, then row(dst, src, n).
+// The pixels around a row's span are transparent black, which leaves the
+// back buffer as it is: the part drawn takes in as many of them, within
+// the row, as make it whole steps of the widest register (eight pixels),
+// so that no row ends in a partial step. (Always instantiated with a
+// lambda of its own file, so the AVX2 file's copy stays its own.)
+template <typename Row>
+void For_Each_Row(const Rows& k, Row row) {
+    constexpr long kStep = 8;
+    std::uint32_t* dst = k.dst;
+    const std::uint32_t* src = k.src;
+    for (int r = 0; r < k.count; ++r, dst += k.dst_pitch, src += k.src_pitch) {
+        long b = 0, e = k.n;
+        if (k.spans) {
+            const RowSpan& span = k.spans[r];
+            b = span.begin - k.spans_skip;
+            e = span.end - k.spans_skip;
+            if (b < 0) b = 0;
+            if (e > k.n) e = k.n;
+            if (e <= b) continue;
+            long len = (e - b + kStep - 1) / kStep * kStep;
+            if (len > k.n) len = k.n;
+            e = b + len < k.n ? b + len : k.n;
+            b = e - len;
+        }
+        row(dst + b, src + b, static_cast<int>(e - b));
+    }
+}
+
+// The AVX2 loops (blit_rows_avx2.cpp); only on a processor that has AVX2.
+// The row loops do whole steps of eight and return 0 for a shorter row;
+// the block loops hand such rows to the row loops of blit_rows.h.
 int Blend_Plain_Steps_Avx2(std::uint32_t* dst, const std::uint32_t* src, int n);
 int Blend_Steps_Avx2(std::uint32_t* dst, const std::uint32_t* src, int n, Modulation m);
 int Add_Steps_Avx2(std::uint32_t* dst, const std::uint32_t* src, int n, Modulation m);
+void Blend_Plain_Rows_Avx2(const Rows& k);
+void Blend_Rows_Avx2(const Rows& k, Modulation m);
+void Add_Rows_Avx2(const Rows& k, Modulation m);
 
 }  // namespace plat::detail::simd

@@ -48,6 +48,24 @@ plat::ImagePtr Wide_Sprite() {
     return std::make_shared<plat::Image>(w, h, 1, std::move(px));
 }
 
+// 45 x 16: a run per row starting and ending anywhere in it (flush with
+// either side, a pixel wide, blank), some rows opaque, some of every alpha,
+// some with a hole; runs a few pixels short of whole steps of four and
+// eight, so the row loops' ends are exercised.
+plat::ImagePtr Ragged_Sprite() {
+    constexpr int w = 45, h = 16;
+    const int runs[h][2] = {{0, 45}, {3, 14}, {30, 45}, {0, 9}, {12, 13}, {0, 0},  {37, 44}, {1, 44},
+                            {20, 27}, {5, 40}, {44, 45}, {0, 1}, {17, 34}, {9, 42}, {26, 45}, {2, 19}};
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = runs[y][0]; x < runs[y][1]; ++x) {
+            if (y % 4 == 1 && x == (runs[y][0] + runs[y][1]) / 2) continue;  // a hole
+            const int alpha = y % 3 == 0 ? (x * 37 + y * 11) % 256 : 255;
+            px[static_cast<std::size_t>(y) * w + x] = plat::Argb(x * 5, 200 - y * 9, 30 + x * 3, alpha);
+        }
+    return std::make_shared<plat::Image>(w, h, 1, std::move(px));
+}
+
 // The top three quarters of the screen in mixed colours, every fifth pixel
 // translucent (or transparent black): copied as it is, alpha included, in
 // the Solid mode.
@@ -108,9 +126,13 @@ protected:
         plat::Draw_Line(50, 100, 230, 130);
         plat::Draw_Image(wide_, 200, 140);
         plat::Draw_Image(wide_, 280, 200);
+        for (const auto& p : {std::pair{130.0f, 40.0f}, std::pair{-7.0f, 170.0f}, std::pair{300.0f, 10.0f},
+                              std::pair{45.0f, 138.0f}})
+            plat::Draw_Image(ragged_, p.first, p.second);
         // Parts of frames, one cut to the frame.
         plat::Draw_Image_Rect(busy_, 90.5f, 120, 3, 2, 15, 6, 1);
         plat::Draw_Image_Rect(busy_, 235, 100, -2, -1, 10, 30, 0);
+        plat::Draw_Image_Rect(ragged_, 200, 20, 6, 1, 30, 14, 0);
         plat::Draw_Text("Épée rouillée, 12 pièces", 170.2f, 110.7f);
         plat::Draw_Text("Quorvane", -6, 120);
     }
@@ -133,6 +155,7 @@ protected:
         }
         plat::Draw_Image(wide_, 70.6f, 75.2f);
         plat::Draw_Image(wide_, 250, 170);
+        plat::Draw_Image(ragged_, 130, 40);
         plat::Draw_Image_Rect(busy_, 90.5f, 120, 3, 2, 15, 6, 1);
         plat::Draw_Text("Épée rouillée", 170.2f, 110.7f);
         plat::Draw_Rect(60, 70, 50, 30);
@@ -178,6 +201,7 @@ protected:
 
     plat::ImagePtr busy_ = Busy_Sprite();
     plat::ImagePtr wide_ = Wide_Sprite();
+    plat::ImagePtr ragged_ = Ragged_Sprite();
     plat::ImagePtr background_ = Background();
 };
 
