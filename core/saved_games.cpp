@@ -122,6 +122,9 @@ bool Save_Game_To_Slot(int slot, const std::string& name) {
     if (!Sys || !Player || slot < 1 || slot > Save_Slot_Count) return false;
     Fold_Play_Time();
     Recover_Slot(slot);
+    // Merchant stocks the trade screen could not write go into the cache
+    // before it is copied.
+    Write_Kept_Merchant_Stocks();
 
     const std::string staged = Slot_Path(slot, ".new");
     if (!plat::Delete_Path(staged)) {
@@ -222,6 +225,7 @@ bool Load_Game_From_Slot(int slot) {
 
     // From here the slot is the game in progress.
     Close_Open_Windows();
+    Forget_Kept_Merchant_Stocks();
     Sys->WINDOW_OPTIONS = 0;
     Sys->Level_Notify = 0;
     Apply_Save_Record(game->Record, *Sys);
@@ -251,6 +255,7 @@ bool Load_Game_From_Slot(int slot) {
 
 void Reset_Session() {
     Close_Open_Windows();
+    Forget_Kept_Merchant_Stocks();
     Forget_Map();
     Player.reset();
     Held_Item.reset();
