@@ -6,7 +6,6 @@
 // spell and walking code.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <set>
 #include <string>
 
@@ -42,19 +41,7 @@ std::set<int> Reached(const TMap_Data& m, bool raised) {
         if (raised && cell.Obj == kLowered) return true;
         return cell.Barrier == 0;
     };
-    std::set<int> seen{m.Header.Row * 100 + m.Header.Column};
-    std::deque<int> todo(seen.begin(), seen.end());
-    while (!todo.empty()) {
-        const int tile = todo.front();
-        todo.pop_front();
-        for (int d = 1; d <= 8; ++d) {
-            const int next = Neighbor_Tile(tile, d);
-            if (next == Off_Map || seen.count(next) || !free(next)) continue;
-            seen.insert(next);
-            todo.push_back(next);
-        }
-    }
-    return seen;
+    return Reached_From({m.Header.Row * 100 + m.Header.Column}, free);
 }
 
 bool Beside(const std::set<int>& reached, int tile) {

@@ -5,12 +5,12 @@
 // and the road north out of the hamlet leads into the market town.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/grid.h"
 #include "core/tile.h"
@@ -50,18 +50,7 @@ std::set<int> Reached(const TMap_Data& m) {
                           (row > 196 && !m.Header.Neighbour[2].empty()) || (column < 2 && !m.Header.Neighbour[3].empty());
         if (edge && free(tile)) seen.insert(tile);
     }
-    std::deque<int> todo(seen.begin(), seen.end());
-    while (!todo.empty()) {
-        const int tile = todo.front();
-        todo.pop_front();
-        for (int d = 1; d <= 8; ++d) {
-            const int next = Neighbor_Tile(tile, d);
-            if (next == Off_Map || seen.count(next) || !free(next)) continue;
-            seen.insert(next);
-            todo.push_back(next);
-        }
-    }
-    return seen;
+    return Reached_From(std::move(seen), free);
 }
 
 TEST(World_Towns, EveryMerchantStandsWhereAWalkerReachesHim) {

@@ -13,6 +13,8 @@
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/item_sheet.h"
+#include "core/resources.h"
+#include "interface/globals.h"
 #include "interface/merchant.h"
 #include "interface/merchant_stock.h"
 #include "interface/paperdoll_window.h"
