@@ -125,6 +125,9 @@ bool Save_Game_To_Slot(int slot, const std::string& name) {
     if (!Sys || !Player || slot < 1 || slot > Save_Slot_Count) return false;
     Fold_Play_Time();
     Recover_Slot(slot);
+    // Merchant stocks the trade screen could not write go into the cache
+    // before it is copied.
+    Write_Kept_Merchant_Stocks();
 
     const std::string staged = Slot_Path(slot, ".new");
     if (!plat::Delete_Path(staged)) {
@@ -236,6 +239,7 @@ bool Load_Game_From_Slot(int slot, std::string* refusal) {
     // From here the slot is the game in progress.
     ++Game_Serial;
     Close_Open_Windows();
+    Forget_Kept_Merchant_Stocks();
     Sys->WINDOW_OPTIONS = 0;
     Sys->Level_Notify = 0;
     Apply_Save_Record(game->Record, *Sys);
@@ -266,6 +270,7 @@ bool Load_Game_From_Slot(int slot, std::string* refusal) {
 void Reset_Session() {
     ++Game_Serial;
     Close_Open_Windows();
+    Forget_Kept_Merchant_Stocks();
     Forget_Map();
     Player.reset();
     Held_Item.reset();

@@ -134,34 +134,6 @@ int Ambush_Tile() {
     return Off_Map;
 }
 
-// The hourglass: the next frame every 100 ms up to the last, which stays
-// until 2 s after the cycle began.
-class THourglass {
-public:
-    THourglass() : image_(plat::Load_Anim_Image(GFX_Path + "hourglass.png", Hourglass_Size, Hourglass_Size, 0,
-                                                Hourglass_Frames)),
-                   cycle_start_(plat::Millisecs()), frame_start_(cycle_start_) {}
-    void Draw() const { plat::Draw_Image(image_, Hourglass_X, Hourglass_Y, frame_); }
-    void Animate() {
-        const std::int64_t now = plat::Millisecs();
-        if (frame_ < Hourglass_Frames - 1) {
-            if (now - frame_start_ >= Hourglass_Step_Ms) {
-                ++frame_;
-                frame_start_ = now;
-            }
-        } else if (now - cycle_start_ >= Hourglass_Cycle_Ms) {
-            frame_ = 0;
-            cycle_start_ = frame_start_ = now;
-        }
-    }
-
-private:
-    plat::ImagePtr image_;
-    int frame_ = 0;
-    std::int64_t cycle_start_;
-    std::int64_t frame_start_;
-};
-
 bool Rest_Interrupted() {
     return plat::Key_Down(plat::Key::Escape) || plat::Mouse_Down(plat::MouseButton::Left) ||
            plat::Mouse_Down(plat::MouseButton::Right);
@@ -174,6 +146,32 @@ void Wake_Up() {
 }
 
 }  // namespace
+
+THourglass::THourglass()
+    : image_(plat::Load_Anim_Image(GFX_Path + "hourglass.png", Hourglass_Size, Hourglass_Size, 0, Hourglass_Frames)),
+      cycle_start_(plat::Millisecs()), frame_start_(cycle_start_) {}
+
+void THourglass::Draw() const { plat::Draw_Image(image_, Hourglass_X, Hourglass_Y, frame_); }
+
+void THourglass::Animate() {
+    const std::int64_t now = plat::Millisecs();
+    if (frame_ < Hourglass_Frames - 1) {
+        if (now - frame_start_ >= Hourglass_Step_Ms) {
+            ++frame_;
+            frame_start_ = now;
+        }
+    } else if (now - cycle_start_ >= Hourglass_Cycle_Ms) {
+        frame_ = 0;
+        cycle_start_ = frame_start_ = now;
+    }
+}
+
+void Rest_Turn(const THourglass& hourglass) {
+    Player->Action = ACTION_REST;
+    Advance_Turn(1);
+    Draw_Game_Screen();
+    hourglass.Draw();
+}
 
 bool Map_Without_Ambush(const std::string& map) {
     return std::find(Quiet_Maps.begin(), Quiet_Maps.end(), map) != Quiet_Maps.end();
@@ -216,11 +214,8 @@ int Camp() {
     bool told_recovered = Fully_Recovered();
     bool stop = false;
     while (!stop) {
-        Player->Action = ACTION_REST;
-        Advance_Turn(1);
-        Draw_Game_Screen();
+        Rest_Turn(hourglass);
         if (Player->Current_HP < 1) stop = true;
-        hourglass.Draw();
         Sys->Xflip();
         if (Rest_Interrupted()) stop = true;
         if (!told_recovered && Fully_Recovered()) {

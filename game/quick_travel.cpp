@@ -22,20 +22,9 @@
 #include "platform/draw.h"
 #include "rules/effects.h"
 #include "rules/globals.h"
+#include "rules/script_support.h"
 
 namespace {
-
-const std::array<TTravel_Destination, Travel_Destinations + 1> Destinations{{
-    {"", 0, ""},
-    {"35", 4071, "Hameau de l'Aube"},
-    {"14", 12242, "Marché de Brumeval"},
-    {"35", 2706, "Tour East"},
-    {"34", 2096, "Col West"},
-    {"32", 14779, "Abbaye de Sombreval"},
-    {"22", 13484, "Port-Gris"},
-    {"43", 2014, "Mines de Grisroc"},
-    {"44", 13722, "Ruines du Vieux Fort"},
-}};
 
 // The five maps of the walled town, where travelling is refused.
 constexpr std::array<const char*, 5> Walled_Town_Maps{"41", "42", "51", "52", "53"};
@@ -64,23 +53,7 @@ bool Enemy_Near() {
     });
 }
 
-// The player onto a tile of the current map, the view centred on him.
-void Place_Player(int tile) {
-    Release_Player_Tile(Player->Tile);
-    View_X = Tile_Column(tile) - 8;
-    View_Y = Tile_Row(tile) - 18;
-    Player->X = Tile_Column(tile);
-    Player->Y = Tile_Row(tile);
-    Player->Tile = tile;
-    Player->UpdateZones();
-    Occupy_Player_Tile(tile);
-}
-
 }  // namespace
-
-const TTravel_Destination& Travel_Destination(int k) {
-    return Destinations[static_cast<std::size_t>(std::clamp(k, 0, Travel_Destinations))];
-}
 
 int Quick_Travel(int k) {
     TSystem& sys = *Sys;
@@ -117,7 +90,7 @@ int Quick_Travel(int k) {
         Present_Game_Frame();
     }
     if (Map_File == to.Map) {
-        Place_Player(to.Tile);
+        Move_Player_To(to.Tile);
         return 0;
     }
     Entry_Point = to.Tile;

@@ -2,20 +2,7 @@
 // Quick travel: the player moves at once to one of the eight destinations
 // he has unlocked (bit k of Sys->QuickTravel), chosen in the quick-travel
 // list of the head-up display's side panel.
-#include <string>
-
-inline constexpr int Travel_Destinations = 8;
-
-// A destination: its map, the tile the player arrives on and the name the
-// list and the travel line give it.
-struct TTravel_Destination {
-    const char* Map;
-    int Tile;
-    const char* Name;
-};
-
-// Destination k (1 to 8).
-const TTravel_Destination& Travel_Destination(int k);
+#include "rules/travel_destinations.h"
 
 // Travels to destination k (1 to 8). Refused, in this order, when k is not
 // unlocked, on a map of the walled town, while carrying the glass crucible,

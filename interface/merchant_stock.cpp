@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -9,9 +10,17 @@
 #include "core/item.h"
 #include "core/message_log.h"
 #include "interface/merchant.h"
+#include "interface/open_windows.h"
 #include "platform/stream.h"
 
 namespace {
+
+// Stocks that could not be written, by key, with their day.
+struct TKept_Stock {
+    std::shared_ptr<TMerchant> Merchant;
+    int Day = 0;
+};
+std::map<std::string, TKept_Stock> Kept_Stocks;
 
 // The ten merchants' keys, in the order of their tables.
 constexpr std::array<const char*, Merchant_Count> Keys{"ysolde", "gauvin",  "thibaut", "roland", "clarisse",
@@ -168,3 +177,30 @@ bool Write_Merchant_Stock(const std::string& path, const TMerchant& merchant, in
     }
     return true;
 }
+
+bool Store_Merchant_Stock(const std::string& key, const std::shared_ptr<TMerchant>& merchant, int day) {
+    if (Write_Merchant_Stock(Merchant_Stock_Path(key), *merchant, day)) {
+        Kept_Stocks.erase(key);
+        return true;
+    }
+    Kept_Stocks[key] = {merchant, day};
+    return false;
+}
+
+std::shared_ptr<const TMerchant> Kept_Merchant_Stock(const std::string& key, int& day) {
+    const auto kept = Kept_Stocks.find(key);
+    if (kept == Kept_Stocks.end()) return nullptr;
+    day = kept->second.Day;
+    return kept->second.Merchant;
+}
+
+void Write_Kept_Merchant_Stocks() {
+    for (auto kept = Kept_Stocks.begin(); kept != Kept_Stocks.end();) {
+        if (Write_Merchant_Stock(Merchant_Stock_Path(kept->first), *kept->second.Merchant, kept->second.Day))
+            kept = Kept_Stocks.erase(kept);
+        else
+            ++kept;
+    }
+}
+
+void Forget_Kept_Merchant_Stocks() { Kept_Stocks.clear(); }

@@ -5,6 +5,7 @@
 // item records, his gold, then the records of his slots 1 to 69 in order).
 // The trade window reads the file when it opens and writes it when it
 // closes.
+#include <memory>
 #include <string>
 
 class TItem;
@@ -39,3 +40,14 @@ bool Read_Merchant_Stock(const std::string& path, TMerchant& merchant, int& day)
 // Writes the stock file whole (the old file stays as it was on failure).
 // False, after a log line, when it could not be written.
 bool Write_Merchant_Stock(const std::string& path, const TMerchant& merchant, int day);
+
+// The stock the trade screen leaves with, written as the merchant's stock
+// file. A stock that cannot be written is kept in memory for the game in
+// progress (the next visit finds it there, and the next close or save tries
+// the file again); a written one replaces whatever was kept. False when the
+// file could not be written.
+bool Store_Merchant_Stock(const std::string& key, const std::shared_ptr<TMerchant>& merchant, int day);
+// The kept stock of a key and its day, or nullptr when none is kept.
+std::shared_ptr<const TMerchant> Kept_Merchant_Stock(const std::string& key, int& day);
+// Write_Kept_Merchant_Stocks and Forget_Kept_Merchant_Stocks, for the save
+// and the load, are declared in interface/open_windows.h.

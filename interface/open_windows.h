@@ -60,6 +60,13 @@ void Show_Text_Entry(int n, int source, int style);
 // the player leaves it (interface/trade_window.h).
 void Trade_Window(const std::string& merchant);
 
+// Merchant stocks that could not be written when the trade screen closed
+// are kept in memory (interface/merchant_stock.h). The save writes them
+// into the cache first (each one written is no longer kept); a game that
+// ends or is replaced by a loaded one forgets them.
+void Write_Kept_Merchant_Stocks();
+void Forget_Kept_Merchant_Stocks();
+
 // Shows the image GFX_Path + name centred over the game screen, fading in,
 // until a key is typed or a mouse button pressed; a missing image shows
 // nothing (interface/script_screens.cpp).

@@ -28,7 +28,6 @@ constexpr int Rows = 9;
 constexpr int Row_Height = 15;
 constexpr int Level_Width = 46;
 constexpr int Scroll_Pause_Ms = 50;
-constexpr int Opening_Frames = 10;
 constexpr int Track_Height = 104;
 // The tablet's size when its picture is missing.
 constexpr int Default_Wide = 279;
@@ -124,10 +123,8 @@ void TSpell_Selector::Create() {
     book->HIGH = book->Spell_Tablet ? book->Spell_Tablet->Height() - 1 : Default_High;
     book->x = 400 - book->WIDE / 2;
     book->y = 300 - book->HIGH / 2;
-    book->X1 = book->X2 = static_cast<float>(book->x + book->WIDE / 2);
-    book->Y1 = book->Y2 = static_cast<float>(book->y + book->HIGH / 2);
-    book->XStep = static_cast<float>(book->WIDE / 2 / Opening_Frames);
-    book->YStep = static_cast<float>(book->HIGH / 2 / Opening_Frames);
+    book->Start_Opening(static_cast<float>(book->x + book->WIDE / 2), static_cast<float>(book->y + book->HIGH / 2),
+                        static_cast<float>(book->WIDE / 2 / Frames), static_cast<float>(book->HIGH / 2 / Frames));
     Open_Spell_Selector = book;
     Add_Message("Clic-gauche pour choisir un sort et son niveau. Clic-droit pour obtenir sa description.  ", LOG_GREEN);
     Add_Message("Touche numérique (0-9) enfoncée et cliquez sur 'OK' pour configurer sa récupération plus rapidement. ", LOG_GREEN);
@@ -211,19 +208,7 @@ void TSpell_Selector::Do_Functions() {
 }
 
 void TSpell_Selector::Draw_Window() {
-    if (PopUpLoop < Opening_Frames) {
-        plat::Set_Color(255, 255, 255);
-        plat::Draw_Line(X1, Y1, X2, Y1);
-        plat::Draw_Line(X2, Y1, X2, Y2);
-        plat::Draw_Line(X2, Y2, X1, Y2);
-        plat::Draw_Line(X1, Y2, X1, Y1);
-        X1 -= XStep;
-        Y1 -= YStep;
-        X2 += XStep;
-        Y2 += YStep;
-        ++PopUpLoop;
-        return;
-    }
+    if (Draw_Opening_Frame(Outline::Lines)) return;
     const float fx = static_cast<float>(x);
     const float fy = static_cast<float>(y);
     plat::Set_Font(Font);

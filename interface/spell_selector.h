@@ -8,9 +8,10 @@
 // The open window is held in Open_Spell_Selector (interface/globals.h).
 #include <array>
 
+#include "interface/window_opening.h"
 #include "platform/image.h"
 
-class TSpell_Selector {
+class TSpell_Selector : public TWindow_Opening {
 public:
     plat::ImagePtr Spell_Tablet;
     plat::ImagePtr Spell_Levels;  // six frames of 46 x 46, the level buttons
@@ -27,9 +28,6 @@ public:
     int HIGH = 0;  // image height - 1
     int Bite = 0;  // 1 while the window is dragged by its handle
     int Selector_HL = 0;  // the list row 0..8 under the pointer
-    float X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;  // the opening outline
-    float XStep = 0, YStep = 0;
-    int PopUpLoop = 0;       // frames of the opening shown, 0..10
     long long LastScrollTime = 0;  // millisecond clock of the last arrow scroll
 
     // Opens the window (replacing any) centred on the screen, with its two

@@ -1,7 +1,6 @@
 #include "interface/trade_window.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -32,6 +31,7 @@
 #include "rules/globals.h"
 #include "rules/quests.h"
 #include "rules/script.h"
+#include "rules/spells.h"
 
 namespace {
 
@@ -49,14 +49,6 @@ constexpr int Restoration_Quest = 18;
 constexpr float Equipment_X = 35;
 constexpr float Equipment_Y = 40;
 constexpr int Plain_Arrow = 9;
-
-// Stocks that could not be written, kept for the rest of the game and
-// written at the next visit.
-struct TUnsaved_Stock {
-    std::shared_ptr<TMerchant> Merchant;
-    int Day = 0;
-};
-std::map<std::string, TUnsaved_Stock> Unsaved_Stocks;
 
 bool Holds(const std::shared_ptr<TItem>& item) { return item && !item->Description.empty(); }
 std::shared_ptr<TItem>& Shop(int n) { return Current_Merchant->item[static_cast<std::size_t>(n)]; }
@@ -135,10 +127,12 @@ void Trade_Inform(int index, const std::string& name, int slot, int side) {
     }
     if (side == 2 && slot >= 1 && slot <= 70 && Holds(Shop(slot))) {
         const TItem& item = *Shop(slot);
-        if (item.Item_Category == IC_SCROLL)
-            Add_Message(".: " + (item.Description.size() > 10 ? item.Description.substr(10) : std::string()) + " :.",
-                        LOG_WHITE);
-        else if (item.Item_Category == IC_POTION)
+        if (item.Item_Category == IC_SCROLL) {
+            const std::string spell = item.Description.size() > 10 ? item.Description.substr(10) : std::string();
+            Add_Message(".: " + spell + " :.", LOG_WHITE);
+            const std::string about = TSpell::Fetch_Spell(spell, 1)->description;
+            if (!about.empty()) Add_Message(about, LOG_GREEN);
+        } else if (item.Item_Category == IC_POTION)
             Describe_Potion(item.Description);
     }
 }
@@ -264,6 +258,16 @@ void Trade_Buy(const std::string& name, int slot) {
                 LOG_BLUE);
 }
 
+TTrade_Hit Draw_Trade_Frame() {
+    Draw_Game_Screen();
+    Sys->SoundEngine_Update();
+    const TTrade_Hit hit = Trade_Hit_At(Pointer->X, Pointer->Y, Pointer->Focus);
+    if (hit.Side == 1 && hit.Slot >= 1 && hit.Slot < Inventory_Size) Draw_Item_Info(Own(hit.Slot), 0);
+    if (hit.Side == 2 && hit.Slot >= 1 && hit.Slot <= 70 && Holds(Shop(hit.Slot))) Draw_Item_Info(Shop(hit.Slot), 1);
+    plat::Draw_Image(Pointer->GFX[Plain_Arrow], static_cast<float>(Pointer->X), static_cast<float>(Pointer->Y));
+    return hit;
+}
+
 void Trade_Window(const std::string& key) {
     const int index = Merchant_Index(key);
     if (index == 0 || !Sys || !Player || !Pointer) return;  // not a merchant's key: nothing opens or is written
@@ -276,10 +280,9 @@ void Trade_Window(const std::string& key) {
 
     int kept_day = 0;
     bool stocked = false;
-    if (auto unsaved = Unsaved_Stocks.find(key); unsaved != Unsaved_Stocks.end()) {
-        kept_day = unsaved->second.Day;
+    if (const auto kept = Kept_Merchant_Stock(key, kept_day)) {
         if (kept_day + Restock_Days >= Sys->TGDays) {
-            *Current_Merchant = *unsaved->second.Merchant;
+            *Current_Merchant = *kept;
             stocked = true;
         }
     } else {
@@ -305,12 +308,7 @@ void Trade_Window(const std::string& key) {
     while (Sys->WINDOW_TRADE != 0) {
         plat::Cls();
         Pointer->UpdatePointer();
-        Draw_Game_Screen();
-        Sys->SoundEngine_Update();
-        const TTrade_Hit hit = Trade_Hit_At(Pointer->X, Pointer->Y, Pointer->Focus);
-        if (hit.Side == 1 && hit.Slot >= 1 && hit.Slot < Inventory_Size) Draw_Item_Info(Own(hit.Slot), 0);
-        if (hit.Side == 2 && hit.Slot >= 1 && hit.Slot <= 70 && Holds(Shop(hit.Slot))) Draw_Item_Info(Shop(hit.Slot), 1);
-        plat::Draw_Image(Pointer->GFX[Plain_Arrow], static_cast<float>(Pointer->X), static_cast<float>(Pointer->Y));
+        const TTrade_Hit hit = Draw_Trade_Frame();
         if (plat::Key_Down(plat::Key::Escape)) Sys->WINDOW_TRADE = 0;
         if (Pointer->M2 == 1) Trade_Inform(index, name, hit.Slot, hit.Side);
         if (Pointer->M1 == 1) {
@@ -330,11 +328,7 @@ void Trade_Window(const std::string& key) {
     Play_Sound("SFX_CloseWin");
     Say(name, ": Merci de votre confiance !  ");
     const int day = Sys->TGDays > kept_day + Restock_Days ? Sys->TGDays : kept_day;
-    if (Write_Merchant_Stock(path, *Current_Merchant, day)) {
-        Unsaved_Stocks.erase(key);
-    } else {
-        Unsaved_Stocks[key] = {Current_Merchant, day};
-    }
+    Store_Merchant_Stock(key, Current_Merchant, day);
     GFX_Trade_Menu.reset();
     GFX_Trade_Bag.reset();
     Current_Merchant.reset();

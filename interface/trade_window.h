@@ -15,6 +15,11 @@ struct TTrade_Hit {
 };
 TTrade_Hit Trade_Hit_At(int x, int y, int focus);
 
+// One frame of the open trade screen, not presented: the game screen with
+// both panels, the item panel of the slot under the pointer and the
+// pointer. Returns where the pointer is.
+TTrade_Hit Draw_Trade_Frame();
+
 // The trade screen's actions on the slot of a side, for the merchant of
 // index (1..10) shown as name (Current_Merchant open).
 void Trade_Sell(int index, const std::string& name, int slot);

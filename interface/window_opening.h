@@ -13,8 +13,13 @@ public:
 
     // Starts the outline as a point at (centre_x, centre_y).
     void Start_Opening(float centre_x, float centre_y, float x_step, float y_step);
+    // How the outline is drawn: a rectangle outline covering (X1, Y1) up to
+    // but not including (X2, Y2), or four lines that include both corners
+    // (the spell book's).
+    enum class Outline { Rect, Lines };
+
     // While the opening runs: draws the outline in white, grows it one step
     // and counts the frame, and answers true (draw nothing else). Once the
     // ten frames are done: draws nothing and answers false.
-    bool Draw_Opening_Frame();
+    bool Draw_Opening_Frame(Outline outline = Outline::Rect);
 };

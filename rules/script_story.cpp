@@ -1,7 +1,6 @@
 // The keywords of the story: quest states, narrative and book texts, quick
 // travel destinations, moving between maps and tiles, creatures made,
 // changed and removed, conversations started, sounds and the time of day.
-#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -26,6 +25,7 @@
 #include "rules/script_keywords.h"
 #include "rules/script_run.h"
 #include "rules/script_support.h"
+#include "rules/travel_destinations.h"
 
 namespace {
 
@@ -34,24 +34,6 @@ constexpr int kBookSource = 1;
 constexpr int kNoteSheet = 1;
 constexpr int kLargeWindow = 2;
 constexpr int kCreatureFlagBit = 4;
-
-// The quick-travel destinations 1 to 8 as the announcement names them,
-// each with the blanks that follow its line.
-struct Destination {
-    const char* Name;
-    int Blanks;
-};
-constexpr std::array<Destination, 9> kDestinations{{
-    {"", 0},
-    {"Hameau de Brindaille", 5},
-    {"Tour de Gué-Sombre", 5},
-    {"Rive de l'Aube Est", 6},
-    {"Col des Brumes Ouest", 4},
-    {"Marais de Gué-Sombre", 5},
-    {"Forêt de Ronceval", 5},
-    {"Port de Varn", 5},
-    {"Phare de Varn", 13},
-}};
 
 void Show_Book(TScript_Run& run, int style) {
     const int n = run.Number();
@@ -116,8 +98,9 @@ void Kw_Activate_Qt(TScript_Run& run) {
         return;
     }
     Bit_Set(Sys->QuickTravel, n);
-    const Destination& d = kDestinations[static_cast<std::size_t>(n)];
-    Add_Message(std::string(d.Name) + " a été ajouté au menu Voyage rapide." + std::string(static_cast<std::size_t>(d.Blanks), ' '),
+    const TTravel_Destination& d = Travel_Destination(n);
+    Add_Message(std::string(d.Local_Name) + " a été ajouté au menu Voyage rapide." +
+                    std::string(static_cast<std::size_t>(d.Blanks), ' '),
                 LOG_WHITE);
     Play_Sound("sfx_positive");
 }

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/inventory.h"
 #include "core/item.h"
+#include "core/level.h"
 #include "core/message_log.h"
 #include "core/sound_engine.h"
 #include "core/tile.h"
@@ -16,7 +17,6 @@ constexpr int kBagImage = 56;
 constexpr int kItemBagCode = 1;
 constexpr int kLootBagCode = 4;
 constexpr int kBackpackLast = 69;
-constexpr int kPlayerBarrier = 4;
 
 void Announce_Drop(int tile) {
     Add_Message("Quelque chose est tombé !  ", LOG_BLUE);
@@ -93,12 +93,13 @@ void Drop_Beside_Player(const std::string& name) {
 
 void Move_Player_To(int tile) {
     if (!Player) return;
-    if (TTile* cell = Get_Tile(Player->Tile)) cell->Barrier = 0;
+    Release_Player_Tile(Player->Tile);
     View_X = Tile_Column(tile) - 8;
     View_Y = Tile_Row(tile) - 18;
+    Place_Overlay();
     Player->X = Tile_Column(tile);
     Player->Y = Tile_Row(tile);
     Player->Tile = tile;
     Player->UpdateZones();
-    if (TTile* cell = Get_Tile(tile)) cell->Barrier = kPlayerBarrier;
+    Occupy_Player_Tile(tile);
 }

@@ -48,7 +48,8 @@ int Put_In_Backpack(const std::string& name);
 // rule from the player's tile.
 void Drop_Beside_Player(const std::string& name);
 
-// Moves the player onto a tile of the current map, and the view with him:
-// his old tile's barrier is cleared, his new one marked (Barrier 4), his
-// zones follow.
+// Moves the player onto a tile of the current map, and the view (and the
+// map's overlay) with him: his old tile gets its own barrier back, his new
+// one is marked as his (core/level.h), his zones follow. The script keywords,
+// quick travel and the recall of a travel anchor on the same map use it.
 void Move_Player_To(int tile);

@@ -16,6 +16,7 @@
 #include "interface/pointer.h"
 #include "interface/screen_fx.h"
 #include "rules/globals.h"
+#include "rules/script_support.h"
 #include "rules/map_objects.h"
 #include "rules/spell_effects.h"
 
@@ -108,28 +109,13 @@ void Set_Anchor(TSpell& spell) {
     Add_Message("Un portail a été créé à cet emplacement. Vous pourrez le rappeler en lançant le sort 'Voyage'.   ", LOG_WHITE);
 }
 
-// The player stands on another tile of this map, the view with him.
-void Move_Player(int tile) {
-    TEntity& player = *Player;
-    Release_Player_Tile(player.Tile);
-    if (TTile* cell = Get_Tile(player.Tile); cell && cell->Barrier == 4) cell->Barrier = 0;
-    View_X = Tile_Column(tile) - 8;
-    View_Y = Tile_Row(tile) - 18;
-    Place_Overlay();
-    player.X = Tile_Column(tile);
-    player.Y = Tile_Row(tile);
-    player.Tile = tile;
-    player.UpdateZones();
-    Occupy_Player_Tile(tile);
-}
-
 void Recall_Anchor(TSpell& spell) {
     TEntity& player = *Player;
     const auto n = static_cast<std::size_t>(std::clamp(spell.Level, 1, Entity_Portals - 1));
     const int tile = player.Portal_Tile[n];
     if (!Tile_On_Map(tile)) return;  // a damaged anchor leads nowhere
     if (player.Portal_MapFile[n] == Map_File) {
-        Move_Player(tile);
+        Move_Player_To(tile);
         Update_Automap();
         Advance_Turn(1);
     } else {

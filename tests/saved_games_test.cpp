@@ -12,6 +12,8 @@
 #include "core/savename.h"
 #include "game_files_fixture.h"
 #include "interface/globals.h"
+#include "interface/merchant.h"
+#include "interface/merchant_stock.h"
 #include "interface/pointer.h"
 #include "platform/input_script.h"
 #include "rules/character_record.h"
@@ -361,6 +363,33 @@ TEST_F(Saved_Games, AFailedSaveKeepsTheOldSave) {
     // With room again the save goes through.
     ASSERT_TRUE(Save_Game_To_Slot(3, "Nouvelle"));
     EXPECT_EQ(Slot_Name(3), "Nouvelle");
+}
+
+TEST_F(Saved_Games, AMerchantStockThatCouldNotBeWrittenIsKeptAndWrittenAtTheSave) {
+    const auto merchant = std::make_shared<TMerchant>();
+    merchant->Gold = 777;
+    const auto fail_to_store = [&] {
+        File_Size_Limit limit(8);  // smaller than a stock file
+        return Store_Merchant_Stock("ysolde", merchant, 2);
+    };
+    ASSERT_FALSE(fail_to_store());
+    EXPECT_EQ(plat::File_Type(Merchant_Stock_Path("ysolde")), plat::FileType::None);
+    int day = 0;
+    ASSERT_TRUE(Kept_Merchant_Stock("ysolde", day));
+    EXPECT_EQ(day, 2);
+
+    ASSERT_TRUE(Save_Game_To_Slot(4, "Marchande"));
+    TMerchant saved;
+    day = 0;
+    ASSERT_TRUE(Read_Merchant_Stock(Slot_Dir(4) + "ysolde.mer", saved, day));
+    EXPECT_EQ(saved.Gold, 777);
+    EXPECT_EQ(day, 2);
+    EXPECT_FALSE(Kept_Merchant_Stock("ysolde", day)) << "written, so no longer kept";
+
+    // A kept stock belongs to its game: loading another forgets it.
+    ASSERT_FALSE(fail_to_store());
+    ASSERT_TRUE(Load_Game_From_Slot(4));
+    EXPECT_FALSE(Kept_Merchant_Stock("ysolde", day));
 }
 
 TEST_F(Saved_Games, ResetSessionForgetsTheGame) {

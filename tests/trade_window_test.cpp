@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@
 #include "interface/merchant.h"
 #include "interface/merchant_stock.h"
 #include "interface/open_windows.h"
+#include "interface/quantity_slider.h"
 #include "interface/trade_window.h"
 #include "platform/input_script.h"
 #include "rules/globals.h"
+#include "rules/spells.h"
 #include "temp_folder.h"
 #include "window_fixture.h"
 
@@ -197,6 +200,102 @@ TEST_F(TradeRules, BuyingWithAFullBackpackIsDeclinedAndATorchNeedsNoRoom) {
     EXPECT_EQ(Current_Merchant->item[2], nullptr);
     EXPECT_LT(Player->Gold, 1000);
     EXPECT_FLOAT_EQ(HUD_Flash[HUD_FLASH_TORCH], 1.0f);
+}
+
+// The quantity slider of a stack, scripted: the knob dragged k pixels and
+// OK clicked, or Esc held.
+std::vector<InputFrame> Slide(int k) {
+    return {InputFrame{.x = 285, .y = 298}, InputFrame{.x = 285, .y = 298, .left = true},
+            InputFrame{.x = 285 + k, .y = 298, .left = true}, InputFrame{.x = 285 + k, .y = 298},
+            // OK
+            InputFrame{.x = 336, .y = 370}, InputFrame{.x = 336, .y = 370, .left = true}, InputFrame{.x = 336, .y = 370},
+            InputFrame{}};
+}
+std::vector<InputFrame> Slide_Cancelled() {
+    return {InputFrame{.keys = {Key::Escape}}, InputFrame{.keys = {Key::Escape}}, InputFrame{}, InputFrame{}};
+}
+std::vector<InputFrame> Answer_Yes() { return {InputFrame{.text = u8"o"}, InputFrame{}}; }
+std::vector<InputFrame> Then(std::vector<InputFrame> a, const std::vector<InputFrame>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// 81 pixels of 230 choose 7 of a stack of 20.
+constexpr int kSevenOfTwenty = 81;
+
+TEST_F(TradeRules, BuyingAndSellingPartOfAStackGoThroughTheSlider) {
+    ASSERT_EQ(Slider_Value(20, kSevenOfTwenty), 7);
+    struct Case {
+        const char* name;
+        bool buying;
+        std::vector<InputFrame> frames;
+        int moved;  // how many change hands
+    };
+    const Case cases[] = {
+        {"buy 7 of 20", true, Then(Slide(kSevenOfTwenty), Answer_Yes()), 7},
+        {"buy all 20", true, Then(Slide(400), Answer_Yes()), 20},
+        {"buy, slider left", true, Slide_Cancelled(), 0},
+        {"sell 7 of 20", false, Then(Answer_Yes(), Slide(kSevenOfTwenty)), 7},
+        {"sell all 20", false, Then(Answer_Yes(), Slide(400)), 20},
+        {"sell, slider left", false, Then(Answer_Yes(), Slide_Cancelled()), 0},
+    };
+    plat::Set_Input_Script_End_Hook([] { throw std::runtime_error("a question was not answered"); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Message_List.clear();
+        for (auto& item : Current_Merchant->item) item.reset();
+        for (int k = 1; k <= 69; ++k) Inventory[static_cast<std::size_t>(k)] = std::make_shared<TItem>();
+        Current_Merchant->Gold = 5000;
+        Player->Gold = 5000;
+        auto stack = Ware(IC_POTION, "Potion de Soin I", 20);
+        stack->Combinable = 1;
+        stack->Quantity = 20;
+        (c.buying ? Current_Merchant->item[3] : Inventory[4]) = stack;
+        plat::Set_Input_Script(c.frames);
+        if (c.buying)
+            EXPECT_NO_THROW(Trade_Buy("Ysolde", 3));
+        else
+            EXPECT_NO_THROW(Trade_Sell(1, "Ysolde", 4));
+
+        // The two sides' counts, and the gold that moved the other way.
+        const auto count = [](const TItemPtr& item) { return item && !item->Description.empty() ? item->Quantity : 0; };
+        int player_has = 0, merchant_has = 0;
+        for (int k = 1; k <= 69; ++k) player_has += count(Inventory[static_cast<std::size_t>(k)]);
+        for (const auto& item : Current_Merchant->item) merchant_has += count(item);
+        const int gained = c.buying ? player_has : merchant_has;
+        EXPECT_EQ(gained, c.moved);
+        EXPECT_EQ(player_has + merchant_has, 20);
+        EXPECT_EQ(Player->Gold + Current_Merchant->Gold, 10000);
+        const int paid = c.buying ? 5000 - Player->Gold : 5000 - Current_Merchant->Gold;
+        if (c.moved == 0) {
+            EXPECT_EQ(paid, 0);
+        } else {
+            EXPECT_GT(paid, 0);
+            EXPECT_EQ(paid % c.moved, 0) << "a price for each one";
+        }
+        // A part leaves the rest where it was; the whole stack leaves its slot.
+        const TItemPtr& source = c.buying ? Current_Merchant->item[3] : Inventory[4];
+        EXPECT_EQ(count(source), 20 - c.moved);
+    }
+    plat::Set_Input_Script_End_Hook({});
+}
+
+TEST_F(TradeRules, AMerchantsScrollTellsItsSpell) {
+    Read_Spell_Table();
+    Current_Merchant->item[2] = Ware(IC_SCROLL, "Parchemin Hâte", 120);
+    Trade_Inform(1, "Ysolde", 2, 2);
+    ASSERT_EQ(Message_List.size(), 2u);
+    EXPECT_EQ(Message_List.back().TextLine, ".: Hâte :.");
+    EXPECT_EQ(Message_List.front().TextLine, TSpell::Fetch_Spell("Hâte", 1)->description);
+    EXPECT_FALSE(Message_List.front().TextLine.empty());
+    EXPECT_EQ(Message_List.front().style, LOG_GREEN);
+
+    // A scroll of a spell the table does not hold tells only its name.
+    Message_List.clear();
+    Current_Merchant->item[2] = Ware(IC_SCROLL, "Parchemin Inconnu", 120);
+    Trade_Inform(1, "Ysolde", 2, 2);
+    ASSERT_EQ(Message_List.size(), 1u);
+    EXPECT_EQ(Message_List.front().TextLine, ".: Inconnu :.");
 }
 
 }  // namespace

@@ -2,107 +2,25 @@
 // soldier throws his spears at a giant rat by the river until it dies and
 // goes; in the crypt he steps behind a short wall and waits, and the rat
 // that saw him comes round the wall and bites; and a player who dies (the
-// developer's F4 held) goes by the death screen and the main menu to a new
-// game.
+// developer's F4 held) or dies of poison while he rests goes by the
+// death screen and the main menu to a new game.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/item_sheet.h"
 #include "core/line_of_sight.h"
-#include "game/main_loop.h"
-#include "game/new_game.h"
-#include "game_files_fixture.h"
-#include "interface/globals.h"
-#include "interface/main_menu.h"
-#include "interface/pointer.h"
-#include "platform/audio.h"
-#include "platform/input.h"
-#include "platform/input_script.h"
-#include "platform/random.h"
-#include "platform/screen.h"
+#include "game/camp.h"
+#include "interface/game_screen_pending.h"
 #include "program_road.h"
 #include "rules/projectiles.h"
+#include "world_play_fixture.h"
 
 namespace {
 
-class World_Combat : public GameFolders {
+class World_Combat : public World_Play {
 protected:
     static constexpr int kRatTile = 174 * 100 + 20;  // the first giant rat by the river
-
-    void SetUp() override {
-        GameFolders::SetUp();
-        for (const char* file : {"35.map", "35.ent", "35_cave.map", "35_cave.ent", "fighter"})
-            Put_File("data/" + std::string(file), File_Bytes(std::string(QV_GAME_DIR) + "/data/" + file));
-        Read_Master_Item_Sheet();
-        plat::Use_Silent_Audio(true);
-        ASSERT_TRUE(plat::Open_Screen(plat::ScreenMode{}));
-        Sys->Set_Option_Defaults();
-        Sys->RefreshHz = 60;
-        Sys->STAGE = 1;
-        // The map view as the game screen opens it.
-        Sys->RendXmin = 1;
-        Sys->RendXmax = 14;
-        Sys->RendYmin = -2;
-        Sys->RendYmax = 43;
-        Player->Load("data/fighter");
-        Player->Action = ACTION_IDLE;
-        Pointer = std::make_unique<TPointer>();
-        plat::Rules_Random().Seed(11);
-        Set_New_Game_Setup(New_Game_Setup);
-        plat::Flush_Keys();
-        plat::Flush_Mouse();
-    }
-    void TearDown() override {
-        plat::Clear_Input_Script();
-        plat::Set_Flip_Hook({});
-        Set_New_Game_Setup({});
-        Hover_Entity.reset();
-        Hover_Tile = 0;
-        Pointer.reset();
-        Master_Item.clear();
-        Master_Item_Count = 0;
-        plat::Close_Screen();
-        plat::Close_Audio();
-        plat::Use_Silent_Audio(false);
-        GameFolders::TearDown();
-    }
-
-    // One pass of the main loop with this input in it.
-    static void Pass(plat::InputFrame input) {
-        plat::Set_Input_Script({std::move(input)});
-        plat::Poll_Input();
-        Main_Loop_Pass();
-    }
-
-    // The screen point of a tile's diamond centre in the current view.
-    static std::pair<int, int> Screen_Point(int tile) {
-        const int c = tile % 100 - View_X, r = tile / 100 - View_Y;
-        const int shift = (r & 1) == 0 ? 0 : ((View_Y & 1) == 0 ? 26 : -26);
-        return {52 * c - 156 + Sys->RendXOffset + shift + 26, 13 * r + 13};
-    }
-
-    // Walks with the pointer kept over a tile (its diamond's centre) until
-    // the player stands on it (at most `passes` passes).
-    static void Walk_To(int tile, int passes) {
-        Sys->ConstWalk = 1;
-        for (int i = 0; i < passes && Player->Tile != tile; ++i) {
-            const int row = Tile_Row(tile);
-            const int x = 286 + (Tile_Column(tile) - Player->X) * 52 + (row % 2) * 26 - (Player->Y % 2) * 26;
-            const int y = 247 + (row - Player->Y) * 13;
-            Pass({.x = x, .y = y});
-        }
-        // A step begun in the last pass ends first.
-        Sys->ConstWalk = 0;
-        for (int i = 0; i < 100 && Player->Action != ACTION_IDLE; ++i) Pass({});
-    }
-
-    static TEntityPtr Creature_On(int tile) {
-        for (const TEntityPtr& e : Entity_List)
-            if (e->Tile == tile) return e;
-        return nullptr;
-    }
 };
 
 TEST_F(World_Combat, SpearsThrownAtARatKillItAndItGoes) {
@@ -186,6 +104,34 @@ TEST_F(World_Combat, APlayerWhoDiesGoesByTheDeathScreenAndTheMenuToANewGame) {
     EXPECT_EQ(Player->Action, ACTION_IDLE);
     EXPECT_EQ(Sys->AtMainMenu, 0);
     EXPECT_EQ(Map_File, "35");
+}
+
+TEST_F(World_Combat, APlayerWhoDiesWhileHeRestsGoesByTheDeathScreenToANewGame) {
+    Entry_Point = 170 * 100 + 73;  // on the market town's road, no one in view
+    ASSERT_TRUE(Load_Map("14", 0));
+    const TEntity* dead = Player.get();
+    Player->Current_HP = 2;
+    Player->Effect[3] = 50;  // poisoned: a wound every few turns
+    // "Camp" answered, then the rest goes on with no key until it ends.
+    std::vector<plat::InputFrame> frames{plat::InputFrame{.text = u8"c"}};
+    frames.resize(400);
+    plat::Set_Input_Script(std::move(frames));
+    // The death screen, a key, the main menu and a new game by a preset.
+    TRoad_Player road;
+    bool saw_death_screen = false;
+    road.Install([&] { saw_death_screen = saw_death_screen || TRoad_Player::In_Death_Screen(); });
+    Camp();
+    plat::Set_Flip_Hook({});
+    EXPECT_TRUE(saw_death_screen);
+    ASSERT_NE(Player.get(), dead) << "the rest ended without the death screen";
+    EXPECT_EQ(Camping, 0);
+    EXPECT_EQ(Player->Current_HP, Player->MAX_HP);
+    EXPECT_EQ(Player->Action, ACTION_IDLE);
+    EXPECT_EQ(Map_File, "35");
+    EXPECT_FALSE(Logged("Votre repos a duré "));
+    // The new game plays on.
+    Pass({});
+    EXPECT_EQ(Player->Action, ACTION_IDLE);
 }
 
 }  // namespace

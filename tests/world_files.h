@@ -3,10 +3,14 @@
 // folder's "data/", read whole with their creatures.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/grid.h"
 #include "core/map_file.h"
 #include "platform/files.h"
 #include "platform/stream.h"
@@ -30,4 +34,21 @@ inline std::map<std::string, TMap_Data> Read_World_Maps() {
         maps.emplace(id, std::move(data));
     }
     return maps;
+}
+
+// The tiles a walker reaches from the tiles `seen` holds, one neighbour step
+// at a time onto the tiles that `free` lets him enter.
+inline std::set<int> Reached_From(std::set<int> seen, const std::function<bool(int)>& free) {
+    std::deque<int> todo(seen.begin(), seen.end());
+    while (!todo.empty()) {
+        const int tile = todo.front();
+        todo.pop_front();
+        for (int d = 1; d <= 8; ++d) {
+            const int next = Neighbor_Tile(tile, d);
+            if (next == Off_Map || seen.count(next) || !free(next)) continue;
+            seen.insert(next);
+            todo.push_back(next);
+        }
+    }
+    return seen;
 }

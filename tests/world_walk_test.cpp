@@ -6,44 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "game/main_loop.h"
-#include "game_files_fixture.h"
-#include "interface/globals.h"
-#include "interface/pointer.h"
-#include "platform/audio.h"
-#include "platform/input.h"
-#include "platform/input_script.h"
-#include "platform/screen.h"
+#include "world_play_fixture.h"
 
 namespace {
 
-class World_Walk : public GameFolders {
+class World_Walk : public World_Play {
 protected:
     void SetUp() override {
-        GameFolders::SetUp();
-        for (const char* file : {"35.map", "35.ent", "36.map", "36.ent", "35_cave.map", "35_cave.ent"})
-            Put_File("data/" + std::string(file), File_Bytes(std::string(QV_GAME_DIR) + "/data/" + file));
-        plat::Use_Silent_Audio(true);
-        ASSERT_TRUE(plat::Open_Screen(plat::ScreenMode{}));
-        Sys->Set_Option_Defaults();
-        Sys->RefreshHz = 60;
-        Sys->STAGE = 1;
+        World_Play::SetUp();
+        // A plain walker rather than the soldier.
+        Player = std::make_shared<TEntity>();
+        Player->X = 50;
+        Player->Y = 100;
         Player->Current_HP = Player->MAX_HP = 10;
         Player->Action = ACTION_IDLE;
         Player->Facing = 3;
-        Pointer = std::make_unique<TPointer>();
-        plat::Flush_Keys();
-        plat::Flush_Mouse();
-    }
-    void TearDown() override {
-        plat::Clear_Input_Script();
-        Hover_Entity.reset();
-        Hover_Tile = 0;
-        Pointer.reset();
-        plat::Close_Screen();
-        plat::Close_Audio();
-        plat::Use_Silent_Audio(false);
-        GameFolders::TearDown();
     }
 
     // Walks on with the pointer at screen point (x, y) until the map changes

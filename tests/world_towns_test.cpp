@@ -1,0 +1,131 @@
+// The sample world's merchants and quick-travel places: every merchant a
+// conversation opens trade with stands on a map where a walker reaches him,
+// every quick-travel arrival on a map of the world is free ground a walker
+// reaches, with the tile that unlocks it beside it or a person who does;
+// and the road north out of the hamlet leads into the market town.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "core/grid.h"
+#include "core/tile.h"
+#include "core/tinfo.h"
+#include "interface/merchant_stock.h"
+#include "rules/travel_destinations.h"
+#include "world_files.h"
+#include "world_play_fixture.h"
+
+namespace {
+
+// The scripts of every conversation, by the creature kind it belongs to.
+std::map<int, std::string> Dialogue_Scripts() {
+    std::map<int, std::string> scripts;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QV_SOURCE_DIR) / "content/dialogues")) {
+        if (entry.path().extension() != ".dlg") continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::string line, all;
+        while (std::getline(file, line))
+            if (line.rfind("script:", 0) == 0) all += line.substr(7) + "\n";
+        scripts[std::stoi(entry.path().stem().string())] = all;
+    }
+    return scripts;
+}
+
+// The tiles a walker reaches from the map's start and from its open edges,
+// doors opened.
+std::set<int> Reached(const TMap_Data& m) {
+    const auto free = [&](int tile) {
+        const TTile& cell = *m.Cells[static_cast<std::size_t>(tile)];
+        return cell.Barrier == 0 || cell.Barrier == 6 || cell.Tile_Code == 5;
+    };
+    std::set<int> seen{m.Header.Row * 100 + m.Header.Column};
+    for (int tile = 0; tile < 20000; ++tile) {
+        const int column = tile % 100, row = tile / 100;
+        const bool edge = (row < 4 && !m.Header.Neighbour[0].empty()) || (column > 98 && !m.Header.Neighbour[1].empty()) ||
+                          (row > 196 && !m.Header.Neighbour[2].empty()) || (column < 2 && !m.Header.Neighbour[3].empty());
+        if (edge && free(tile)) seen.insert(tile);
+    }
+    return Reached_From(std::move(seen), free);
+}
+
+TEST(World_Towns, EveryMerchantStandsWhereAWalkerReachesHim) {
+    const auto maps = Read_World_Maps();
+    std::map<int, std::set<int>> reached;  // by creature kind: the map tiles where it stands, reached
+    std::map<int, std::string> placed;     // creature kind -> map id
+    for (const auto& [id, m] : maps) {
+        const std::set<int> walk = Reached(m);
+        for (const TCreature_Record& c : m.Creatures) {
+            const int tile = c.Row * 100 + c.Column;
+            if (walk.count(tile)) reached[c.ID].insert(tile);
+            placed[c.ID] = id;
+        }
+    }
+    const std::string trade = "init_trade (";
+    std::set<std::string> keys;
+    for (const auto& [kind, scripts] : Dialogue_Scripts()) {
+        const std::size_t at = scripts.find(trade);
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + trade.size();
+        const std::string key = scripts.substr(from, scripts.find(')', from) - from);
+        SCOPED_TRACE(key);
+        keys.insert(key);
+        EXPECT_NE(Merchant_Index(key), 0);
+        EXPECT_TRUE(placed.count(kind)) << "creature " << kind << " stands on no map";
+        EXPECT_TRUE(reached.count(kind)) << "creature " << kind << " cannot be walked to";
+    }
+    EXPECT_EQ(keys.size(), static_cast<std::size_t>(Merchant_Count)) << "one conversation for each merchant";
+    EXPECT_EQ(placed[57], "14");
+    EXPECT_EQ(placed[55], "35");
+}
+
+TEST(World_Towns, QuickTravelArrivalsAreReachedAndUnlockedThere) {
+    const auto maps = Read_World_Maps();
+    std::string given;  // every conversation's scripts
+    for (const auto& [kind, scripts] : Dialogue_Scripts()) given += scripts;
+    int on_our_maps = 0;
+    for (int k = 1; k <= Travel_Destinations; ++k) {
+        const TTravel_Destination& to = Travel_Destination(k);
+        if (!maps.count(to.Map)) continue;
+        SCOPED_TRACE(k);
+        ++on_our_maps;
+        const TMap_Data& m = maps.at(to.Map);
+        EXPECT_EQ(m.Header.Outdoors, 1) << "quick travel leaves only outdoor maps";
+        const TTile& arrival = *m.Cells[static_cast<std::size_t>(to.Tile)];
+        EXPECT_TRUE(arrival.Barrier == 0 && arrival.Obj == 0 && arrival.Tile_Code == 0);
+        EXPECT_TRUE(Reached(m).count(to.Tile));
+        // A script tile beside the arrival, or a person, unlocks it.
+        const std::string unlock = "activate_qt " + std::to_string(k);
+        bool unlocked = given.find(unlock + "\n") != std::string::npos;
+        for (int d = 1; d <= 8; ++d) {
+            const int next = Neighbor_Tile(to.Tile, d);
+            for (const auto& o : m.Objects)
+                if (o->Tile == next && m.Cells[static_cast<std::size_t>(next)]->Tile_Code == 12 &&
+                    o->Script.rfind(unlock + " ", 0) == 0)
+                    unlocked = true;
+        }
+        EXPECT_TRUE(unlocked);
+    }
+    EXPECT_EQ(on_our_maps, 3);
+}
+
+class World_Towns_Play : public World_Play {};
+
+TEST_F(World_Towns_Play, TheRoadNorthOutOfTheHamletLeadsIntoTheMarketTownAndBack) {
+    Entry_Point = 8 * 100 + 73;  // on the road north of the hamlet
+    ASSERT_TRUE(Load_Map("35", 0));
+    Walk_To(2 * 100 + 73, 200);
+    ASSERT_EQ(Map_File, "14");
+    EXPECT_EQ(Player->X, 73);
+    EXPECT_GE(Player->Y, 194);
+    Walk_To(199 * 100 + 73, 200);
+    EXPECT_EQ(Map_File, "35");
+    EXPECT_EQ(Player->X, 73);
+    EXPECT_LE(Player->Y, 6);
+}
+
+}  // namespace
