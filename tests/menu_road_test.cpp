@@ -2,7 +2,8 @@
 // intro skipped, a new game through the editor, the quick save, a death
 // that opens the menu and a load that brings the game back, and the menu's
 // quit; then, on a small map without a screen, twenty deaths each followed
-// by a load from the menu, without the program's stack growing.
+// by a load from the menu, without the program's stack growing, and the
+// death screen that takes no input before two seconds.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "game/startup.h"
 #include "game_files_fixture.h"
 #include "interface/globals.h"
+#include "interface/open_windows.h"
 #include "interface/pointer.h"
 #include "platform/audio.h"
 #include "program_fixture.h"
@@ -156,6 +158,51 @@ TEST_F(Many_Deaths, TwentyDeathsEachBackThroughTheMenuToTheQuickSave) {
     EXPECT_EQ(Map_File, "s1");
     EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
     EXPECT_EQ(Sys->AtMainMenu, 0);
+}
+
+TEST_F(Many_Deaths, TheDeathScreenTakesInputOnlyFromTwoSecondsOn) {
+    // Each frame 100 ms apart; the milliseconds since the screen began at the
+    // frame the main menu follows it.
+    std::vector<plat::InputFrame> click_let_go_early = {{}, {.left = true}, {}};
+    click_let_go_early.resize(40);
+    click_let_go_early.push_back({.text = u8"x"});
+    const struct {
+        const char* what;
+        std::vector<plat::InputFrame> input;
+        int earliest, latest;
+    } cases[] = {
+        {"a key typed at once waits", {{.text = u8"x"}}, 2000, 2600},
+        {"a button still held at two seconds ends it", std::vector<plat::InputFrame>(30, {.left = true}), 2000, 2600},
+        {"a click let go before is lost; a later key ends it", click_let_go_early, 3900, 4600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!Player) Player = std::make_shared<TEntity>();
+        ASSERT_TRUE(Load_Map("s1", 0));
+        Sys->AtMainMenu = 0;
+        Player->Current_HP = 0;
+        plat::Set_Input_Script(c.input);
+        const auto start = plat::Millisecs();
+        std::optional<std::int64_t> menu_at;
+        plat::Set_Flip_Hook([&] {
+            if (Sys->AtMainMenu == 1) {
+                menu_at = plat::Millisecs() - start;
+                throw Enough{};
+            }
+            clock_->Advance(100);
+            if (plat::Millisecs() - start > 10000) throw Enough{};
+        });
+        try {
+            Death_Screen();
+        } catch (const Enough&) {
+        }
+        plat::Set_Flip_Hook({});
+        ASSERT_TRUE(menu_at);
+        EXPECT_GT(*menu_at, c.earliest);
+        EXPECT_LT(*menu_at, c.latest);
+        EXPECT_TRUE(Star_List.empty());
+        EXPECT_FALSE(Player);  // the dead game is gone
+    }
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ TEST(TextFile, NamesAndScriptsAreTakenOut) {
     const TText_Parts parts = Split_Text_Entry("|quest 1 1|$ lit $.|add_gold 2| Fin", "Aymeric");
     EXPECT_EQ(parts.Display, "Aymeric lit Aymeric. Fin");
     EXPECT_EQ(parts.Script, "quest 1 1;add_gold 2");
+    // A name that holds "$" is put in once, never read again for its own "$".
+    EXPECT_EQ(Split_Text_Entry("$ lit.", "$a$").Display, "$a$ lit.");
 }
 
 TEST(TextFile, WindowLinesWrapAndParagraphsSkipALine) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -16,7 +17,12 @@
 #include "interface/star_field.h"
 #include "modal_fixture.h"
 #include "platform/audio.h"
+#include "platform/input_script.h"
 #include "platform/random.h"
+#include "platform/screen.h"
+#include "rules/entity.h"
+#include "rules/globals.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -236,6 +242,75 @@ TEST_F(Intro_Run, SkippedByAKeyOrAButtonAndOverBy37AndAHalfSeconds) {
     Play_Intro();
     EXPECT_GT(plat::Millisecs() - start, 38000);
     EXPECT_LT(plat::Millisecs() - start, 39000);
+}
+
+// The menu over scripted frames: the preset characters at hand, a new game
+// whose setup fails.
+class Menu_Run : public ModalFixture {
+protected:
+    void SetUp() override {
+        ModalFixture::SetUp();
+        folder_.Enter();
+        std::filesystem::copy(std::string(QV_GAME_DIR) + "/data", folder_ / "data",
+                              std::filesystem::copy_options::recursive);
+        plat::Use_Silent_Audio(true);
+        Set_New_Game_Setup([this] {
+            ++setups_;
+            return false;
+        });
+    }
+    void TearDown() override {
+        plat::Set_Flip_Hook({});
+        Set_New_Game_Setup({});
+        Player.reset();
+        plat::Close_Audio();
+        plat::Use_Silent_Audio(false);
+        ModalFixture::TearDown();
+    }
+    struct Back_In_The_Menu {};
+
+    TempFolder folder_;
+    int setups_ = 0;
+};
+
+TEST_F(Menu_Run, CreditsCloseOnAClickAndAFailedNewGameKeepsTheMenu) {
+    // The credits (a click at their height, far left), then a click at the
+    // new game's height, which only closes them; later a real new game: the
+    // fade, the editor's first preset, the setup that fails, its box
+    // answered with Enter, and the menu again.
+    int flips = 0, editor_frames = 0, frames_after_fail = 0;
+    int editor_opened_at = 0;
+    plat::Set_Flip_Hook([&] {
+        ++flips;
+        if (Sys->WINDOW_CHARED != 0 && editor_opened_at == 0) editor_opened_at = flips;
+        editor_frames += Sys->WINDOW_CHARED;
+        plat::InputFrame next;
+        if (flips <= 2) next = {.x = 5, .y = 450, .left = flips == 2};
+        else if (flips <= 4) next = {.x = 400, .y = 370, .left = flips == 4};
+        else if (flips == 300) next = {.x = 400, .y = 370, .left = true};
+        else if (Sys->WINDOW_CHARED != 0) next = {.keys = {plat::Key::F1}};
+        else if (setups_ == 1) next = {.keys = {plat::Key::Enter}};
+        else next = {.x = 400, .y = 370};
+        if (setups_ == 1 && Sys->Game_Prepared == 0 && ++frames_after_fail == 3) throw Back_In_The_Menu{};
+        if (flips > 1000) throw Back_In_The_Menu{};
+        plat::Set_Input_Script({next});
+    });
+    bool back = false;
+    try {
+        Main_Menu();
+    } catch (const Back_In_The_Menu&) {
+        back = true;
+    }
+    ASSERT_TRUE(back);
+    EXPECT_EQ(setups_, 1);
+    // The click that closed the credits started nothing: the editor opened
+    // only once the later click's fade (255 frames) was over.
+    EXPECT_GT(editor_opened_at, 300 + 250);
+    EXPECT_LT(editor_opened_at, 300 + 265);
+    EXPECT_GT(editor_frames, 0);
+    EXPECT_EQ(frames_after_fail, 3);
+    EXPECT_EQ(Sys->AtMainMenu, 1);
+    EXPECT_EQ(Player->Class, "Soldat");  // the preset was taken
 }
 
 }  // namespace
