@@ -142,7 +142,7 @@ TEST(World_Maps, EachStoryEventFindsItsFixturesOnItsMap) {
         {"36", 3732, Holds::Free, ""}, {"36", 3837, Holds::Free, ""}, {"36", 5139, Holds::Free, ""},
         {"phare", 10150, Holds::Object, ""}, {"phare", 10051, Holds::Object, ""},
         {"phare", 10049, Holds::Script, "cond_special 14"},
-        {"phare", 11550, Holds::Script, "cond_quest 67 2 ; cond_special 16"},
+        {"phare", 10141, Holds::Script, "cond_quest 67 2 ; cond_special 16"},
         {"morneval", 9950, Holds::Script, "cond_item (Coeur de Varn) ; cond_special 7 ; remove_item (Coeur de Varn)"},
         {"morneval", 10154, Holds::Script, ""},
         {"morneval", 10229, Holds::Free, ""},
@@ -183,6 +183,12 @@ TEST(World_Maps, EachStoryEventFindsItsFixturesOnItsMap) {
     EXPECT_TRUE(kind_on(maps.at("36"), 95, 0));
     EXPECT_TRUE(kind_on(maps.at("phare"), 77, 0));
     for (const int kind : {88, 90}) EXPECT_TRUE(kind_on(maps.at("morneval"), kind, 0)) << kind;
+    // The lighthouse is reached on foot across the moors' east edge.
+    bool crossing = false;
+    for (int row = 4; row <= 196; ++row)
+        crossing = crossing || (Walkable(*maps.at("36").Cells[static_cast<std::size_t>(row * 100 + 99)]) &&
+                                Walkable(*maps.at("phare").Cells[static_cast<std::size_t>(row * 100 + 2)]));
+    EXPECT_TRUE(crossing);
     // The boat's island is not in the world: event 17 says the current is
     // too strong.
     EXPECT_FALSE(maps.count("ash"));
