@@ -18,7 +18,6 @@
 #include "core/sound_engine.h"
 #include "core/tile.h"
 #include "interface/game_screen.h"
-#include "interface/game_screen_pending.h"
 #include "interface/globals.h"
 #include "interface/message_box.h"
 #include "interface/open_windows.h"

@@ -48,3 +48,5 @@ TTile_Effect_List FX_List;
 
 // ---- Star field -------------------------------------------------------------------
 std::list<TPointStar> Star_List;
+
+int Camping = 0;

@@ -98,4 +98,7 @@ extern TTile_Effect_List FX_List;
 // Filled by TPointStar::Add behind the intro and the death screen, emptied
 // by TPointStar::Kill when they end.
 extern std::list<TPointStar> Star_List;
+
+// 1 while the player rests (the camp button lights up).
+extern int Camping;
 // ---- end of star field --------------------------------------------------------

@@ -9,7 +9,6 @@
 #include "core/inventory.h"
 #include "core/item.h"
 #include "core/resources.h"
-#include "interface/game_screen_pending.h"
 #include "interface/globals.h"
 #include "interface/hud_parts.h"
 #include "platform/clock.h"

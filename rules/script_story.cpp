@@ -33,7 +33,6 @@ constexpr int kNarrativeSource = 0;
 constexpr int kBookSource = 1;
 constexpr int kNoteSheet = 1;
 constexpr int kLargeWindow = 2;
-constexpr int kCreatureFlagBit = 4;
 
 void Show_Book(TScript_Run& run, int style) {
     const int n = run.Number();
@@ -160,14 +159,7 @@ void Kw_Npc_Disp_Change(TScript_Run& run) {
 
 void Kw_Remove_Npc(TScript_Run& run) {
     const int id = run.Number();
-    for (auto it = Entity_List.begin(); it != Entity_List.end();) {
-        if ((*it)->ID != id) {
-            ++it;
-            continue;
-        }
-        if (TTile* cell = Get_Tile((*it)->Tile)) Bit_Clear(cell->Flag, kCreatureFlagBit);
-        it = Entity_List.erase(it);
-    }
+    Remove_Creatures_If([id](const TEntity& e) { return e.ID == id; });
 }
 
 void Kw_Trigger_Talk(TScript_Run& run) {

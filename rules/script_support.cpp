@@ -1,6 +1,7 @@
 #include "rules/script_support.h"
 
 #include "core/globals.h"
+#include "core/helpers.h"
 #include "core/inventory.h"
 #include "core/item.h"
 #include "core/level.h"
@@ -102,4 +103,16 @@ void Move_Player_To(int tile) {
     Player->Tile = tile;
     Player->UpdateZones();
     Occupy_Player_Tile(tile);
+}
+
+void Remove_Creatures_If(const std::function<bool(const TEntity&)>& test) {
+    constexpr int kCreatureFlagBit = 4;
+    for (auto it = Entity_List.begin(); it != Entity_List.end();) {
+        if (!test(**it)) {
+            ++it;
+            continue;
+        }
+        if (TTile* cell = Get_Tile((*it)->Tile)) Bit_Clear(cell->Flag, kCreatureFlagBit);
+        it = Entity_List.erase(it);
+    }
 }

@@ -1,12 +1,15 @@
 #pragma once
-// Small helpers the script keywords share: the ranges of the tables their
-// numbers index, carried items, and the bags that scripts drop.
+// Small helpers the script keywords and the story events share: the ranges
+// of the tables their numbers index, carried items, the bags that scripts
+// drop, and creatures taken off the map.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/game_state_access.h"
 #include "core/grid.h"
 
+class TEntity;
 class TItem;
 
 inline bool Quest_In_Range(int n) { return n >= 1 && n <= Quest_Count; }
@@ -53,3 +56,7 @@ void Drop_Beside_Player(const std::string& name);
 // one is marked as his (core/level.h), his zones follow. The script keywords,
 // quick travel and the recall of a travel anchor on the same map use it.
 void Move_Player_To(int tile);
+
+// Takes every creature the test holds for off Entity_List, freeing its tile
+// (bit 4 of the tile's Flag), so that no ghost occupant stays behind.
+void Remove_Creatures_If(const std::function<bool(const TEntity&)>& test);

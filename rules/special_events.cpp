@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int kCreatureFlagBit = 4;
 constexpr int kLightBit = 0;
 constexpr int kRingCategory = 12;
 constexpr int kBludgeoning = 19;
@@ -91,19 +90,6 @@ void Set_Object_Script(int tile, std::string_view script) {
     if (const std::shared_ptr<TTInfo> info = TTInfo::Get(tile)) info->Script = std::string(script);
 }
 
-// Removes every creature for which the test holds, freeing its tile.
-template <typename Test>
-void Remove_Creatures(Test test) {
-    for (auto it = Entity_List.begin(); it != Entity_List.end();) {
-        if (!test(**it)) {
-            ++it;
-            continue;
-        }
-        if (TTile* cell = Get_Tile((*it)->Tile)) Bit_Clear(cell->Flag, kCreatureFlagBit);
-        it = Entity_List.erase(it);
-    }
-}
-
 TEntityPtr Make_Creature(int kind, int tile, std::string_view script = {}) {
     TEntityPtr creature = Spawn_Entity(kind, tile);
     if (!creature) return nullptr;
@@ -128,7 +114,7 @@ int Robbers() {
     Player->GoldTransaction(-75);
     Say(leader + " : Hé les gars, on va boire un coup ce soir !", LOG_WHITE);
     Say("Ils s'enfuient rapidement dans la forêt avec votre or.   ", LOG_WHITE);
-    Remove_Creatures([](const TEntity& e) { return e.Tile == 12340 || e.Tile == 12344 || e.Tile == 13240 || e.Tile == 13044; });
+    Remove_Creatures_If([](const TEntity& e) { return e.Tile == 12340 || e.Tile == 12344 || e.Tile == 13240 || e.Tile == 13044; });
     return 0;
 }
 
@@ -192,7 +178,7 @@ int Gem_Placed() {
     Say("Vous placez le " + std::string(Item_Name::Life_Gem) + " dans les broches du piédestal. Soudain, une immense explosion d'énergie se produit et les broches se referment, le Coeur est remis en place.", LOG_WHITE);
     Set_Object_Script(10154, "message(Ce portail est désormais inactif)");
     Quest_Complete(56);
-    Remove_Creatures([](const TEntity& e) { return e.ID == 90; });
+    Remove_Creatures_If([](const TEntity& e) { return e.ID == 90; });
     Make_Creature(89, 10229, "quest 57 2 ; cond_special 9");
     return 1;
 }

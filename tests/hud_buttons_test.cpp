@@ -15,7 +15,6 @@
 #include "core/pending_calls.h"
 #include "core/sound_engine.h"
 #include "game/hud_button_clicks.h"
-#include "interface/game_screen_pending.h"
 #include "interface/globals.h"
 #include "interface/pointer.h"
 #include "platform/input_script.h"

@@ -7,6 +7,7 @@
 
 #include "combat_fixture.h"
 #include "core/game_state_access.h"
+#include "core/resources.h"
 #include "interface/story_endings.h"
 #include "platform/input_script.h"
 #include "platform/system.h"
@@ -145,6 +146,9 @@ TEST_F(EndingsPlayed, AHeldButtonEndsTheLoopAtTheFirstPresentAfterIt) {
 }
 
 TEST_F(EndingsPlayed, TheSixteenthGuardToFallStartsTheMassacre) {
+#ifdef QV_WORLD_DIR
+    GFX_Path = std::string(QV_WORLD_DIR) + "/gfx/";  // the guards' sprite sheet
+#endif
     Set_Quest_State(60, 0);
     EXPECT_EQ(Special_Event(9), 0);
     std::vector<TEntityPtr> guards(Entity_List.begin(), Entity_List.end());
@@ -156,6 +160,7 @@ TEST_F(EndingsPlayed, TheSixteenthGuardToFallStartsTheMassacre) {
     EXPECT_THROW(guards.back()->Death(), plat::ProgramEnded);
     EXPECT_EQ(Get_Quest_State(60), 16);
     EXPECT_TRUE(Sounded("SFX_Positive"));
+    GFX_Path = "pak::";
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "core/pending_calls.h"
 #include "game/camp.h"
 #include "game/quick_travel.h"
-#include "interface/game_screen_pending.h"
 #include "interface/globals.h"
 #include "platform/input.h"
 #include "platform/input_script.h"

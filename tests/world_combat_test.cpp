@@ -11,7 +11,7 @@
 
 #include "core/line_of_sight.h"
 #include "game/camp.h"
-#include "interface/game_screen_pending.h"
+#include "interface/globals.h"
 #include "program_road.h"
 #include "rules/projectiles.h"
 #include "world_play_fixture.h"

@@ -1,6 +1,7 @@
 // The sample world as the start-up reads it: the images of the start-up
 // table lie in the staging folder with room for all their cells, the
-// player's body and gear layers show on every frame, the
+// endings' pictures fit where they are drawn, the player's body and gear
+// layers show on every frame, the
 // manifest of the world builder describes exactly the files it wrote, the
 // mouse map picks the very ground diamond that covers each pixel, and the
 // start-up sounds are 16-bit PCM WAV files in the program's folder, and the
@@ -226,6 +227,32 @@ TEST(WorldContent, LockScreenPicturesHoldTheirCells) {
 // The player's body, cloak and every gear layer the game may load: each
 // sheet holds the cells the game cuts from it, and no frame is left empty
 // (a layer that shows nothing on some frame would flicker out of sight).
+TEST(WorldContent, EndingPicturesFitTheirPlaces) {
+    // Backgrounds fill the screen; the town and the tower hold their
+    // handles (512, 0) and (219, 65) at their middles; the sky slides left a
+    // tenth of a pixel a frame for the good ending's 150 s at 60 frames.
+    struct Case {
+        const char* name;
+        int min_w, min_h, max_w, max_h;
+    };
+    const Case cases[] = {
+        {"end1.png", 800, 600, 800, 600},         {"end2.png", 800, 600, 800, 600},
+        {"endsky.png", 800 + 900, 600, 4096, 600}, {"endtown.png", 1000, 1, 1100, 600},
+        {"endtower.png", 438, 66, 800, 600},       {"endtext1.png", 1, 1, 700, 4096},
+        {"endtext_good1.png", 1, 1, 700, 515},    {"endtext_good2.png", 1, 1, 700, 600},
+        {"thankyou_text.png", 1, 1, 800, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Size s;
+        ASSERT_TRUE(png_size(kGfx / c.name, &s)) << "missing or not a PNG";
+        EXPECT_GE(s.w, c.min_w);
+        EXPECT_GE(s.h, c.min_h);
+        EXPECT_LE(s.w, c.max_w);
+        EXPECT_LE(s.h, c.max_h);
+    }
+}
+
 TEST(WorldContent, PlayerLayersShowOnEveryFrame) {
     std::vector<TGear_Image> sheets = {{"player.png", 52, 52, 216, 0, 26}, {"OL_Cloak.png", 52, 52, 216, 0, 26}};
     for (Gear_Layer layer : {Gear_Layer::Head, Gear_Layer::Torso, Gear_Layer::Legs, Gear_Layer::Boots,
@@ -407,6 +434,12 @@ TEST(WorldContent, SoundEngineFilesLoad) {
           "SFX_Disarm_Success", "SFX_Trap_Dart", "SFX_Poison", "wet_trap", "Fire_Burst", "fire_burst",
           "SFX_Tumbler_Fall", "sfx_tumbler_fall", "trap_click", "sfx_tumbler_jiggle", "sfx_negative", "SFX_Lockpick"})
         Preload_Sound(name);
+    // The story events' sounds, as the events name them, and the endings' music.
+    for (const char* name : {"ghost_laugh", "trap_click", "sfx_torchoff", "sfx_torchon", "sfx_power", "sfx_positive",
+                             "SFX_Positive", "gob_curse", "sfx_compress", "sfx_narration"})
+        Preload_Sound(name);
+    for (const char* music : {"music/insanity.ogg", "music/quorvane_theme.ogg"})
+        EXPECT_TRUE(plat::Load_Sound(music, false)) << music;
     for (const auto& e : Sound_Cache) EXPECT_TRUE(e->wav) << e->file;
 
     s.Stop_Sound();

@@ -1,6 +1,7 @@
 // The sample world's maps and preset characters as the game reads them:
 // every map reads whole, its neighbours and exits lead to maps that exist
-// and back, the first map has what a new game and quick travel need, its
+// and back, the first map has what a new game and quick travel need, the
+// story events find their fixtures on their maps, the first map's
 // containers hold sheet items and try every fill rule, the cellar holds the
 // alembic's puzzle, and every preset is a whole character record written
 // byte for byte as the game writes one.
@@ -28,6 +29,7 @@
 #include "platform/stream.h"
 #include "rules/character_record.h"
 #include "rules/entity.h"
+#include "rules/special_events.h"
 #include "world_files.h"
 
 namespace {
@@ -98,6 +100,98 @@ TEST(World_Maps, TheFirstMapHasTheStartingContainerAndQuickTravelArrivals) {
     const TMap_Data& cave = maps.at("35_cave");
     EXPECT_EQ(cave.Header.Outdoors, 0);
     EXPECT_FALSE(cave.Creatures.empty());
+}
+
+// The story events read fixed tiles of the maps they were written for:
+// each of those tiles holds what its event reads, changes or fills.
+TEST(World_Maps, EachStoryEventFindsItsFixturesOnItsMap) {
+    const auto maps = Read_World_Maps();
+    const auto object = [](const TMap_Data& m, int tile) -> const TTInfo* {
+        for (const auto& o : m.Objects)
+            if (o->Tile == tile) return o.get();
+        return nullptr;
+    };
+    const auto kind_on = [](const TMap_Data& m, int kind, int tile) {
+        for (const TCreature_Record& c : m.Creatures)
+            if (c.ID == kind && (tile == 0 || c.Row * 100 + c.Column == tile)) return true;
+        return false;
+    };
+    enum class Holds { Container, Script, Object, Free, Torch_16, Torch_15 };
+    struct Case {
+        const char* map;
+        int tile;
+        Holds holds;
+        const char* script;  // a part of the object's script
+    };
+    const Case cases[] = {
+        {"35", 6030, Holds::Container, ""}, {"35", 6432, Holds::Container, ""},
+        {"35", 6376, Holds::Container, ""}, {"35", 6078, Holds::Container, ""},
+        {"35", 6179, Holds::Container, ""}, {"35", 6481, Holds::Container, ""},
+        {"35", 6231, Holds::Script, "cond_special 1 ; give_item (Clé verte)"},
+        {"35", 6580, Holds::Script, "cond_special 3 ; give_item (   Clé bleue   )"},
+        {"35", 5884, Holds::Script, "cond_special 12"},
+        {"35_cave", 14373, Holds::Torch_16, ""}, {"35_cave", 13975, Holds::Torch_16, ""},
+        {"35_cave", 14576, Holds::Torch_16, ""}, {"35_cave", 14374, Holds::Torch_15, ""},
+        {"35_cave", 13976, Holds::Torch_15, ""}, {"35_cave", 14577, Holds::Torch_15, ""},
+        {"35_cave", 14779, Holds::Script, "cond_special 5 ; give_item (  Clé rouge   )"},
+        {"35_cave", 14772, Holds::Script, "unlocked_with (Clé argent)"},
+        {"36", 1262, Holds::Script, "cond_special 4 ; destroy_obj 1260"},
+        {"36", 1260, Holds::Object, ""},
+        {"36", 14048, Holds::Script, "cond_special 10"},
+        {"36", 4036, Holds::Script, "cond_special 13"},
+        {"36", 3732, Holds::Free, ""}, {"36", 3837, Holds::Free, ""}, {"36", 5139, Holds::Free, ""},
+        {"phare", 10150, Holds::Object, ""}, {"phare", 10051, Holds::Object, ""},
+        {"phare", 10049, Holds::Script, "cond_special 14"},
+        {"phare", 10141, Holds::Script, "cond_quest 67 2 ; cond_special 16"},
+        {"morneval", 9950, Holds::Script, "cond_item (Coeur de Varn) ; cond_special 7 ; remove_item (Coeur de Varn)"},
+        {"morneval", 10154, Holds::Script, ""},
+        {"morneval", 10229, Holds::Free, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.map) + " " + std::to_string(c.tile));
+        ASSERT_TRUE(maps.count(c.map));
+        const TMap_Data& m = maps.at(c.map);
+        const TTile& cell = *m.Cells[static_cast<std::size_t>(c.tile)];
+        const TTInfo* o = object(m, c.tile);
+        switch (c.holds) {
+            case Holds::Container:
+                EXPECT_TRUE(cell.Tile_Code >= 1 && cell.Tile_Code <= 4);
+                EXPECT_NE(o, nullptr);
+                break;
+            case Holds::Script:
+                ASSERT_NE(o, nullptr);
+                EXPECT_NE(o->Script.find(c.script), std::string::npos) << o->Script;
+                EXPECT_NE(cell.Obj + cell.Tile_Code, 0);
+                break;
+            case Holds::Object: EXPECT_NE(cell.Obj, 0); break;
+            case Holds::Free: EXPECT_TRUE(Walkable(cell)); break;
+            case Holds::Torch_16:
+            case Holds::Torch_15:
+                EXPECT_EQ(cell.Tile_Code, 13);
+                EXPECT_EQ(cell.Obj_Decal, c.holds == Holds::Torch_16 ? 16 : 15);
+                break;
+        }
+    }
+    for (const int tile : {10248, 10349, 10350, 9747, 11051, 10752, 9646, 9344})
+        EXPECT_TRUE(Walkable(*maps.at("phare").Cells[static_cast<std::size_t>(tile)])) << tile;
+    for (const int tile : Guard_Tiles) EXPECT_TRUE(Walkable(*maps.at("morneval").Cells[static_cast<std::size_t>(tile)])) << tile;
+    // The people of the events.
+    for (const int tile : {12344, 13240, 13044}) EXPECT_TRUE(kind_on(maps.at("35"), 69, tile)) << tile;
+    EXPECT_TRUE(kind_on(maps.at("35"), 68, 12340));
+    for (const int kind : {70, 71}) EXPECT_TRUE(kind_on(maps.at("35"), kind, 0)) << kind;
+    EXPECT_TRUE(kind_on(maps.at("35_cave"), 87, 0));
+    EXPECT_TRUE(kind_on(maps.at("36"), 95, 0));
+    EXPECT_TRUE(kind_on(maps.at("phare"), 77, 0));
+    for (const int kind : {88, 90}) EXPECT_TRUE(kind_on(maps.at("morneval"), kind, 0)) << kind;
+    // The lighthouse is reached on foot across the moors' east edge.
+    bool crossing = false;
+    for (int row = 4; row <= 196; ++row)
+        crossing = crossing || (Walkable(*maps.at("36").Cells[static_cast<std::size_t>(row * 100 + 99)]) &&
+                                Walkable(*maps.at("phare").Cells[static_cast<std::size_t>(row * 100 + 2)]));
+    EXPECT_TRUE(crossing);
+    // The boat's island is not in the world: event 17 says the current is
+    // too strong.
+    EXPECT_FALSE(maps.count("ash"));
 }
 
 class World_Containers : public ::testing::Test {

@@ -20,7 +20,6 @@
 #include "interface/game_screen.h"
 #include "core/level.h"
 #include "core/message_log.h"
-#include "interface/game_screen_pending.h"
 #include "interface/globals.h"
 #include "interface/pointer.h"
 #include "platform/audio.h"

@@ -25,6 +25,7 @@ std::vector<ImageSpec> all_images(const std::vector<items::IconRow>& icons) {
     add_launcher_images(out);
     add_creature_images(out);
     add_level_images(out);
+    add_ending_images(out);
     add_pointer_images(out);
     add_title_images(out);
     add_slot_window_images(out);

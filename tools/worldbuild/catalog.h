@@ -66,6 +66,7 @@ void add_item_images(std::vector<ImageSpec>& out,        // gen_items.cpp
 void add_launcher_images(std::vector<ImageSpec>& out);   // gen_launcher.cpp
 void add_creature_images(std::vector<ImageSpec>& out);   // gen_creatures.cpp
 void add_level_images(std::vector<ImageSpec>& out);      // gen_level.cpp
+void add_ending_images(std::vector<ImageSpec>& out);     // gen_endings.cpp
 void add_pointer_images(std::vector<ImageSpec>& out);    // gen_pointers.cpp
 void add_title_images(std::vector<ImageSpec>& out);      // gen_title.cpp
 void add_slot_window_images(std::vector<ImageSpec>& out);  // gen_slot_windows.cpp

@@ -1,6 +1,6 @@
 // Music family: the title tune, the two tracks a map plays in turn, the
-// death screen's tune and the character editor's loop,
-// written here as short note lists and rendered with a few simple voices.
+// death screen's tune, the character editor's loop and the endings' two
+// pieces, written here as short note lists and rendered with a few simple voices.
 // The tracks end in silence; the game plays them once and alternates.
 #include <algorithm>
 #include <cmath>
@@ -195,6 +195,44 @@ Samples forge() {
     return piece;
 }
 
+// The dark endings: a slow descent of low chords, a tolling bell and a
+// flute that loses its way.
+Samples insanity() {
+    const double beat = 60.0 / 56;
+    Samples piece;
+    part(piece, Voice::Pad, beat,
+         chords({{4, {45, 48, 52}}, {4, {44, 47, 51}}, {4, {43, 46, 50}}, {4, {42, 45, 49}}, {8, {41, 44, 47}}}), 0.3);
+    part(piece, Voice::Bass, beat, {{0, 4, 33}, {4, 4, 32}, {8, 4, 31}, {12, 4, 30}, {16, 8, 29}}, 0.35);
+    part(piece, Voice::Bell, beat, {{0, 1, 57}, {4, 1, 56}, {8, 1, 55}, {12, 1, 54}, {16, 1, 53}, {20, 1, 53}}, 0.3);
+    part(piece, Voice::Flute, beat,
+         {{1, 2, 72}, {3, 1, 71}, {5, 2, 70}, {7, 1, 68}, {9, 2, 67}, {11, 1, 66}, {13, 2, 65}, {15, 1, 63},
+          {17, 3, 64}, {20, 3, 63}},
+         0.35);
+    return finish(piece, 0.75);
+}
+
+// The good ending: the game's theme, a broad major air over a walking bass,
+// opened and closed by bells.
+Samples quorvane_theme() {
+    const double beat = 60.0 / 76;
+    Samples piece;
+    part(piece, Voice::Bell, beat, {{0, 1, 74}, {2, 1, 79}, {30, 1, 79}, {31, 1, 86}}, 0.3);
+    part(piece, Voice::Pad, beat,
+         chords({{4, {55, 59, 62}}, {4, {52, 55, 59}}, {4, {48, 52, 55}}, {4, {50, 54, 57}}, {4, {55, 59, 62}},
+                 {4, {52, 55, 59}}, {4, {48, 52, 57}}, {4, {55, 59, 62}}}),
+         0.25);
+    std::vector<Note> bass;
+    const int roots[8] = {43, 40, 36, 38, 43, 40, 36, 43};
+    for (int bar = 0; bar < 8; ++bar)
+        for (int b = 0; b < 4; ++b) bass.push_back({bar * 4.0 + b, 1, roots[bar] + (b == 2 ? 7 : 0)});
+    part(piece, Voice::Bass, beat, bass, 0.3);
+    part(piece, Voice::Flute, beat,
+         {{4, 2, 74}, {6, 1, 76}, {7, 1, 78}, {8, 3, 79}, {11, 1, 76}, {12, 2, 74}, {14, 2, 72}, {16, 2, 71},
+          {18, 1, 74}, {19, 1, 79}, {20, 3, 83}, {23, 1, 81}, {24, 2, 79}, {26, 2, 76}, {28, 4, 79}},
+         0.45);
+    return finish(piece, 0.8);
+}
+
 }  // namespace
 
 void add_music(std::vector<SoundSpec>& out) {
@@ -205,6 +243,9 @@ void add_music(std::vector<SoundSpec>& out) {
     // The death screen's tune and the character editor's loop.
     out.push_back({"music/death.ogg", death});
     out.push_back({"music/forge_thy_destiny.ogg", forge});
+    // The story's endings, played once.
+    out.push_back({"music/insanity.ogg", insanity});
+    out.push_back({"music/quorvane_theme.ogg", quorvane_theme});
 }
 
 }  // namespace world

@@ -1,6 +1,7 @@
 // Story sounds: quests given and completed, texts read, the dramatic cue of
-// some conversations, and what scripts play: the portal, the lever and a
-// dropped bag.
+// some conversations, what scripts play (the portal, the lever and a
+// dropped bag) and what the story events play: a ghost's laugh over a
+// solved riddle and the goblins' curse.
 #include "audio/synth.h"
 #include "catalog.h"
 
@@ -90,6 +91,37 @@ Samples loot() {
     return s;
 }
 
+// Three falling, wavering howls of laughter, echoing.
+Samples ghost_laugh() {
+    Samples out;
+    for (int k = 0; k < 4; ++k) {
+        Samples ha = tone(Wave::Triangle, 520 - 60 * k, 380 - 60 * k, 0.22);
+        mix(ha, tone(Wave::Sine, 1040 - 120 * k, 760 - 120 * k, 0.22), 0, 0.3);
+        shape(ha, 0.02, 0.12);
+        mix(out, ha, 0.26 * k, 1.0);
+    }
+    echo(out, 0.18, 0.45, 4);
+    normalise(out, 0.6);
+    return out;
+}
+
+// A guttural chant over a low drone that swells, then a hiss.
+Samples goblin_curse() {
+    art::Rng r("gob_curse", 0);
+    Samples out = tone(Wave::Saw, 70, 55, 1.8);
+    lowpass(out, 500);
+    shape(out, 0.5, 0.8);
+    for (int k = 0; k < 3; ++k) {
+        Samples word = tone(Wave::Saw, 160 + 30 * (k % 2), 120, 0.3);
+        lowpass(word, 900);
+        shape(word, 0.02, 0.15);
+        mix(out, word, 0.2 + 0.35 * k, 0.7);
+    }
+    mix(out, burst(r, 0.5, 2000, 7000, 0.2), 1.3, 0.4);
+    normalise(out, 0.65);
+    return out;
+}
+
 }  // namespace
 
 void add_story_sounds(std::vector<SoundSpec>& out) {
@@ -101,6 +133,8 @@ void add_story_sounds(std::vector<SoundSpec>& out) {
     out.push_back({"sound/SFX_Portal.wav", portal});
     out.push_back({"sound/SFX_Lever.wav", lever});
     out.push_back({"sound/sfx_loot.wav", loot});
+    out.push_back({"sound/ghost_laugh.wav", ghost_laugh});
+    out.push_back({"sound/gob_curse.wav", goblin_curse});
 }
 
 }  // namespace world
