@@ -31,6 +31,7 @@
 #include "core/tinfo.h"
 #include "game/startup.h"
 #include "program_fixture.h"
+#include "program_road.h"
 #include "platform/files.h"
 #include "platform/input_script.h"
 #include "platform/random.h"
@@ -47,7 +48,6 @@ long Env_Number(const char* name, long fallback) {
 }
 
 constexpr int kCheckEvery = 250;
-constexpr int kFirstMonkeyFrame = 4;  // after the launcher's click
 const std::vector<std::string> kMaps = {"35", "36", "35_cave"};
 
 // The monkey's input, one frame at a time.
@@ -215,12 +215,18 @@ protected:
     void Play(unsigned seed, long frames) {
         plat::Rules_Random().Seed(seed);
         Monkey monkey(seed);
-        plat::Set_Input_Script({{.x = 100, .y = 400}, {.x = 100, .y = 400, .left = true}});
+        // The road into a game (launcher, intro, menu, preset) whenever the
+        // program is outside one: at the start, and after a death or a quit
+        // to the menu; the monkey plays once a game is on.
+        TRoad_Player road;
+        plat::Set_Input_Script({road.Next()});
         long frame = 0;
         std::string broken;
         const auto each_frame = [&](int flips) {
             frame = flips;
-            if (flips >= kFirstMonkeyFrame) plat::Set_Input_Script({monkey.Next()});
+            const bool in_game = TRoad_Player::In_Game();
+            plat::Set_Input_Script({in_game ? monkey.Next() : road.Next()});
+            if (!in_game) return;
             if (flips % 1500 == 0) Shake(monkey);
             if (flips % kCheckEvery == 0) {
                 broken = Broken_Invariant();

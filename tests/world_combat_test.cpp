@@ -112,12 +112,12 @@ TEST_F(World_Combat, APlayerWhoDiesWhileHeRestsGoesByTheDeathScreenToANewGame) {
     const TEntity* dead = Player.get();
     Player->Current_HP = 2;
     Player->Effect[3] = 50;  // poisoned: a wound every few turns
-    // "Camp" answered, then the rest goes on with no key until it ends.
-    std::vector<plat::InputFrame> frames{plat::InputFrame{.text = u8"c"}};
-    frames.resize(400);
-    plat::Set_Input_Script(std::move(frames));
-    // The death screen, a key, the main menu and a new game by a preset.
+    // "Camp" answered, then the rest goes on with no key until it ends; the
+    // death screen, a key, the main menu and a new game by a preset.
     TRoad_Player road;
+    road.In_Game_Input = [](int game_frame) {
+        return game_frame == 1 ? plat::InputFrame{.text = u8"c"} : plat::InputFrame{};
+    };
     bool saw_death_screen = false;
     road.Install([&] { saw_death_screen = saw_death_screen || TRoad_Player::In_Death_Screen(); });
     Camp();

@@ -63,9 +63,19 @@ bool Holds_Item(const std::string& name) {
     return false;
 }
 
+// What the program shows: the launcher, the intro, the menu, the editor,
+// the death screen or the game.
+const char* Screen_Name() {
+    if (!Sys) return "launcher";
+    if (Sys->WINDOW_CHARED != 0) return "editor";
+    if (Sys->AtMainMenu != 0) return "menu";
+    if (!Player) return "intro";
+    return Star_List.empty() ? "game" : "death";
+}
+
 void Trace(int frame) {
     std::ostringstream line;
-    line << "frame " << frame << " map " << Map_File;
+    line << "frame " << frame << " screen " << Screen_Name() << " map " << Map_File;
     if (Player)
         line << " tile " << Player->Tile << " action " << Player->Action << " hp " << Player->Current_HP;
     line << " windows " << Open_Window_Names();
