@@ -99,6 +99,7 @@ extern TTile_Effect_List FX_List;
 // by TPointStar::Kill when they end.
 extern std::list<TPointStar> Star_List;
 
+// ---- Camping ------------------------------------------------------------------------
 // 1 while the player rests (the camp button lights up).
 extern int Camping;
 // ---- end of star field --------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "../program_road.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/inventory.h"
@@ -63,14 +64,13 @@ bool Holds_Item(const std::string& name) {
     return false;
 }
 
-// What the program shows: the launcher, the intro, the menu, the editor,
-// the death screen or the game.
+// What the program shows, by the road player's own reading of the screen.
 const char* Screen_Name() {
-    if (!Sys) return "launcher";
-    if (Sys->WINDOW_CHARED != 0) return "editor";
-    if (Sys->AtMainMenu != 0) return "menu";
-    if (!Player) return "intro";
-    return Star_List.empty() ? "game" : "death";
+    if (TRoad_Player::In_Launcher()) return "launcher";
+    if (TRoad_Player::In_Editor()) return "editor";
+    if (TRoad_Player::In_Menu()) return "menu";
+    if (TRoad_Player::In_Intro()) return "intro";
+    return TRoad_Player::In_Death_Screen() ? "death" : "game";
 }
 
 void Trace(int frame) {
