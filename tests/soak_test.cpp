@@ -209,6 +209,13 @@ protected:
         cached_.clear();
         for (const std::string& name : plat::List_Folder(Cache_Dir()))
             if (name.ends_with(".map")) cached_.insert(name.substr(0, name.size() - 4));
+        plat::Create_Folder(Cache_Mark());
+    }
+    // A mark left in the cache folder: a folder, which a save never copies
+    // and a load or a new game deletes with the rest.
+    static std::string Cache_Mark() { return Cache_Dir() + "soak-mark"; }
+    static bool Cache_Was_Made_Anew() {
+        return plat::File_Type(Cache_Mark()) != plat::FileType::Folder;
     }
 
     // Plays `frames` frames with the seed; a failure names both.
@@ -229,6 +236,10 @@ protected:
             if (!in_game) return;
             if (flips % 1500 == 0) Shake(monkey);
             if (flips % kCheckEvery == 0) {
+                // The monkey itself may load a game or start a new one
+                // through the menus: the cache was then made anew, and what
+                // it holds now is where the check starts.
+                if (Cache_Was_Made_Anew()) Cached_After_Load();
                 broken = Broken_Invariant();
                 if (!broken.empty()) throw FramesDone{};
             }
