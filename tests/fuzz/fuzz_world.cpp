@@ -65,10 +65,6 @@ void Register_World_Pack() {
 
 void Fuzz_Begin() {
     if (world) return;
-    // A fuzzer ends through exit(): the screen is closed and the temporary
-    // folder deleted then.
-    static const bool ends_cleanly = std::atexit([] { Fuzz_End(); }) == 0;
-    (void)ends_cleanly;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
@@ -110,6 +106,14 @@ void Fuzz_Begin() {
     plat::Flush_Mouse();
     plat::Set_Input_Script({});
     plat::Set_Input_Script_End_Hook([] { throw Fuzz_Modal_Wait{}; });
+
+    // A fuzzer ends through exit(): the screen is closed and the temporary
+    // folder deleted then. Registered last, so that it runs before the
+    // function-local statics made above (the clock in use, the input
+    // script) are destroyed: releasing the clock into a destroyed holder
+    // would free it twice.
+    static const bool ends_cleanly = std::atexit([] { Fuzz_End(); }) == 0;
+    (void)ends_cleanly;
 }
 
 void Fuzz_End() {
