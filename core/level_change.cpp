@@ -102,13 +102,18 @@ void Place_Player(const TMap_Data& data, std::vector<std::string>& problems) {
 
 // Step 6: the cells.
 void Install_Cells(std::vector<std::shared_ptr<TTile>>& cells) {
+    // Each loop's sound is looked for once: a missing file is not searched
+    // for again by every cell that plays it.
+    std::array<bool, Local_Loop_Count + 1> looked_for{};
     for (int tile = 0; tile < Map_Size; ++tile) {
         auto& cell = cells[static_cast<std::size_t>(tile)];
         cell->Shader = Sys->Map_Coloration;
         const int loop = cell->Tile_Code - First_Local_Loop_Code + 1;
-        if (loop >= 1 && loop <= Local_Loop_Count && !Sys->LocalSound[static_cast<std::size_t>(loop)])
-            Sys->LocalSound[static_cast<std::size_t>(loop)] =
-                plat::Load_Sound(Local_Loops[static_cast<std::size_t>(loop - 1)], false);
+        const auto l = static_cast<std::size_t>(loop);
+        if (loop >= 1 && loop <= Local_Loop_Count && !Sys->LocalSound[l] && !looked_for[l]) {
+            looked_for[l] = true;
+            Sys->LocalSound[l] = plat::Load_Sound(Local_Loops[l - 1], false);
+        }
         if (Lit_By_Its_Object(*cell)) Bit_Set(cell->Light, 0);
         Map_Tile[static_cast<std::size_t>(tile)] = std::move(cell);
     }
