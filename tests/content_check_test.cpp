@@ -27,6 +27,7 @@
 
 #include "core/pak_manager.h"
 #include "platform/text.h"
+#include "rules/travel_destinations.h"
 #include "world_files.h"
 
 #ifdef QV_WORLD_DIR
@@ -175,39 +176,13 @@ const char* const kSoundFiles[] = {
 
 // The maps the game loads by an id of its own: the new game's first map and
 // the quick-travel destinations.
-const char* const kLoadedMaps[] = {"35", "14", "34", "32", "22", "43", "44"};
-
-// What the sample world lacks yet, each with the work that brings it. The
-// checks below let these names be missing, and fail once one is there, so
-// that the table empties as the world grows.
-struct Expected_Gap {
-    const char* name;
-    const char* coming_with;
-};
-
-const Expected_Gap kExpectedGaps[] = {
-    {"map 34", "quick travel 4"},
-    {"map 32", "quick travel 5"},
-    {"map 22", "quick travel 6"},
-    {"map 43", "quick travel 7"},
-    {"map 44", "quick travel 8"},
-};
+std::set<std::string> Maps_Loaded_By_Id() {
+    std::set<std::string> ids{"35"};
+    for (int k = 1; k <= Travel_Destinations; ++k) ids.insert(Travel_Destination(k).Map);
+    return ids;
+}
 
 std::string Lower(std::string_view s) { return plat::Lower_Ascii(s); }
-
-bool Is_Expected_Gap(const std::string& name) {
-    return std::any_of(std::begin(kExpectedGaps), std::end(kExpectedGaps),
-                       [&](const Expected_Gap& g) { return Lower(g.name) == Lower(name); });
-}
-
-// One name that must be there: a failure unless it is a listed gap, and a
-// failure too when a listed gap is there (the table is then out of date).
-void Expect_Present(const std::string& name, bool present) {
-    if (Is_Expected_Gap(name))
-        EXPECT_FALSE(present) << name << " is there now: take it out of kExpectedGaps";
-    else
-        EXPECT_TRUE(present) << name << " is missing";
-}
 
 // The program's folder as the game maps it: packs and loose files by
 // lower-cased name.
@@ -388,7 +363,7 @@ TEST(Content_Check, EveryPictureIsThereWithItsCells) {
     for (const Picture_Need& p : kPictures) {
         SCOPED_TRACE(p.name);
         const auto item = Game_Folder().GetItem(p.name);
-        Expect_Present(p.name, item != nullptr);
+        EXPECT_TRUE(item) << "missing";
         if (!item) continue;
         int w = 0, h = 0;
         ASSERT_TRUE(Png_Size(Game_Folder().GetBinary(p.name), &w, &h)) << "not a PNG";
@@ -410,7 +385,7 @@ TEST(Content_Check, EverySoundAndMusicFileIsThere) {
     for (const char* path : kSoundFiles) {
         SCOPED_TRACE(path);
         const auto item = Game_Folder().GetItem(path);
-        Expect_Present(path, item != nullptr);
+        EXPECT_TRUE(item) << "missing";
         if (!item) continue;
         const std::vector<std::uint8_t>& bytes = Game_Folder().GetBinary(path);
         const std::string magic(bytes.begin(), bytes.begin() + std::min<std::size_t>(4, bytes.size()));
@@ -457,10 +432,10 @@ TEST(Content_Check, TheCodeCutsTheCellsTheTableGives) {
 }
 
 TEST(Content_Check, TheMapsTheGameLoadsByIdExist) {
-    for (const char* id : kLoadedMaps) {
+    for (const std::string& id : Maps_Loaded_By_Id()) {
         const bool there = plat::File_Type(kData + id + ".map") == plat::FileType::File &&
                            plat::File_Type(kData + id + ".ent") == plat::FileType::File;
-        Expect_Present(std::string("map ") + id, there);
+        EXPECT_TRUE(there) << "map " << id << " is missing";
     }
 }
 
@@ -482,14 +457,6 @@ TEST(Content_Check, MapHeadersNameMusicAmbienceAndOverlaysThatExist) {
             EXPECT_TRUE(Game_Folder().GetItem(m.Header.Overlay)) << "overlay " << m.Header.Overlay;
         }
     }
-}
-
-// The gap table names only what is really awaited.
-TEST(Content_Check, EveryExpectedGapIsAName) {
-    std::set<std::string> known = Lower_Set(kSoundFiles);
-    for (const Picture_Need& p : kPictures) known.insert(Lower(p.name));
-    for (const char* id : kLoadedMaps) known.insert(Lower(std::string("map ") + id));
-    for (const Expected_Gap& g : kExpectedGaps) EXPECT_TRUE(known.count(Lower(g.name))) << g.name;
 }
 
 #endif  // QV_WORLD_DIR

@@ -65,6 +65,33 @@ TEST(World_Maps, ReadWholeAndLeadToEachOther) {
     }
 }
 
+// Every edge with a neighbour has a place to cross it on foot, both ways: a
+// free tile past the edge's line and a free tile where the neighbour puts
+// the player (the row kept across east and west, the column across north
+// and south).
+TEST(World_Maps, EveryEdgeWithANeighbourCanBeCrossed) {
+    const auto maps = Read_World_Maps();
+    const auto free = [](const TMap_Data& m, int column, int row) {
+        return Walkable(*m.Cells[static_cast<std::size_t>(row * 100 + column)]);
+    };
+    for (const auto& [id, m] : maps)
+        for (int side = 0; side < 4; ++side) {
+            const std::string& next = m.Header.Neighbour[static_cast<std::size_t>(side)];
+            if (next.empty() || !maps.count(next)) continue;
+            const TMap_Data& there = maps.at(next);
+            bool crossing = false;
+            for (int i = 0; i < 200 && !crossing; ++i) {
+                switch (side) {
+                    case 0: crossing = i < 100 && free(m, i, 3) && free(there, i, 195); break;
+                    case 1: crossing = i >= 4 && i <= 196 && free(m, 99, i) && free(there, 2, i); break;
+                    case 2: crossing = i < 100 && free(m, i, 197) && free(there, i, 5); break;
+                    case 3: crossing = i >= 4 && i <= 196 && free(m, 1, i) && free(there, 98, i); break;
+                }
+            }
+            EXPECT_TRUE(crossing) << id << " to " << next << " across side " << side;
+        }
+}
+
 // An exit is taken by pointing at it from a tile next to it: some neighbour
 // of every exit must be a tile a player can stand on.
 TEST(World_Maps, EveryExitCanBeReachedOnFoot) {

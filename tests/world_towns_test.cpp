@@ -5,6 +5,7 @@
 // and the road north out of the hamlet leads into the market town.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,9 +13,13 @@
 #include <string>
 #include <utility>
 
+#include "core/game_state.h"
 #include "core/grid.h"
+#include "core/helpers.h"
+#include "core/message_log.h"
 #include "core/tile.h"
 #include "core/tinfo.h"
+#include "game/quick_travel.h"
 #include "interface/merchant_stock.h"
 #include "rules/travel_destinations.h"
 #include "world_files.h"
@@ -87,12 +92,10 @@ TEST(World_Towns, QuickTravelArrivalsAreReachedAndUnlockedThere) {
     const auto maps = Read_World_Maps();
     std::string given;  // every conversation's scripts
     for (const auto& [kind, scripts] : Dialogue_Scripts()) given += scripts;
-    int on_our_maps = 0;
     for (int k = 1; k <= Travel_Destinations; ++k) {
         const TTravel_Destination& to = Travel_Destination(k);
-        if (!maps.count(to.Map)) continue;
         SCOPED_TRACE(k);
-        ++on_our_maps;
+        ASSERT_TRUE(maps.count(to.Map)) << "map " << to.Map;
         const TMap_Data& m = maps.at(to.Map);
         EXPECT_EQ(m.Header.Outdoors, 1) << "quick travel leaves only outdoor maps";
         const TTile& arrival = *m.Cells[static_cast<std::size_t>(to.Tile)];
@@ -110,7 +113,6 @@ TEST(World_Towns, QuickTravelArrivalsAreReachedAndUnlockedThere) {
         }
         EXPECT_TRUE(unlocked);
     }
-    EXPECT_EQ(on_our_maps, 3);
 }
 
 class World_Towns_Play : public World_Play {};
@@ -126,6 +128,54 @@ TEST_F(World_Towns_Play, TheRoadNorthOutOfTheHamletLeadsIntoTheMarketTownAndBack
     EXPECT_EQ(Map_File, "35");
     EXPECT_EQ(Player->X, 73);
     EXPECT_LE(Player->Y, 6);
+}
+
+// The roads out of the market town: west into the pass, east into the
+// port; the pass's waymark unlocks its quick travel as the player walks up
+// to it.
+TEST_F(World_Towns_Play, TheMarketTownsRoadsLeadWestIntoThePassAndEastIntoThePort) {
+    const struct {
+        int from, toward;  // tiles of the market town, the second past its edge
+        const char* map;
+        int column, row;  // where the player stands on it
+    } roads[] = {
+        {21 * 100 + 6, 21 * 100 + 1, "34", 98, 21},
+        {134 * 100 + 94, 134 * 100 + 99, "22", 2, 134},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.map);
+        Entry_Point = road.from;
+        ASSERT_TRUE(Load_Map("14", 0));
+        Walk_To(road.toward, 200);
+        ASSERT_EQ(Map_File, road.map);
+        EXPECT_EQ(Player->X, road.column);
+        EXPECT_EQ(Player->Y, road.row);
+    }
+
+    Entry_Point = 21 * 100 + 98;
+    ASSERT_TRUE(Load_Map("34", 0));
+    EXPECT_EQ(Bit_Test(Sys->QuickTravel, 4), 0);
+    Walk_To(Travel_Destination(4).Tile, 200);
+    EXPECT_EQ(Bit_Test(Sys->QuickTravel, 4), 1);
+}
+
+// Every destination, once unlocked, is travelled to from the first map and
+// from every other destination: its map loads and the player stands on its
+// arrival tile.
+TEST_F(World_Towns_Play, QuickTravelReachesEveryDestination) {
+    Entry_Point = Travel_Destination(1).Tile;
+    ASSERT_TRUE(Load_Map("35", 0));
+    Sys->QuickTravel = 0x1FE;  // destinations 1 to 8
+    for (int k = Travel_Destinations; k >= 1; --k) {
+        SCOPED_TRACE(k);
+        Quick_Travel(k);
+        EXPECT_EQ(Map_File, Travel_Destination(k).Map);
+        EXPECT_EQ(Player->Tile, Travel_Destination(k).Tile);
+        const std::string line = std::string("Voyage rapide vers ") + Travel_Destination(k).Name + "...";
+        EXPECT_TRUE(std::any_of(Message_List.begin(), Message_List.end(),
+                                [&](const TTextLine& l) { return l.TextLine == line; }));
+        Message_List.clear();
+    }
 }
 
 }  // namespace
