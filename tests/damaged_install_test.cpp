@@ -37,7 +37,8 @@ namespace fs = std::filesystem;
 
 enum class Harm { Missing, Truncated };
 // Ends: the program ends; PlaysOn: the game goes on; NoGame: no new game can
-// begin, the menu says why and stays.
+// begin, the screen says why and stays (the level change's failure, for a
+// map, is what the menu's box tells).
 enum class Outcome { Ends, PlaysOn, NoGame };
 
 // The file is a path below the program's folder; "gfx.pak>name" is an
@@ -54,7 +55,7 @@ struct Damage {
 
 constexpr int kGameFrames = 360;       // frames of play once in the game
 constexpr int kFrameCap = 4000;        // more than that is a hang
-constexpr int kMenuFrames = 1200;      // long enough for the menu to refuse a new game twice
+constexpr int kMenuFrames = 1200;      // long enough for a new game to be refused twice
 constexpr int kFirstLevelChange = 120;  // game frames before the moors are entered
 constexpr int kSecondLevelChange = 240;  // and the crypt
 
@@ -200,9 +201,10 @@ const Damage kCases[] = {
     {"sound/SFX_Chimes.wav", Harm::Truncated, Outcome::PlaysOn, ""},
     {"music/title.ogg", Harm::Missing, Outcome::PlaysOn, ""},
     {"music/wayfarer.ogg", Harm::Truncated, Outcome::PlaysOn, ""},
-    // The editor's preset characters.
-    {"data/fighter", Harm::Missing, Outcome::PlaysOn, ""},
-    {"data/fighter", Harm::Truncated, Outcome::PlaysOn, ""},
+    // The editor's preset characters (the editor names the file in a
+    // message box and stays open).
+    {"data/fighter", Harm::Missing, Outcome::NoGame, ""},
+    {"data/fighter", Harm::Truncated, Outcome::NoGame, ""},
     // Maps: the first one, and those of the level changes.
     {"data/35.map", Harm::Missing, Outcome::NoGame, "Critical error... '35.map' was not found!"},
     {"data/35.map", Harm::Truncated, Outcome::NoGame, "Critical error... '35.map' is damaged"},
@@ -224,7 +226,9 @@ TEST_P(DamagedInstall, EndsWithAMessageOrPlaysOnWithoutTheFile) {
     } else if (d.outcome == Outcome::NoGame) {
         EXPECT_FALSE(run.ended.has_value()) << "ended; said: " << run.said;
         EXPECT_EQ(run.game_frames, 0);
-        EXPECT_EQ(Map_Load_Failure.find(d.message), 0u) << "the menu's box tells: " << Map_Load_Failure;
+        if (*d.message) {
+            EXPECT_EQ(Map_Load_Failure.find(d.message), 0u) << "the menu's box tells: " << Map_Load_Failure;
+        }
     } else {
         EXPECT_FALSE(run.ended.has_value()) << "ended; said: " << run.said;
         EXPECT_EQ(run.game_frames, kGameFrames) << "stuck after " << run.flips << " frames";

@@ -9,7 +9,9 @@
 //
 //   QV_SOAK_SEED=7 QV_SOAK_FRAMES=1000000 build/test/tests/quorvane_tests --gtest_filter='Soak.*'
 //
-// `make test` runs a short stretch; `make soak` the million frames.
+// `make test` runs 5,000 frames (about a minute and a half under the
+// sanitizers, inside the test runner's two minutes a test); `make soak`
+// the million frames.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -248,12 +250,19 @@ protected:
         TRoad_Player road;
         plat::Set_Input_Script({road.Next()});
         long frame = 0;
+        int serial = Game_Serial;
         std::string broken;
         const auto each_frame = [&](int flips) {
             frame = flips;
             const bool in_game = TRoad_Player::In_Game();
             plat::Set_Input_Script({in_game ? monkey.Next(On_Something()) : road.Next()});
             if (!in_game) return;
+            // Another game (a new one after a death, one loaded from the
+            // menu): its cache holds what it holds now.
+            if (Game_Serial != serial) {
+                serial = Game_Serial;
+                Cached_After_Load();
+            }
             if (flips % 1500 == 0) Shake(monkey);
             if (flips % kCheckEvery == 0) {
                 broken = Broken_Invariant();
@@ -278,7 +287,7 @@ protected:
 };
 
 TEST_F(Soak, RandomPlayKeepsTheWorldWhole) {
-    Play(static_cast<unsigned>(Env_Number("QV_SOAK_SEED", 2024)), Env_Number("QV_SOAK_FRAMES", 2000));
+    Play(static_cast<unsigned>(Env_Number("QV_SOAK_SEED", 2024)), Env_Number("QV_SOAK_FRAMES", 5000));
 }
 
 }  // namespace
