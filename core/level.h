@@ -81,6 +81,9 @@ void Release_Player_Tile(int tile);
 // found nowhere or its header or cells are damaged ("Critical error..." in
 // the log), or the map being left could not be cached.
 bool Load_Map(const std::string& id, int save_first);
+// What the last refused level change wrote to the log ("" after a success),
+// for a screen that must say why no map could be entered.
+extern std::string Map_Load_Failure;
 
 // Forgets what belongs to the current map: the player's and the creatures'
 // attack targets, what the screens hold of it, the overlay and fog images,

@@ -258,7 +258,8 @@ void Report_Map_Problems(const std::string& id, const std::vector<std::string>& 
 
 bool Load_Map(const std::string& id, int save_first) {
     const auto fail = [&id](const std::string& why) {
-        Add_Message("Critical error... '" + id + ".map' " + why, 2);
+        Map_Load_Failure = "Critical error... '" + id + ".map' " + why;
+        Add_Message(Map_Load_Failure, 2);
         Entry_Point = 0;
         return false;
     };
@@ -271,9 +272,8 @@ bool Load_Map(const std::string& id, int save_first) {
             Save_Map_Cache();
         } catch (const plat::StreamError& e) {
             // Going on would lose what happened on this map.
-            Add_Message(std::string("ERROR: the map could not be cached (") + e.what() +
-                                    "); you stay here.",
-                                2);
+            Map_Load_Failure = std::string("ERROR: the map could not be cached (") + e.what() + "); you stay here.";
+            Add_Message(Map_Load_Failure, 2);
             Entry_Point = 0;
             return false;
         }
@@ -290,6 +290,7 @@ bool Load_Map(const std::string& id, int save_first) {
     }
     const std::vector<std::string> problems = Enter_Map(id, std::move(data), source->Opq_Path, save_first);
     ++Maps_Entered;
+    Map_Load_Failure.clear();
     Report_Map_Problems(Map_File, problems);
     return true;
 }

@@ -17,5 +17,6 @@ float Scroll_X = 0;
 float Scroll_Y = 0;
 int Entry_Point = 0;
 int Maps_Entered = 0;
+std::string Map_Load_Failure;
 std::shared_ptr<plat::Image> Overlay_Image;
 std::shared_ptr<plat::Image> Fog_Image;

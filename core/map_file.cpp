@@ -20,6 +20,17 @@ std::uint8_t Byte_Of(int v) { return static_cast<std::uint8_t>(v); }
 constexpr int Creature_HP_Limit = 99999;
 
 // What the problem list says about a record that could not be read whole.
+// A line of a record; every line the writers make ends in CR LF, so one
+// that runs into the end of the file is cut short.
+std::string Read_Record_Line(plat::Stream& in) {
+    std::string line = in.ReadLine();
+    if (in.Eof()) {
+        in.Seek(in.Pos() - 1);
+        if (in.ReadByte() != '\n') throw plat::StreamError("a line is cut short");
+    }
+    return line;
+}
+
 std::string Where(const char* what, std::size_t index, const std::string& why) {
     return std::string(what) + " " + std::to_string(index + 1) + ": " + why;
 }
@@ -116,17 +127,17 @@ double Read_Finite(plat::Stream& in, const char* field) {
 std::shared_ptr<TTInfo> Read_Map_Object(plat::Stream& in, bool pristine) {
     auto o = std::make_shared<TTInfo>();
     o->Tile = in.ReadInt();
-    o->Description = in.ReadLine();
-    o->Description2 = in.ReadLine();
+    o->Description = Read_Record_Line(in);
+    o->Description2 = Read_Record_Line(in);
     // Condition is a percentage stored as a real; it is read back truncated.
     o->Condition = static_cast<int>(std::clamp(Read_Finite(in, "condition"), 0.0, 100.0));
     o->Resistance = Read_Finite(in, "resistance");
     for (int* v : {&o->Lock, &o->Trap, &o->Value, &o->State, &o->Discovered}) *v = in.ReadByte();
     o->Remove_if_Empty = in.ReadByte();
-    o->Script = in.ReadLine();
+    o->Script = Read_Record_Line(in);
     for (auto& item : o->Item) {
         item = std::make_shared<TItem>();
-        if (pristine) item->Description = in.ReadLine();
+        if (pristine) item->Description = Read_Record_Line(in);
         else item->Load_Item(in);
     }
     return o;
@@ -185,7 +196,7 @@ void Read_Creature_File(plat::Stream& in, bool pristine, TMap_Data& data) {
             r.Column = in.ReadByte();
             r.Row = in.ReadByte();
             r.Facing = in.ReadByte();
-            r.Script = in.ReadLine();
+            r.Script = Read_Record_Line(in);
             if (!pristine) {
                 r.Alignment = in.ReadByte();
                 r.Mobility = in.ReadByte();

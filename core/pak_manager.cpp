@@ -141,7 +141,14 @@ void TPakFileManager::LoadFiles(std::string_view folder) {
 std::uint64_t TPakFileManager::Room() const { return Max_Bytes > Bytes_Read ? Max_Bytes - Bytes_Read : 0; }
 
 void TPakFileManager::LoadPakFile(std::string_view path) {
-    const auto pak = TPakFile::Create(path, std::min(Pak_Max_Inflated, Room()));
+    std::shared_ptr<TPakFile> pak;
+    try {
+        pak = TPakFile::Create(path, std::min(Pak_Max_Inflated, Room()));
+    } catch (const TPakError& e) {
+        // The player is told which of the packs is at fault.
+        throw TPakError(std::string(e.what()) + " ('" +
+                        plat::Utf8_To_Cp1252(fs::path(std::string(path)).filename().string()) + "')");
+    }
     if (!pak) return;
     Bytes_Read += pak->Inflated_Size();
     for (auto& item : pak->Items) Map.insert_or_assign(Pak_Key(item->Name), item);

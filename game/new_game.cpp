@@ -3,7 +3,9 @@
 #include "game/new_game.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/globals.h"
@@ -79,8 +81,13 @@ bool New_Game_Setup() {
     plat::Cls();
     Sys->Xflip();
     // The records are cleared once the first map is in: a map that cannot
-    // be loaded leaves everything as it was.
+    // be loaded leaves everything as it was. The log is emptied first so
+    // that what the map's files lacked can be told after the welcome.
+    Message_List.clear();
     if (!Load_Map(First_Map, 0)) return false;
+    std::vector<std::string> damage;
+    for (const TTextLine& line : Message_List)
+        if (line.style == LOG_RED) damage.push_back(line.TextLine);
     ++Game_Serial;
     Sys->Clear_Story_Records();
     Sys->WINDOW_OPTIONS = 0;
@@ -103,6 +110,7 @@ bool New_Game_Setup() {
     Play_Sound("SFX_Chimes");
 
     Welcome();
+    for (auto line = damage.rbegin(); line != damage.rend(); ++line) Add_Message(*line, LOG_RED);
     Fill_Starting_Items();
     if (Player->Axiom == "Vertueux") Player->Spell[1] = 1;
 

@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/globals.h"
+#include "core/level.h"
 #include "core/resources.h"
 #include "core/sound_engine.h"
 #include "interface/character_editor.h"
@@ -232,8 +233,10 @@ int Main_Menu() {
             Sys->AtMainMenu = 0;
             return 0;
         }
-        Message_Box("La nouvelle partie n'a pas pu commencer : la première carte est introuvable ou "
-                    "illisible. ",
-                    "OK", "XXX");
+        // The box names the file the level change could not use.
+        std::string why = "La nouvelle partie n'a pas pu commencer : la première carte est introuvable ou "
+                          "illisible. ";
+        if (!Map_Load_Failure.empty()) why += "|" + Map_Load_Failure;
+        Message_Box(why, "OK", "XXX");
     }
 }

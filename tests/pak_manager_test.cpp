@@ -83,7 +83,7 @@ TEST(PakManager, BrokenPackStopsTheLoad) {
         TPakFileManager::Create(dir.Path(), ".pak");
         FAIL() << "no error";
     } catch (const TPakError& e) {
-        EXPECT_STREQ(e.what(), "TPakFile::Unsupported pakfile version 1.2");
+        EXPECT_STREQ(e.what(), "TPakFile::Unsupported pakfile version 1.2 ('gfx.pak')");
     }
 }
 
@@ -100,8 +100,8 @@ TEST(PakManager, TheFolderTotalIsCapped) {
     } cases[] = {
         {2500, ""},
         {2499, "TPakFile::Too much to read: 'loose.wav' would bring the program folder to 2500 bytes, at most 2499"},
-        {1999, "TPakFile::Too large once inflated: 1000 bytes, at most 999"},  // the second pack
-        {999, "TPakFile::Too large once inflated: 1000 bytes, at most 999"},   // the first
+        {1999, "TPakFile::Too large once inflated: 1000 bytes, at most 999 ('b.pak')"},
+        {999, "TPakFile::Too large once inflated: 1000 bytes, at most 999 ('a.pak')"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.limit);

@@ -3,14 +3,21 @@
 // never neither, and the running game goes on.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/level.h"
 #include "core/level_change.h"
 #include "core/saved_games.h"
 #include "core/savename.h"
@@ -169,6 +176,96 @@ TEST_F(Save_Crash, AWriteFailingAtAnyStepKeepsTheOldSaveAndTheGameGoesOn) {
     plat::Set_Input_Script_End_Hook({});
     plat::Clear_Input_Script();
     Pointer.reset();
+}
+
+// A small file system of its own (a tmpfs), mounted for one test and
+// unmounted when the object goes, whatever happened in between. Mounting
+// needs the right to: Mounted() is false elsewhere and Why() says why.
+class Small_Disk {
+public:
+    Small_Disk(const std::string& at, const char* size) : at_(at) {
+        const std::string options = std::string("size=") + size;
+        if (::mount("tmpfs", at.c_str(), "tmpfs", 0, options.c_str()) == 0) mounted_ = true;
+        else why_ = std::strerror(errno);
+    }
+    ~Small_Disk() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    Small_Disk(const Small_Disk&) = delete;
+    Small_Disk& operator=(const Small_Disk&) = delete;
+    bool Mounted() const { return mounted_; }
+    const std::string& Why() const { return why_; }
+
+    // Fills the disk with one file until no byte more fits, then gives
+    // `room` bytes of it back.
+    void Fill_Leaving(const std::string& filler, std::size_t room) const {
+        {
+            std::ofstream out(filler, std::ios::binary | std::ios::trunc);
+            const std::string block(4096, 'x');
+            while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+            }
+        }
+        const auto size = std::filesystem::file_size(filler);
+        std::filesystem::resize_file(filler, size > room ? size - room : 0);
+    }
+
+private:
+    std::string at_;
+    bool mounted_ = false;
+    std::string why_;
+};
+
+// A save into a nearly full disk, as much room left as each case gives:
+// either the new game is saved whole, or the save says it failed, the log
+// tells the player, the slot keeps the old game and the running game goes
+// on with a cache that reads whole. Where no disk can be mounted here (not
+// root), the injected failure at every write above stands in.
+TEST_F(Save_Crash, ANearlyFullDiskKeepsTheOldSaveAndTheGameGoesOn) {
+    const std::string mount_point = root_ / "disk";
+    ASSERT_TRUE(plat::Create_Folder(mount_point));
+    const Small_Disk disk(mount_point, "1m");
+    if (!disk.Mounted()) {
+        std::printf("full disk: no tmpfs can be mounted here (%s); the injected write failure "
+                    "(AWriteFailingAtAnyStepKeepsTheOldSaveAndTheGameGoesOn) stands in\n",
+                    disk.Why().c_str());
+        GTEST_SKIP() << "no tmpfs: " << disk.Why();
+    }
+    std::printf("full disk: a 1 MiB tmpfs at %s\n", mount_point.c_str());
+    Save_Dir = mount_point + "/saves/";
+    ASSERT_TRUE(plat::Create_Folder(Save_Dir));
+    ASSERT_TRUE(plat::Create_Folder(Cache_Dir()));
+    for (int n = 1; n <= Save_Slot_Count; ++n) ASSERT_TRUE(plat::Create_Folder(Slot_Dir(n)));
+    ASSERT_TRUE(Load_Map("s1", 0));
+    ASSERT_TRUE(Save_Game_To_Slot(kSlot, "Ancienne"));
+
+    // Each failure tells the player in a message box, closed here with Esc.
+    Pointer = std::make_unique<TPointer>();
+    const std::string filler = mount_point + "/filler";
+    int saved = 0, refused = 0;
+    for (const std::size_t room : {0, 4096, 16384, 65536, 131072, 200000, 262144, 327680, 393216, 1 << 20}) {
+        SCOPED_TRACE(std::to_string(room) + " bytes left");
+        Message_List.clear();
+        plat::Set_Input_Script({{}, {.keys = {plat::Key::Escape}}});
+        disk.Fill_Leaving(filler, room);
+        const bool ok = Save_Game_To_Slot(kSlot, "Nouvelle");
+        plat::Clear_Input_Script();
+        EXPECT_EQ(Logged("ERROR WHEN ATTEMPTING TO SAVE GAME!!"), !ok);
+        ++(ok ? saved : refused);
+        // The game goes on on its map, and its cache holds no half file.
+        EXPECT_EQ(Map_File, "s1");
+        EXPECT_TRUE(Get_Tile(5050));
+        for (const std::string& name : plat::List_Folder(Cache_Dir())) EXPECT_FALSE(name.ends_with(".part")) << name;
+        EXPECT_NO_THROW(Read_Map_Source(Cached_Map_Source(Cache_Dir(), "s1")));
+        EXPECT_EQ(plat::File_Type(Save_Dir + "slot3.new"), plat::FileType::None);
+        // With room again, the slot loads the game the save said it holds.
+        std::filesystem::remove(filler);
+        EXPECT_EQ(Loaded_Name(), ok ? "Nouvelle" : "Ancienne");
+        ASSERT_TRUE(Save_Game_To_Slot(kSlot, "Ancienne"));
+    }
+    Pointer.reset();
+    std::printf("full disk: %d saves made, %d refused\n", saved, refused);
+    EXPECT_GT(refused, 0) << "the disk never ran out of room";
+    EXPECT_GT(saved, 0) << "no room was ever enough";
 }
 
 }  // namespace

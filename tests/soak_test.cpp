@@ -1,13 +1,16 @@
 // Long random play: a seeded monkey drives the real game headless from the
 // start-up on, with keys, clicks, drags, the wheel and pointer moves biased
-// toward the map around the player and the head-up display, and now and
-// then a quick save, a quick load or a map change; every few hundred frames
+// toward the map around the player and the head-up display, clicks on
+// what the pointer finds there (creatures, windows, buttons), the quick
+// save key among the others, and now and then a quick load or a map
+// change; every few hundred frames
 // it checks what must always hold of the world. A failure names its seed
 // and frame, which replay it exactly:
 //
 //   QV_SOAK_SEED=7 QV_SOAK_FRAMES=1000000 build/test/tests/quorvane_tests --gtest_filter='Soak.*'
 //
-// `make test` runs a short stretch; `make soak` the million frames.
+// `make test` runs 10,000 frames (between two and three minutes under the
+// sanitizers on one core); `make soak` the million frames.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -30,6 +33,8 @@
 #include "core/tile.h"
 #include "core/tinfo.h"
 #include "game/startup.h"
+#include "interface/globals.h"
+#include "interface/pointer.h"
 #include "program_fixture.h"
 #include "program_road.h"
 #include "platform/files.h"
@@ -48,6 +53,7 @@ long Env_Number(const char* name, long fallback) {
 }
 
 constexpr int kCheckEvery = 250;
+constexpr int kPlayerBarrier = 4;  // the barrier of the cell the player has stepped onto
 const std::vector<std::string> kMaps = {"35", "36", "35_cave"};
 
 // The monkey's input, one frame at a time.
@@ -55,8 +61,18 @@ class Monkey {
 public:
     explicit Monkey(unsigned seed) : random_(seed) {}
 
-    plat::InputFrame Next() {
+    // `on_something`: the pointer rests on what answers a click (a
+    // creature, a window, a button of the head-up display); the monkey
+    // then often clicks right there.
+    plat::InputFrame Next(bool on_something) {
         plat::InputFrame f;
+        if (on_something && drag_left_ == 0 && Between(0, 9) < 4) {
+            f.x = x_;
+            f.y = y_;
+            f.left = Between(0, 3) != 0;
+            f.right = !f.left;
+            return f;
+        }
         if (drag_left_ > 0) {
             // A drag: the left button held while the pointer moves a little.
             --drag_left_;
@@ -147,6 +163,12 @@ protected:
             why << "the player's tile " << p.Tile << " (" << p.X << ", " << p.Y << ") is off the map; ";
         else if (!Get_Tile(p.Tile))
             why << "the player's tile " << p.Tile << " has no cell; ";
+        // Only the player's cell reads the player's barrier: one left behind
+        // would be a wall nobody sees.
+        for (int tile = 0; tile < static_cast<int>(Map_Tile.size()); ++tile)
+            if (tile != p.Tile && Map_Tile[static_cast<std::size_t>(tile)] &&
+                Map_Tile[static_cast<std::size_t>(tile)]->Barrier == kPlayerBarrier)
+                why << "tile " << tile << " keeps the player's barrier; ";
         if (p.Current_HP > p.MAX_HP) why << "the player's hit points " << p.Current_HP << " > " << p.MAX_HP << "; ";
         if (p.Current_MP < 0 || p.Current_MP > p.MAX_MP)
             why << "the player's mana " << p.Current_MP << " outside 0.." << p.MAX_MP << "; ";
@@ -167,6 +189,7 @@ protected:
             }
             if (!Bit_Test(cell->Flag, 4)) why << e->Name << "'s tile " << e->Tile << " lacks its creature bit; ";
             if (++standing[e->Tile] == 2) why << "two creatures share tile " << e->Tile << "; ";
+            if (e->Tile == p.Tile) why << e->Name << " stands on the player's tile; ";
         }
 
         // No item in two places (an empty place is no item).
@@ -187,6 +210,11 @@ protected:
                 if (plat::File_Type(Cache_Map_Path(id, ext)) != plat::FileType::File)
                     why << "the cache lacks " << id << ext << "; ";
         return why.str();
+    }
+
+    // Whether the pointer rests on a creature or on a window or button.
+    static bool On_Something() {
+        return Hover_Entity != nullptr || (Pointer && Pointer->Focus > FOCUS_MAP);
     }
 
     // Now and then, between frames: a quick load or a map change.
@@ -228,12 +256,19 @@ protected:
         TRoad_Player road;
         plat::Set_Input_Script({road.Next()});
         long frame = 0;
+        int serial = Game_Serial;
         std::string broken;
         const auto each_frame = [&](int flips) {
             frame = flips;
             const bool in_game = TRoad_Player::In_Game();
-            plat::Set_Input_Script({in_game ? monkey.Next() : road.Next()});
+            plat::Set_Input_Script({in_game ? monkey.Next(On_Something()) : road.Next()});
             if (!in_game) return;
+            // Another game (a new one after a death, one loaded from the
+            // menu): its cache holds what it holds now.
+            if (Game_Serial != serial) {
+                serial = Game_Serial;
+                Cached_After_Load();
+            }
             if (flips % 1500 == 0) Shake(monkey);
             if (flips % kCheckEvery == 0) {
                 // The monkey itself may load a game or start a new one
@@ -262,7 +297,7 @@ protected:
 };
 
 TEST_F(Soak, RandomPlayKeepsTheWorldWhole) {
-    Play(static_cast<unsigned>(Env_Number("QV_SOAK_SEED", 2024)), Env_Number("QV_SOAK_FRAMES", 2000));
+    Play(static_cast<unsigned>(Env_Number("QV_SOAK_SEED", 2024)), Env_Number("QV_SOAK_FRAMES", 10000));
 }
 
 }  // namespace
