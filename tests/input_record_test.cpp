@@ -3,6 +3,7 @@
 // layer as the live input did.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -231,6 +232,65 @@ TEST(PlaythroughFile, ReadsRepeatsSeedsAndCheckpointsAndNamesBadLines) {
         std::ofstream(path, std::ios::binary) << text;
         try {
             playthrough::Read_Playthrough(path);
+            ADD_FAILURE() << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(error), std::string::npos) << e.what();
+        }
+    }
+}
+
+// An included file plays in place: its frames and checkpoints come where the
+// include stands, its checkpoints name their own file and line; a path is
+// relative to the including file; a missing file or one that includes itself
+// again is refused at the include's line.
+TEST(PlaythroughFile, IncludedFilesPlayInPlace) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.Path() + "/road");
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(folder / name, std::ios::binary) << text;
+    };
+    write("road/common.part", "seed 9\n*2 @1,1\ncheck map 35\ninclude leg.part\n");
+    write("road/leg.part", "# a leg\n@2,2 L\ncheck tile 17030\n");
+    write("end.play", "@0,0\ninclude road/common.part\n*3 @5,5\ncheck quest 1 1\ninclude road/leg.part\n");
+    const playthrough::Playthrough p = playthrough::Read_Playthrough(folder / "end.play");
+    EXPECT_EQ(p.seed, 9u);
+    ASSERT_EQ(p.frames.size(), 8u);
+    EXPECT_EQ(p.frames[0].x, 0);
+    EXPECT_EQ(p.frames[1].x, 1);
+    EXPECT_TRUE(p.frames[3].left);
+    EXPECT_EQ(p.frames[4].x, 5);
+    EXPECT_TRUE(p.frames[7].left);
+    struct Expected {
+        int frame;
+        const char* kind;
+        const char* file;
+        int line;
+    };
+    const Expected kChecks[] = {
+        {3, "map", "road/common.part", 3},
+        {4, "tile", "road/leg.part", 3},
+        {7, "quest", "end.play", 4},
+        {8, "tile", "road/leg.part", 3},
+    };
+    ASSERT_EQ(p.checks.size(), std::size(kChecks));
+    for (std::size_t i = 0; i < std::size(kChecks); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(p.checks[i].frame, kChecks[i].frame);
+        EXPECT_EQ(p.checks[i].kind, kChecks[i].kind);
+        EXPECT_EQ(std::filesystem::path(p.checks[i].file), std::filesystem::path(folder / kChecks[i].file).lexically_normal());
+        EXPECT_EQ(p.checks[i].line, kChecks[i].line);
+    }
+
+    const std::pair<const char*, const char*> kBad[] = {
+        {"@1,1\ninclude nowhere.part\n", "p.play:2: cannot read \"nowhere.part\""},
+        {"include p.play\n", "p.play:1: \"p.play\" includes itself"},
+        {"include road/loop.part\n", "loop.part:1: \"../p.play\" includes itself"},
+    };
+    write("road/loop.part", "include ../p.play\n");
+    for (const auto& [text, error] : kBad) {
+        write("p.play", text);
+        try {
+            playthrough::Read_Playthrough(folder / "p.play");
             ADD_FAILURE() << text;
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(error), std::string::npos) << e.what();

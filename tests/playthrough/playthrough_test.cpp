@@ -1,6 +1,7 @@
 // Every playthrough of this folder (*.play) replayed against the real game
 // from its start-up, headless, in a fresh program folder holding the sample
-// world: each checkpoint must hold at its frame.
+// world: each checkpoint must hold at its frame. (The *.part files are
+// pieces of road that playthroughs include; they are not replayed alone.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,7 +65,7 @@ TEST_P(Playthroughs, EveryCheckpointHolds) {
     EXPECT_EQ(r.frames_played, static_cast<int>(p.frames.size()));
     ASSERT_EQ(r.outcomes.size(), p.checks.size());
     for (const playthrough::Outcome& o : r.outcomes)
-        EXPECT_EQ(o.failure, "") << GetParam() << ".play line " << o.check.line << ", frame " << o.check.frame
+        EXPECT_EQ(o.failure, "") << fs::path(o.check.file).filename().string() << " line " << o.check.line << ", frame " << o.check.frame
                                  << ": check " << o.check.kind << " " << o.check.arg;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -85,31 +86,47 @@ void Trace(int frame) {
 
 }  // namespace
 
-Playthrough Read_Playthrough(const std::string& path) {
+namespace {
+
+// Reads `path` onto the end of `p`; `including` holds the files being read
+// around it, so that a file that includes itself is refused.
+void Read_Into(Playthrough& p, const std::filesystem::path& path, std::vector<std::filesystem::path>& including) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": cannot be read");
-    Playthrough p;
-    p.file = path;
+    if (!in) throw std::runtime_error(path.string() + ": cannot be read");
+    std::error_code ec;
+    const std::filesystem::path same = std::filesystem::weakly_canonical(path, ec);
+    including.push_back(ec ? path : same);
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
         if (!text.empty() && text.back() == '\r') text.pop_back();
         const std::size_t first = text.find_first_not_of(" \t");
         if (first == std::string::npos || text[first] == '#') continue;
         const std::string body = text.substr(first);
-        if (body.starts_with("seed ")) {
+        if (body.starts_with("include ")) {
+            const std::string name = body.substr(8);
+            const std::filesystem::path inner = path.parent_path() / name;
+            std::error_code ec2;
+            const std::filesystem::path inner_same = std::filesystem::weakly_canonical(inner, ec2);
+            if (std::find(including.begin(), including.end(), ec2 ? inner : inner_same) != including.end())
+                throw Error_At(path.string(), line, "\"" + name + "\" includes itself");
+            if (!std::filesystem::is_regular_file(inner))
+                throw Error_At(path.string(), line, "cannot read \"" + name + "\"");
+            Read_Into(p, inner, including);
+        } else if (body.starts_with("seed ")) {
             const auto seed = Int_Of(body.substr(5));
-            if (!seed || *seed < 0) throw Error_At(path, line, "bad seed");
+            if (!seed || *seed < 0) throw Error_At(path.string(), line, "bad seed");
             p.seed = static_cast<std::uint32_t>(*seed);
         } else if (body.starts_with("check ")) {
             Checkpoint c;
             c.frame = static_cast<int>(p.frames.size());
+            c.file = path.lexically_normal().string();
             c.line = line;
             const std::size_t kind_end = body.find(' ', 6);
             c.kind = body.substr(6, kind_end == std::string::npos ? std::string::npos : kind_end - 6);
             if (kind_end != std::string::npos) c.arg = plat::Utf8_To_Cp1252(body.substr(kind_end + 1));
             static const char* const kKinds[] = {"map", "tile", "log", "quest", "window", "item"};
             if (std::find(std::begin(kKinds), std::end(kKinds), c.kind) == std::end(kKinds))
-                throw Error_At(path, line, "unknown checkpoint \"" + c.kind + "\"");
+                throw Error_At(path.string(), line, "unknown checkpoint \"" + c.kind + "\"");
             p.checks.push_back(std::move(c));
         } else {
             long count = 1;
@@ -117,16 +134,26 @@ Playthrough Read_Playthrough(const std::string& path) {
             if (body[0] == '*') {
                 const std::size_t blank = body.find(' ');
                 const auto n = Int_Of(body.substr(1, blank == std::string::npos ? std::string::npos : blank - 1));
-                if (!n || *n < 1) throw Error_At(path, line, "bad repeat count");
+                if (!n || *n < 1) throw Error_At(path.string(), line, "bad repeat count");
                 count = *n;
                 frame_text = blank == std::string::npos ? "-" : body.substr(blank + 1);
             }
             std::string error;
             const auto frame = plat::Parse_Input_Frame(frame_text, &error);
-            if (!frame) throw Error_At(path, line, error);
+            if (!frame) throw Error_At(path.string(), line, error);
             p.frames.insert(p.frames.end(), static_cast<std::size_t>(count), *frame);
         }
     }
+    including.pop_back();
+}
+
+}  // namespace
+
+Playthrough Read_Playthrough(const std::string& path) {
+    Playthrough p;
+    p.file = path;
+    std::vector<std::filesystem::path> including;
+    Read_Into(p, path, including);
     return p;
 }
 

@@ -17,7 +17,8 @@ namespace playthrough {
 // What must hold once `frame` frames have been played.
 struct Checkpoint {
     int frame = 0;      // frames played before it
-    int line = 0;       // its line in the file
+    std::string file;   // the file it is written in (an included one, maybe)
+    int line = 0;       // its line in that file
     std::string kind;   // map, tile, log, quest, window, item
     std::string arg;    // the rest of the line (game text in CP1252)
 };
@@ -29,8 +30,9 @@ struct Playthrough {
     std::optional<std::uint32_t> seed;  // the rules' start seed; 1 when not given
 };
 
-// Reads a playthrough file; throws std::runtime_error naming the line of a
-// line it cannot read.
+// Reads a playthrough file, the files it includes played in place; throws
+// std::runtime_error naming the file and line of a line it cannot read (an
+// include that cannot be read or that includes itself again included).
 Playthrough Read_Playthrough(const std::string& path);
 
 // Whether the checkpoint holds in the game as it stands: "" when it does,

@@ -36,7 +36,7 @@ public:
 std::string Picture_Name(int n, const playthrough::Checkpoint& c) {
     std::string name = std::to_string(n);
     name.insert(0, 3 - std::min<std::size_t>(3, name.size()), '0');
-    return name + "-line" + std::to_string(c.line) + "-" + c.kind + ".png";
+    return name + "-" + std::filesystem::path(c.file).stem().string() + "-line" + std::to_string(c.line) + "-" + c.kind + ".png";
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
             const std::filesystem::path file = pictures / Picture_Name(++n, c);
             const plat::PixmapPtr screen = plat::Grab_Pixmap(0, 0, 800, 600);
             const bool saved = screen && plat::Save_Pixmap(*screen, file.string());
-            std::cout << "frame " << c.frame << " line " << c.line << " check " << c.kind << " "
+            std::cout << "frame " << c.frame << " " << std::filesystem::path(c.file).filename().string() << " line " << c.line << " check " << c.kind << " "
                       << plat::Cp1252_To_Utf8(c.arg) << ": " << (failure.empty() ? "holds" : failure) << (saved ? "  -> " + file.string() : "") << '\n';
             if (!failure.empty()) ++failed;
         });

@@ -4,8 +4,9 @@
 //                        marks of what the player sees are written over it.
 //   loading_plaque.png   220 x 44: "CHARGEMENT" shown while a map or a
 //                        saved game loads, at (285 or 400 - 110, 80).
-//   ATMOS_Fog.png        300 x 300, grey wisps on black, tiling seamlessly
-//                        every 300 pixels (drawn over foggy maps).
+//   ATMOS_Fog.png        300 x 300, pale grey wisps stippled on black (the
+//                        mask), denser where the fog is thick, tiling
+//                        seamlessly every 300 pixels (drawn over foggy maps).
 //   figure.png           96 x 220: the pale standing figure of the new
 //                        game's opening flashes, drawn additively.
 #include <cmath>
@@ -55,7 +56,12 @@ void paint_fog(Canvas& c) {
                 total += w.weight;
             }
             const double density = std::clamp(v / total * 2.2, 0.0, 1.0);
-            if (density > 0.05) c.set(x, y, solid(shade({150, 154, 160}, density)));
+            // The layer is drawn opaque where it has pixels: thin fog is a
+            // sparse stipple of pale grey, thick fog a dense one, so the
+            // ground shows through the thin parts instead of dark smudges.
+            static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+            const double threshold = (kBayer[y % 4][x % 4] + 0.5) / 16.0;
+            if (density * 0.75 > threshold) c.set(x, y, shade({176, 180, 188}, 0.9 + 0.15 * density));
         }
 }
 
