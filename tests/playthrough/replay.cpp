@@ -64,6 +64,35 @@ bool Holds_Item(const std::string& name) {
     return false;
 }
 
+// "FIELD VALUE" against the player: name, origin, faith, class (text to the
+// end of the line), level, gold, attribute.N, skill.N (numbers).
+std::string Check_Player(const std::string& arg) {
+    if (!Player) return "no player";
+    const std::size_t blank = arg.find(' ');
+    const std::string field = arg.substr(0, blank);
+    const std::string want = blank == std::string::npos ? "" : arg.substr(blank + 1);
+    const TEntity& p = *Player;
+    auto text = [&](const std::string& now) {
+        return now == want ? "" : field + " is \"" + plat::Cp1252_To_Utf8(now) + "\"";
+    };
+    auto number = [&](int now) { return std::to_string(now) == want ? "" : field + " is " + std::to_string(now); };
+    auto numbered = [&](const std::string& prefix, const auto& values) -> std::optional<int> {
+        if (!field.starts_with(prefix)) return std::nullopt;
+        const auto n = Int_Of(field.substr(prefix.size()));
+        if (!n || *n < 1 || *n >= static_cast<int>(values.size())) return std::nullopt;
+        return values[static_cast<std::size_t>(*n)];
+    };
+    if (field == "name") return text(p.Name);
+    if (field == "origin") return text(p.Origin);
+    if (field == "faith") return text(p.Axiom);
+    if (field == "class") return text(p.Class);
+    if (field == "level") return number(p.Current_Level);
+    if (field == "gold") return number(p.Gold);
+    if (const auto v = numbered("attribute.", p.ATTRIBUTE)) return number(*v);
+    if (const auto v = numbered("skill.", p.SKILL)) return number(*v);
+    return "bad player checkpoint";
+}
+
 // What the program shows, by the road player's own reading of the screen.
 const char* Screen_Name() {
     if (TRoad_Player::In_Launcher()) return "launcher";
@@ -107,7 +136,8 @@ Playthrough Read_Playthrough(const std::string& path) {
             const std::size_t kind_end = body.find(' ', 6);
             c.kind = body.substr(6, kind_end == std::string::npos ? std::string::npos : kind_end - 6);
             if (kind_end != std::string::npos) c.arg = plat::Utf8_To_Cp1252(body.substr(kind_end + 1));
-            static const char* const kKinds[] = {"map", "tile", "log", "quest", "window", "item"};
+            static const char* const kKinds[] = {"map",  "tile",   "log",    "quest", "window",
+                                                 "item", "screen", "player", "option"};
             if (std::find(std::begin(kKinds), std::end(kKinds), c.kind) == std::end(kKinds))
                 throw Error_At(path, line, "unknown checkpoint \"" + c.kind + "\"");
             p.checks.push_back(std::move(c));
@@ -154,6 +184,15 @@ std::string Check(const Checkpoint& c) {
         return open.find(" " + c.arg + " ") != std::string::npos ? "" : "open: " + Open_Window_Names();
     }
     if (c.kind == "item") return Holds_Item(c.arg) ? "" : "not held";
+    if (c.kind == "screen") return c.arg == Screen_Name() ? "" : std::string("on the ") + Screen_Name();
+    if (c.kind == "player") return Check_Player(c.arg);
+    if (c.kind == "option") {
+        std::istringstream args(c.arg);
+        int option = 0, value = 0;
+        if (!(args >> option >> value) || option < 1 || option > 9 || !Sys) return "bad option checkpoint";
+        const int now = Sys->GameOption[static_cast<std::size_t>(option)];
+        return now == value ? "" : "option " + std::to_string(option) + " is " + std::to_string(now);
+    }
     return "unknown checkpoint";
 }
 
