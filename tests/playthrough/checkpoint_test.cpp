@@ -7,6 +7,8 @@
 
 #include "core/game_state.h"
 #include "core/globals.h"
+#include "core/inventory.h"
+#include "core/item.h"
 #include "replay.h"
 #include "rules/entity.h"
 #include "rules/globals.h"
@@ -68,10 +70,18 @@ TEST_F(PlaythroughCheckpoints, PlayerOptionAndScreenHoldOrSayWhatStandsInstead) 
         {"option", "five", "bad option checkpoint"},
         // A player without a game running (no open menu, no editor): the
         // game screen as the road player reads it.
+        {"lacks", "\xC9p\xE9e courte", ""},
+        {"item", "\xC9p\xE9e courte", "not held"},
         {"screen", "game", ""},
         {"screen", "menu", "on the game"},
     };
     for (const Case& c : kCases) EXPECT_EQ(Check(c.kind, c.arg), c.failure) << c.kind << " " << c.arg;
+
+    Inventory[3] = std::make_shared<TItem>();
+    Inventory[3]->Description = "\xC9p\xE9e courte";
+    EXPECT_EQ(Check("item", "\xC9p\xE9e courte"), "");
+    EXPECT_EQ(Check("lacks", "\xC9p\xE9e courte"), "held");
+    Inventory[3].reset();
 
     Sys->AtMainMenu = 1;
     EXPECT_EQ(Check("screen", "menu"), "");

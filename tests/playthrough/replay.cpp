@@ -136,8 +136,8 @@ Playthrough Read_Playthrough(const std::string& path) {
             const std::size_t kind_end = body.find(' ', 6);
             c.kind = body.substr(6, kind_end == std::string::npos ? std::string::npos : kind_end - 6);
             if (kind_end != std::string::npos) c.arg = plat::Utf8_To_Cp1252(body.substr(kind_end + 1));
-            static const char* const kKinds[] = {"map",  "tile",   "log",    "quest", "window",
-                                                 "item", "screen", "player", "option"};
+            static const char* const kKinds[] = {"map",   "tile",   "log",    "quest",  "window",
+                                                 "item",  "lacks",  "screen", "player", "option"};
             if (std::find(std::begin(kKinds), std::end(kKinds), c.kind) == std::end(kKinds))
                 throw Error_At(path, line, "unknown checkpoint \"" + c.kind + "\"");
             p.checks.push_back(std::move(c));
@@ -184,6 +184,7 @@ std::string Check(const Checkpoint& c) {
         return open.find(" " + c.arg + " ") != std::string::npos ? "" : "open: " + Open_Window_Names();
     }
     if (c.kind == "item") return Holds_Item(c.arg) ? "" : "not held";
+    if (c.kind == "lacks") return Holds_Item(c.arg) ? "held" : "";
     if (c.kind == "screen") return c.arg == Screen_Name() ? "" : std::string("on the ") + Screen_Name();
     if (c.kind == "player") return Check_Player(c.arg);
     if (c.kind == "option") {
