@@ -1,5 +1,5 @@
-// The checkpoints that read the player, the game's options and the screen
-// shown, against a small state of their own.
+// The checkpoints that read the player, the item slots, the quests, the
+// game's options and the screen shown, against a small state of their own.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(PlaythroughCheckpoints, PlayerOptionAndScreenHoldOrSayWhatStandsInstead) {
+TEST_F(PlaythroughCheckpoints, EachKindHoldsOrSaysWhatStandsInstead) {
     struct Case {
         const char* kind;
         const char* arg;
@@ -64,24 +64,43 @@ TEST_F(PlaythroughCheckpoints, PlayerOptionAndScreenHoldOrSayWhatStandsInstead) 
         {"player", "skill.25 1", "bad player checkpoint"},
         {"player", "attribute.0 1", "bad player checkpoint"},
         {"player", "mood happy", "bad player checkpoint"},
+        {"quest", "9 0", ""},
+        {"quest", "9 1", "quest 9 is at 0"},
+        {"quest", "101 1", "bad quest checkpoint"},
         {"option", "5 70", ""},
         {"option", "5 60", "option 5 is 70"},
         {"option", "10 0", "bad option checkpoint"},
         {"option", "five", "bad option checkpoint"},
         // A player without a game running (no open menu, no editor): the
         // game screen as the road player reads it.
-        {"lacks", "\xC9p\xE9e courte", ""},
-        {"item", "\xC9p\xE9e courte", "not held"},
+        {"lacks", "\xC9p\xE9" "e courte", ""},
+        {"item", "\xC9p\xE9" "e courte", "not held"},
         {"screen", "game", ""},
         {"screen", "menu", "on the game"},
     };
     for (const Case& c : kCases) EXPECT_EQ(Check(c.kind, c.arg), c.failure) << c.kind << " " << c.arg;
 
     Inventory[3] = std::make_shared<TItem>();
-    Inventory[3]->Description = "\xC9p\xE9e courte";
-    EXPECT_EQ(Check("item", "\xC9p\xE9e courte"), "");
-    EXPECT_EQ(Check("lacks", "\xC9p\xE9e courte"), "held");
+    Inventory[3]->Description = "\xC9p\xE9" "e courte";
+    Inventory[3]->Quantity = 0;  // a sword does not stack: it counts as one
+    Held_Item = std::make_shared<TItem>();
+    Held_Item->Description = " Mandragore  ";
+    Held_Item->Quantity = 2;
+    const Case kHeld[] = {
+        {"item", "\xC9p\xE9" "e courte", ""},
+        {"lacks", "\xC9p\xE9" "e courte", "held"},
+        {"slot", "3 1 \xC9p\xE9" "e courte", ""},
+        {"slot", "3 2 \xC9p\xE9" "e courte", "holds 1 \xC3\x89p\xC3\xA9" "e courte"},
+        {"slot", "3 0 \xC9p\xE9" "e courte", "holds 1 \xC3\x89p\xC3\xA9" "e courte"},
+        {"slot", "0 2  Mandragore  ", ""},  // the name's own blanks count
+        {"slot", "0 2 Mandragore", "holds 2  Mandragore  "},
+        {"slot", "4 1 \xC9p\xE9" "e courte", "empty"},
+        {"slot", "93 1 \xC9p\xE9" "e courte", "bad slot checkpoint"},
+        {"slot", "3 \xC9p\xE9" "e courte", "bad slot checkpoint"},
+    };
+    for (const Case& c : kHeld) EXPECT_EQ(Check(c.kind, c.arg), c.failure) << c.kind << " " << c.arg;
     Inventory[3].reset();
+    Held_Item.reset();
 
     Sys->AtMainMenu = 1;
     EXPECT_EQ(Check("screen", "menu"), "");
