@@ -11,11 +11,14 @@
 
 #include "../harness.h"
 #include "../temp_folder.h"
+#include "core/inventory.h"
+#include "interface/globals.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/stream.h"
 #include "replay.h"
+#include "rules/globals.h"
 
 namespace {
 
@@ -45,6 +48,11 @@ protected:
         plat::Use_Silent_Audio(true);
         plat::Flush_Keys();
         plat::Flush_Mouse();
+        // A program starts with no player, nothing on the pointer and no
+        // stars: a replay run before this one in the same process leaves them.
+        Player.reset();
+        Held_Item.reset();
+        Star_List.clear();
     }
     void TearDown() override {
         plat::Clear_Stream_Factories();

@@ -65,6 +65,63 @@ bool Holds_Item(const std::string& name) {
     return false;
 }
 
+// "N V": entry N (1 to last) of a table of the game state holds V; `is`
+// joins the entry to the value it holds instead ("quest 3 is at 1").
+std::string Check_Entry(const std::string& arg, const std::string& kind, int last,
+                        const std::function<int(std::size_t)>& entry, const char* is) {
+    std::istringstream args(arg);
+    int n = 0, want = 0;
+    if (!(args >> n >> want) || n < 1 || n > last || !Sys) return "bad " + kind + " checkpoint";
+    const int now = entry(static_cast<std::size_t>(n));
+    return now == want ? "" : kind + " " + std::to_string(n) + is + std::to_string(now);
+}
+
+// "N Q NAME": Inventory slot N (0 the pointer) holds Q of the item NAME.
+std::string Check_Slot(const std::string& arg) {
+    // The name starts after the one blank behind Q: its own blanks count.
+    const std::size_t first = arg.find(' ');
+    const std::size_t second = first == std::string::npos ? first : arg.find(' ', first + 1);
+    const auto slot = Int_Of(arg.substr(0, first));
+    const auto quantity = Int_Of(second == std::string::npos ? "" : arg.substr(first + 1, second - first - 1));
+    if (!slot || !quantity || *slot < 0 || *slot >= static_cast<int>(Inventory.size())) return "bad slot checkpoint";
+    const std::string name = arg.substr(second + 1);
+    const TItemPtr& item = *slot == 0 ? Held_Item : Inventory[static_cast<std::size_t>(*slot)];
+    if (!item || item->Description.empty()) return "empty";
+    const int held = std::max(item->Quantity, 1);  // an item that does not stack is one
+    if (item->Description != name || held != *quantity)
+        return "holds " + std::to_string(held) + " " + plat::Cp1252_To_Utf8(item->Description);
+    return "";
+}
+
+// "FIELD VALUE" against the player: name, origin, faith, class (text to the
+// end of the line), level, gold, attribute.N, skill.N (numbers).
+std::string Check_Player(const std::string& arg) {
+    if (!Player) return "no player";
+    const std::size_t blank = arg.find(' ');
+    const std::string field = arg.substr(0, blank);
+    const std::string want = blank == std::string::npos ? "" : arg.substr(blank + 1);
+    const TEntity& p = *Player;
+    auto text = [&](const std::string& now) {
+        return now == want ? "" : field + " is \"" + plat::Cp1252_To_Utf8(now) + "\"";
+    };
+    auto number = [&](int now) { return std::to_string(now) == want ? "" : field + " is " + std::to_string(now); };
+    auto numbered = [&](const std::string& prefix, const auto& values) -> std::optional<int> {
+        if (!field.starts_with(prefix)) return std::nullopt;
+        const auto n = Int_Of(field.substr(prefix.size()));
+        if (!n || *n < 1 || *n >= static_cast<int>(values.size())) return std::nullopt;
+        return values[static_cast<std::size_t>(*n)];
+    };
+    if (field == "name") return text(p.Name);
+    if (field == "origin") return text(p.Origin);
+    if (field == "faith") return text(p.Axiom);
+    if (field == "class") return text(p.Class);
+    if (field == "level") return number(p.Current_Level);
+    if (field == "gold") return number(p.Gold);
+    if (const auto v = numbered("attribute.", p.ATTRIBUTE)) return number(*v);
+    if (const auto v = numbered("skill.", p.SKILL)) return number(*v);
+    return "bad player checkpoint";
+}
+
 // What the program shows, by the road player's own reading of the screen.
 const char* Screen_Name() {
     if (TRoad_Player::In_Launcher()) return "launcher";
@@ -124,7 +181,8 @@ void Read_Into(Playthrough& p, const std::filesystem::path& path, std::vector<st
             const std::size_t kind_end = body.find(' ', 6);
             c.kind = body.substr(6, kind_end == std::string::npos ? std::string::npos : kind_end - 6);
             if (kind_end != std::string::npos) c.arg = plat::Utf8_To_Cp1252(body.substr(kind_end + 1));
-            static const char* const kKinds[] = {"map", "tile", "log", "quest", "window", "item"};
+            static const char* const kKinds[] = {"map",   "tile",   "log",    "quest",  "window",
+                                                 "item",  "lacks",  "slot",   "screen", "player", "option"};
             if (std::find(std::begin(kKinds), std::end(kKinds), c.kind) == std::end(kKinds))
                 throw Error_At(path.string(), line, "unknown checkpoint \"" + c.kind + "\"");
             p.checks.push_back(std::move(c));
@@ -169,18 +227,19 @@ std::string Check(const Checkpoint& c) {
         return Message_List.empty() ? "the log is empty"
                                     : "the log's last line is \"" + plat::Cp1252_To_Utf8(Message_List.front().TextLine) + "\"";
     }
-    if (c.kind == "quest") {
-        std::istringstream args(c.arg);
-        int quest = 0, state = 0;
-        if (!(args >> quest >> state) || quest < 1 || quest > 100 || !Sys) return "bad quest checkpoint";
-        const int now = Sys->Quest[static_cast<std::size_t>(quest)];
-        return now == state ? "" : "quest " + std::to_string(quest) + " is at " + std::to_string(now);
-    }
+    if (c.kind == "quest")
+        return Check_Entry(c.arg, c.kind, 100, [](std::size_t n) { return Sys->Quest[n]; }, " is at ");
     if (c.kind == "window") {
         const std::string open = " " + Open_Window_Names() + " ";
         return open.find(" " + c.arg + " ") != std::string::npos ? "" : "open: " + Open_Window_Names();
     }
     if (c.kind == "item") return Holds_Item(c.arg) ? "" : "not held";
+    if (c.kind == "lacks") return Holds_Item(c.arg) ? "held" : "";
+    if (c.kind == "slot") return Check_Slot(c.arg);
+    if (c.kind == "screen") return c.arg == Screen_Name() ? "" : std::string("on the ") + Screen_Name();
+    if (c.kind == "player") return Check_Player(c.arg);
+    if (c.kind == "option")
+        return Check_Entry(c.arg, c.kind, 9, [](std::size_t n) { return Sys->GameOption[n]; }, " is ");
     return "unknown checkpoint";
 }
 

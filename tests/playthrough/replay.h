@@ -19,7 +19,7 @@ struct Checkpoint {
     int frame = 0;      // frames played before it
     std::string file;   // the file it is written in (an included one, maybe)
     int line = 0;       // its line in that file
-    std::string kind;   // map, tile, log, quest, window, item
+    std::string kind;   // map, tile, log, quest, window, item, lacks, slot, screen, player, option
     std::string arg;    // the rest of the line (game text in CP1252)
 };
 
