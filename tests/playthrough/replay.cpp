@@ -51,6 +51,7 @@ std::string Open_Window_Names() {
         {"backpack", Open_Inventory != nullptr}, {"equipment", Open_Paperdoll != nullptr},
         {"sheet", Open_Stats != nullptr},        {"container", Open_Container != nullptr},
         {"alchemy", Open_Mixer != nullptr},      {"spellbook", Open_Spell_Selector != nullptr},
+        {"journal", Journal_Open != 0},
     };
     for (const auto& [name, open] : windows)
         if (open) names += (names.empty() ? "" : " ") + std::string(name);
@@ -73,13 +74,20 @@ const char* Screen_Name() {
     return TRoad_Player::In_Death_Screen() ? "death" : "game";
 }
 
+constexpr int kPoison = 3;  // the effect whose counter is the poison's amount
+
 void Trace(int frame) {
     std::ostringstream line;
     line << "frame " << frame << " screen " << Screen_Name() << " map " << Map_File;
     if (Player)
-        line << " tile " << Player->Tile << " action " << Player->Action << " hp " << Player->Current_HP;
+        line << " tile " << Player->Tile << " action " << Player->Action << " hp " << Player->Current_HP
+             << " mp " << Player->Current_MP << " xp " << Player->Current_XP << " poison " << Player->Effect[kPoison];
     line << " windows " << Open_Window_Names();
     if (!Message_List.empty()) line << " log \"" << plat::Cp1252_To_Utf8(Message_List.front().TextLine) << "\"";
+    if (Player && std::getenv("QV_PLAYTHROUGH_TRACE_CREATURES"))
+        for (const auto& e : Entity_List)
+            if (e && std::abs(e->X - Player->X) < 12 && std::abs(e->Y - Player->Y) < 24)
+                line << "\n    " << plat::Cp1252_To_Utf8(e->Name) << " " << e->X << "," << e->Y << " hp " << e->Current_HP << " act " << e->Action;
     std::cerr << line.str() << '\n';
 }
 
@@ -107,7 +115,7 @@ Playthrough Read_Playthrough(const std::string& path) {
             const std::size_t kind_end = body.find(' ', 6);
             c.kind = body.substr(6, kind_end == std::string::npos ? std::string::npos : kind_end - 6);
             if (kind_end != std::string::npos) c.arg = plat::Utf8_To_Cp1252(body.substr(kind_end + 1));
-            static const char* const kKinds[] = {"map", "tile", "log", "quest", "window", "item"};
+            static const char* const kKinds[] = {"map", "tile", "log", "quest", "window", "item", "level"};
             if (std::find(std::begin(kKinds), std::end(kKinds), c.kind) == std::end(kKinds))
                 throw Error_At(path, line, "unknown checkpoint \"" + c.kind + "\"");
             p.checks.push_back(std::move(c));
@@ -154,6 +162,10 @@ std::string Check(const Checkpoint& c) {
         return open.find(" " + c.arg + " ") != std::string::npos ? "" : "open: " + Open_Window_Names();
     }
     if (c.kind == "item") return Holds_Item(c.arg) ? "" : "not held";
+    if (c.kind == "level") {
+        if (!Player) return "no player";
+        return std::to_string(Player->Current_Level) == c.arg ? "" : "at level " + std::to_string(Player->Current_Level);
+    }
     return "unknown checkpoint";
 }
 
