@@ -206,14 +206,14 @@ TEST(PlaythroughFile, ReadsRepeatsSeedsAndCheckpointsAndNamesBadLines) {
         std::ofstream out(path, std::ios::binary);
         // The file is UTF-8 (this source's literals are not).
         out << "# a comment\nseed 77\n@10,10\n*3 @10,10 L\ncheck map 35\n-\ncheck item   Cl\xC3\xA9 rouge   \n"
-               "check log Entr\xC3\xA9""e \xC3\xA0\r\n";
+               "check log Entr\xC3\xA9""e \xC3\xA0\r\ncheck level 2\n";
     }
     const playthrough::Playthrough p = playthrough::Read_Playthrough(path);
     EXPECT_EQ(p.seed, 77u);
     ASSERT_EQ(p.frames.size(), 5u);
     EXPECT_TRUE(p.frames[3].left);
     EXPECT_FALSE(p.frames[4].left);
-    ASSERT_EQ(p.checks.size(), 3u);
+    ASSERT_EQ(p.checks.size(), 4u);
     EXPECT_EQ(p.checks[0].frame, 4);
     EXPECT_EQ(p.checks[0].kind, "map");
     EXPECT_EQ(p.checks[0].arg, "35");
@@ -221,6 +221,8 @@ TEST(PlaythroughFile, ReadsRepeatsSeedsAndCheckpointsAndNamesBadLines) {
     EXPECT_EQ(p.checks[1].arg, "  Cl\xE9 rouge   ");  // CP1252, blanks kept
     EXPECT_EQ(p.checks[2].arg, "Entr\xE9""e \xE0");
     EXPECT_EQ(p.checks[2].line, 8);
+    EXPECT_EQ(p.checks[3].kind, "level");
+    EXPECT_EQ(p.checks[3].arg, "2");
 
     const std::pair<const char*, const char*> kBad[] = {
         {"*0 @1,1\n", "p.play:1: bad repeat count"},

@@ -52,6 +52,7 @@ std::string Open_Window_Names() {
         {"backpack", Open_Inventory != nullptr}, {"equipment", Open_Paperdoll != nullptr},
         {"sheet", Open_Stats != nullptr},        {"container", Open_Container != nullptr},
         {"alchemy", Open_Mixer != nullptr},      {"spellbook", Open_Spell_Selector != nullptr},
+        {"journal", Journal_Open != 0},
     };
     for (const auto& [name, open] : windows)
         if (open) names += (names.empty() ? "" : " ") + std::string(name);
@@ -131,13 +132,20 @@ const char* Screen_Name() {
     return TRoad_Player::In_Death_Screen() ? "death" : "game";
 }
 
+constexpr int kPoison = 3;  // the effect whose counter is the poison's amount
+
 void Trace(int frame) {
     std::ostringstream line;
     line << "frame " << frame << " screen " << Screen_Name() << " map " << Map_File;
     if (Player)
-        line << " tile " << Player->Tile << " action " << Player->Action << " hp " << Player->Current_HP;
+        line << " tile " << Player->Tile << " action " << Player->Action << " hp " << Player->Current_HP
+             << " mp " << Player->Current_MP << " xp " << Player->Current_XP << " poison " << Player->Effect[kPoison];
     line << " windows " << Open_Window_Names();
     if (!Message_List.empty()) line << " log \"" << plat::Cp1252_To_Utf8(Message_List.front().TextLine) << "\"";
+    if (Player && std::getenv("QV_PLAYTHROUGH_TRACE_CREATURES"))
+        for (const auto& e : Entity_List)
+            if (e && std::abs(e->X - Player->X) < 12 && std::abs(e->Y - Player->Y) < 24)
+                line << "\n    " << plat::Cp1252_To_Utf8(e->Name) << " " << e->X << "," << e->Y << " hp " << e->Current_HP << " act " << e->Action;
     std::cerr << line.str() << '\n';
 }
 
