@@ -16,6 +16,8 @@
 #include "platform/input_script.h"
 #include "platform/random.h"
 #include "playthrough/replay.h"
+#include "rules/entity.h"
+#include "rules/globals.h"
 #include "temp_folder.h"
 
 namespace {
@@ -236,6 +238,21 @@ TEST(PlaythroughFile, ReadsRepeatsSeedsAndCheckpointsAndNamesBadLines) {
             EXPECT_NE(std::string(e.what()).find(error), std::string::npos) << e.what();
         }
     }
+}
+
+// A gold checkpoint holds for the exact sum only, and says what is held.
+TEST(PlaythroughCheck, GoldIsTheExactSum) {
+    playthrough::Checkpoint c;
+    c.kind = "gold";
+    c.arg = "182";
+    Player.reset();
+    EXPECT_EQ(playthrough::Check(c), "no player");
+    Player = std::make_shared<TEntity>();
+    Player->Gold = 182;
+    EXPECT_EQ(playthrough::Check(c), "");
+    Player->Gold = 1820;
+    EXPECT_EQ(playthrough::Check(c), "holds 1820 gold");
+    Player.reset();
 }
 
 }  // namespace

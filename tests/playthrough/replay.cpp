@@ -107,7 +107,7 @@ Playthrough Read_Playthrough(const std::string& path) {
             const std::size_t kind_end = body.find(' ', 6);
             c.kind = body.substr(6, kind_end == std::string::npos ? std::string::npos : kind_end - 6);
             if (kind_end != std::string::npos) c.arg = plat::Utf8_To_Cp1252(body.substr(kind_end + 1));
-            static const char* const kKinds[] = {"map", "tile", "log", "quest", "window", "item"};
+            static const char* const kKinds[] = {"map", "tile", "log", "quest", "window", "item", "gold"};
             if (std::find(std::begin(kKinds), std::end(kKinds), c.kind) == std::end(kKinds))
                 throw Error_At(path, line, "unknown checkpoint \"" + c.kind + "\"");
             p.checks.push_back(std::move(c));
@@ -154,6 +154,10 @@ std::string Check(const Checkpoint& c) {
         return open.find(" " + c.arg + " ") != std::string::npos ? "" : "open: " + Open_Window_Names();
     }
     if (c.kind == "item") return Holds_Item(c.arg) ? "" : "not held";
+    if (c.kind == "gold") {
+        if (!Player) return "no player";
+        return std::to_string(Player->Gold) == c.arg ? "" : "holds " + std::to_string(Player->Gold) + " gold";
+    }
     return "unknown checkpoint";
 }
 

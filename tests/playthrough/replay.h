@@ -18,7 +18,7 @@ namespace playthrough {
 struct Checkpoint {
     int frame = 0;      // frames played before it
     int line = 0;       // its line in the file
-    std::string kind;   // map, tile, log, quest, window, item
+    std::string kind;   // map, tile, log, quest, window, item, gold
     std::string arg;    // the rest of the line (game text in CP1252)
 };
 
