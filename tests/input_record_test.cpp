@@ -17,6 +17,8 @@
 #include "platform/input_script.h"
 #include "platform/random.h"
 #include "playthrough/replay.h"
+#include "rules/entity.h"
+#include "rules/globals.h"
 #include "temp_folder.h"
 
 namespace {
