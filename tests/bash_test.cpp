@@ -190,7 +190,7 @@ TEST_F(Bash, AFlaskThrownAtTheFloorHitsNoObject) {
     Target_Info.reset();
     Wield(SLOT_WEAPON, "Démon Oil I", 24, 2);
     Bash_Object();
-    EXPECT_TRUE(Pending_Calls().empty());
+    EXPECT_FALSE(Sounded("SFX_Bash"));
     EXPECT_EQ(Shake_Tile[0], 0);
     EXPECT_EQ(Slot_Item(SLOT_WEAPON).Quantity, 1);
     EXPECT_EQ(player_->Bash_Mode, 0);

@@ -116,7 +116,6 @@ TEST_F(Clicks, ALeftClickAttacksTheHostileAndTalksToTheFriendly) {
         SCOPED_TRACE(c.what);
         Entity_List.clear();
         Message_List.clear();
-        Pending_Calls().clear();
         for (auto& cell : Map_Tile) cell->Barrier = 0;
         player_->Action = ACTION_IDLE;
         const int tile = c.wall || c.alignment != 1 ? kPlayerTile + 2 : Tile_Near_Distance(201, c.near);
@@ -128,7 +127,6 @@ TEST_F(Clicks, ALeftClickAttacksTheHostileAndTalksToTheFriendly) {
         Hover_Entity = who;
         Left_On_Map();
         EXPECT_EQ(player_->Attk_Entity == who, c.attacks);
-        EXPECT_TRUE(Pending_Calls().empty());
         EXPECT_EQ(Log(), c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line});
         if (!c.line.empty()) {
             EXPECT_EQ(Log_Style(c.line), c.style);
@@ -150,8 +148,8 @@ TEST_F(Clicks, AnObjectIsUsedAndShiftAttacksAnyoneOrBashes) {
     EXPECT_EQ(Target_Info, sign);
 
     // Left Shift: the friend is attacked; with nobody under the pointer the
-    // object is bashed (and not used).
-    Pending_Calls().clear();
+    // object is bashed (and not read).
+    Message_List.clear();
     Sys->ForceAttack = 1;
     Hover_Tile = 0;
     Hover_Entity = friend_;
@@ -160,10 +158,10 @@ TEST_F(Clicks, AnObjectIsUsedAndShiftAttacksAnyoneOrBashes) {
     EXPECT_EQ(player_->Action, ACTION_MELEE);
     player_->Action = ACTION_IDLE;
     Hover_Entity.reset();
-    Hover_Tile = kPlayerTile + 1;
+    Hover_Tile = kPlayerTile - 1;
     Left_On_Map();
     EXPECT_EQ(player_->Bash_Mode, 1);
-    EXPECT_TRUE(Pending_Calls().empty());
+    EXPECT_FALSE(Logged(">>> Au gué"));
 }
 
 TEST_F(Clicks, LeftAndRightPressesWaitForAnIdlePlayer) {
@@ -173,12 +171,13 @@ TEST_F(Clicks, LeftAndRightPressesWaitForAnIdlePlayer) {
     Inventory[85]->Script = "heal 15 0";
     Sys->ConstWalk = 1;
     player_->Action = ACTION_WALK;
+    player_->Current_HP = 1;
     Left_On_Map();
     Click(85, 1);
     Click(85, 0, 1);
     EXPECT_FALSE(player_->Attk_Entity);
     EXPECT_FALSE(Held_Item);
-    EXPECT_TRUE(Pending_Calls().empty());
+    EXPECT_EQ(player_->Current_HP, 1);  // the potion is not drunk
     EXPECT_EQ(Sys->ConstWalk, 0);  // the press stops walking all the same
 }
 
@@ -213,13 +212,11 @@ TEST_F(Clicks, ThrowingAwayTheHeldItem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Message_List.clear();
-        Pending_Calls().clear();
         Set_Quest_State(24, c.quest_24);
         Held_Item = c.item;
         Answer(c.keys);
         Left_On_Map();
         EXPECT_EQ(Held_Item == c.item, c.kept);
-        EXPECT_TRUE(Pending_Calls().empty());
         EXPECT_EQ(Get_Quest_State(24), c.quest_24_after);
         EXPECT_EQ(Log(), c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line});
         if (!c.line.empty()) {
@@ -382,7 +379,6 @@ TEST_F(Clicks, TheRightButtonCastsUsesMixesOrTakes) {
         const char* what;
         TItemPtr item;
         std::string spell;
-        std::vector<std::string> calls;
         int held;  // quantity on the pointer, 0 none
         int left;  // in the slot, -1 emptied
         bool equipment_window = false;
@@ -392,21 +388,19 @@ TEST_F(Clicks, TheRightButtonCastsUsesMixesOrTakes) {
     auto potion = Item("Potion de Soin I", IC_POTION, 3);
     potion->Script = "heal 15 0";
     const Case cases[] = {
-        {"a potion is drunk", potion, "", {}, 0, 3, false, false, true},
-        {"a known item is drunk, not identified", potion, "Lore", {}, 0, 3, false, false, true},
-        {"a reagent opens the mixer and one goes to the hand", Item("Belladone", IC_REAGENT, 4), "",
-         {}, 1, 3, false, true},
-        {"the last reactant goes whole", Item("Soufre", IC_REACTANT, 1), "", {}, 1, -1, false, true},
-        {"an empty vial gives one", Item("Fiole vide ", IC_MISC, 5), "", {}, 1, 4},
-        {"a piece of gear shows the equipment window", Item("Casque en fer", IC_HELM), "",
-         {}, 1, -1, true},
-        {"a stack of food goes whole", Item("Pomme", IC_FOOD, 6), "", {}, 6, -1},
-        {"an empty slot", std::make_shared<TItem>(), "", {}, 0, -1},
+        {"a potion is drunk", potion, "", 0, 3, false, false, true},
+        {"a known item is drunk, not identified", potion, "Lore", 0, 3, false, false, true},
+        {"a reagent opens the mixer and one goes to the hand", Item("Belladone", IC_REAGENT, 4), "", 1, 3, false,
+         true},
+        {"the last reactant goes whole", Item("Soufre", IC_REACTANT, 1), "", 1, -1, false, true},
+        {"an empty vial gives one", Item("Fiole vide ", IC_MISC, 5), "", 1, 4},
+        {"a piece of gear shows the equipment window", Item("Casque en fer", IC_HELM), "", 1, -1, true},
+        {"a stack of food goes whole", Item("Pomme", IC_FOOD, 6), "", 6, -1},
+        {"an empty slot", std::make_shared<TItem>(), "", 0, -1},
     };
     Read_Spell_Table();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Pending_Calls().clear();
         Held_Item.reset();
         Open_Paperdoll.reset();
         Open_Mixer.reset();
@@ -417,7 +411,6 @@ TEST_F(Clicks, TheRightButtonCastsUsesMixesOrTakes) {
         Player->Current_HP = 1;
         Pointer->Focus = 86;
         Click(86, 0, 1);
-        EXPECT_EQ(Pending_Calls(), c.calls);
         EXPECT_EQ(Player->Current_HP > 1, c.healed);
         EXPECT_EQ(Held_Item ? Held_Item->Quantity : 0, c.held);
         EXPECT_EQ(Open_Paperdoll != nullptr, c.equipment_window);
@@ -431,12 +424,24 @@ TEST_F(Clicks, TheRightButtonCastsUsesMixesOrTakes) {
 }
 
 TEST_F(Clicks, TheRightButtonDoesNothingWithAnItemInHand) {
-    Put(86, Item("Pomme", IC_FOOD, 6));
-    Held_Item = Item("Flèch", IC_QUIVER, 2);
+    auto potion = Item("Potion de Soin I", IC_POTION, 3);
+    potion->Script = "heal 15 0";
+    Put(86, potion);
+    const auto arrows = Item("Flèch", IC_QUIVER, 2);
+    Held_Item = arrows;
+    Read_Spell_Table();
     Player->Readied_Spell[0] = "Lore";
+    Player->Readied_Spell_Level[0] = 2;
+    Sys->SelectQuickSpell = 0;
+    Player->Current_HP = 1;
+    const int mana = Player->Current_MP;
+    Pointer->Focus = 86;
     Click(86, 0, 1);
-    EXPECT_TRUE(Pending_Calls().empty());
-    EXPECT_EQ(Slot_Item(86).Quantity, 6);
+    EXPECT_FALSE(Active_Spell);
+    EXPECT_EQ(Player->Current_MP, mana);
+    EXPECT_EQ(Player->Current_HP, 1);
+    EXPECT_EQ(Held_Item, arrows);
+    EXPECT_EQ(Slot_Item(86).Quantity, 3);
 }
 
 TEST_F(Clicks, TheMiddleButtonWalksOnTheMapAndSplitsOnASlot) {

@@ -1,10 +1,9 @@
 #pragma once
 // A small world for the combat rules: the headless screen, a map of plain
-// cells, the game-state
-// object at frame tick 100, a player and creatures that record what other
-// topics would do for them (experience, effects, diseases, the torch), the
-// log kept one message a line, silent audio with the sound names asked for
-// readable, and the stand-ins' reports (core/pending_calls.h) collected.
+// cells, the game-state object at frame tick 100, a player and creatures
+// that record what other topics would do for them (experience, effects,
+// diseases, the torch), the log kept one message a line, and silent audio
+// with the sound names asked for readable.
 //
 // Rolls: the rules draw from plat::Rules_Random(). Plan names the next
 // draws with their bounds, draw by draw in the order the rule makes them,
@@ -25,7 +24,6 @@
 #include "core/inventory.h"
 #include "core/item.h"
 #include "core/message_log.h"
-#include "core/pending_calls.h"
 #include "core/sound_engine.h"
 #include "harness.h"
 #include "interface/globals.h"
@@ -108,7 +106,6 @@ protected:
         Sound_Cache.clear();
         FX_List.clear();
         LinePlot_List.clear();
-        Pending_Call_Hook = [this](const std::string& call) { calls_.push_back(call); };
         Plan({});
         Entity_List.clear();
         Target_Info.reset();
@@ -125,7 +122,6 @@ protected:
         FX_List.clear();
         Message_List.clear();
         Sound_Cache.clear();
-        Pending_Call_Hook = {};
         Set_Log_Text_Measure(nullptr);
         for (auto& cell : Map_Tile) cell.reset();
         for (auto& slot : Inventory) slot.reset();
@@ -197,12 +193,6 @@ protected:
     static bool Sounded(const std::string& name) {
         return std::any_of(Sound_Cache.begin(), Sound_Cache.end(), [&](const auto& e) { return e->file == name; });
     }
-    // The calls the stand-ins reported (core/pending_calls.h), oldest first.
-    std::vector<std::string>& Pending_Calls() { return calls_; }
-    bool Called(const std::string& call) const {
-        return std::find(calls_.begin(), calls_.end(), call) != calls_.end();
-    }
-
     // The tile effects on a tile by their picture (FX_Image element), and
     // the texts floating there.
     static int Effects_With(int tile, int bitmap) {
@@ -235,5 +225,4 @@ protected:
     static std::size_t Planned_Left() { return plat::Rules_Random().Planned_Left(); }
 
     Combat_Spy_Ptr player_;
-    std::vector<std::string> calls_;
 };

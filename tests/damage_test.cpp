@@ -114,7 +114,6 @@ TEST_F(Damage, FireBleedsWithoutFlinchPoisonNeitherBleedsNorFlinches) {
         Entity_List.clear();
         FX_List.clear();
         Sound_Cache.clear();
-        Pending_Calls().clear();
         Cell(kRatTile).Base_Decal = Cell(kPlayerTile).Base_Decal = 0;
         auto rat = Creature(kRatTile);
         if (c.type == 1 || c.type == 2) Plan({{1, 100, 100}});
@@ -148,7 +147,6 @@ TEST_F(Damage, BloodByKindAndNoRemainsDecalForGreenOrGreyBlood) {
         SCOPED_TRACE(c.id);
         Entity_List.clear();
         FX_List.clear();
-        Pending_Calls().clear();
         Cell(kRatTile).Base_Decal = Cell(kPlayerTile).Base_Decal = 0;
         auto rat = Creature(kRatTile, c.id);
         rat->Current_HP = rat->MAX_HP = 100;  // far from fleeing
@@ -245,7 +243,6 @@ TEST_F(Damage, ThePlayerBleedsFlinchesAndBurstsBelowMinusFive) {
         SCOPED_TRACE(std::to_string(c.hp) + " - " + std::to_string(c.damage));
         FX_List.clear();
         Sound_Cache.clear();
-        Pending_Calls().clear();
         Cell(kRatTile).Base_Decal = Cell(kPlayerTile).Base_Decal = 0;
         player_->heartbeat = 0;
         player_->Current_HP = c.hp;
@@ -284,7 +281,6 @@ TEST_F(Damage, DeathDropsByKindOrRunsTheDeathScript) {
         Entity_List.clear();
         TInfo_List.clear();
         Set_Quest_State(3, 0);
-        Pending_Calls().clear();
         Cell(kRatTile).Base_Decal = Cell(kPlayerTile).Base_Decal = 0;
         auto rat = Creature(kRatTile, c.id);
         rat->Script = c.script;
@@ -310,7 +306,6 @@ TEST_F(Damage, DeathLeavesRemainsExceptKindFiveAndFreesAStepsReservation) {
     for (int id : {1, 5}) {
         SCOPED_TRACE(id);
         Entity_List.clear();
-        Pending_Calls().clear();
         Cell(kRatTile).Base_Decal = Cell(kPlayerTile).Base_Decal = 0;
         auto rat = Creature(kRatTile, id);
         rat->Travel_Dir = 3;
@@ -339,7 +334,6 @@ TEST_F(Damage, SpecialDeathsAtTheTileTheCreatureDiedOn) {
         SCOPED_TRACE(c.id);
         Entity_List.clear();
         Sound_Cache.clear();
-        Pending_Calls().clear();
         Set_Quest_State(60, c.quest_60);
         auto rat = Creature(kRatTile, c.id);
         TEntityPtr held = rat;
@@ -389,7 +383,6 @@ TEST_F(Damage, CrushedDiesAtOnceWithoutRemainsOrDrop) {
         SCOPED_TRACE(c.id);
         Entity_List.clear();
         Message_List.clear();
-        Pending_Calls().clear();
         Cell(kRatTile).Base_Decal = Cell(kPlayerTile).Base_Decal = 0;
         FX_List.clear();
         player_->experience = 0;

@@ -12,7 +12,6 @@
 #include "core/inventory.h"
 #include "core/item.h"
 #include "core/message_log.h"
-#include "core/pending_calls.h"
 #include "core/sound_engine.h"
 #include "game/hud_button_clicks.h"
 #include "interface/globals.h"
@@ -50,10 +49,9 @@ protected:
         Player = spy_;
         // Wide enough that no log line wraps.
         Set_Log_Text_Measure([](std::string_view t) { return static_cast<int>(t.size()); });
-        Pending_Call_Hook = [this](const std::string& call) { calls_.push_back(call); };
     }
     void TearDown() override {
-        Pending_Call_Hook = nullptr;
+        plat::Set_Flip_Hook({});
         WindowScreen::TearDown();
     }
 
@@ -73,7 +71,6 @@ protected:
     }
 
     std::shared_ptr<Hud_Spy> spy_;
-    std::vector<std::string> calls_;
 };
 
 TEST_F(HudButtons, TorchButtonSpendsTheRoundUnlessTheOffHandRefuses) {
@@ -188,24 +185,24 @@ TEST_F(HudButtons, WeaponSwapMovesTheItemsOrRefusesABowWithTheOffHandFull) {
 }
 
 TEST_F(HudButtons, LevelUpOpensTheEditorOnlyWithEnoughExperience) {
+    int editor_frames = 0;
+    plat::Set_Flip_Hook([&] { editor_frames += Sys->WINDOW_CHARED; });
     spy_->level = 1;
     Click(19);
-    EXPECT_TRUE(calls_.empty());
+    EXPECT_EQ(editor_frames, 0);
+    EXPECT_EQ(Sys->WINDOW_CHARED, 0);
     EXPECT_EQ(Last_Line(), "Cette icône clignotera quand vous aurez suffisamment d'expérience pour monter de niveau. ");
     EXPECT_EQ(Pointer->M1, 0);
     // Enough for a level: the level-up editor opens over the game; Esc
     // asks to leave it and "Oui" ends it, the level reached.
     spy_->level = 2;
     plat::Set_Input_Script({{}, {.keys = {plat::Key::Escape}}, {}, {.text = u8"o"}, {}, {}});
-    int editor_frames = 0;
-    plat::Set_Flip_Hook([&] { editor_frames += Sys->WINDOW_CHARED; });
     Click(19);
     plat::Set_Flip_Hook({});
     EXPECT_GT(editor_frames, 0);
     EXPECT_EQ(Sys->WINDOW_CHARED, 0);
     EXPECT_EQ(spy_->Current_Level, 2);
     EXPECT_EQ(spy_->Available_Attribute_Points, 3);  // kept for the next level
-    EXPECT_TRUE(calls_.empty());
 }
 
 TEST_F(HudButtons, OptionsToggleAndCampWaitsForThem) {

@@ -16,7 +16,6 @@
 #include "platform/random.h"
 #include "rules/player_step.h"
 #include "rules/timelines.h"
-#include "core/pending_calls.h"
 
 namespace {
 
@@ -40,10 +39,8 @@ protected:
         Sys->STAGE = 1;
         Sys->TGTicks = 100;
         Pointer = std::make_unique<TPointer>();
-        Pending_Call_Hook = [this](const std::string& call) { calls_.push_back(call + " on " + Map_File); };
     }
     void TearDown() override {
-        Pending_Call_Hook = {};
         Pointer.reset();
         plat::Close_Audio();
         plat::Use_Silent_Audio(false);
@@ -76,7 +73,6 @@ protected:
     }
 
     std::shared_ptr<Walker> walker_;
-    std::vector<std::string> calls_;
 };
 
 TEST_F(Map_Edges, AStepAcrossAnEdgeEntersTheNeighbourMap) {
@@ -114,14 +110,12 @@ TEST_F(Map_Edges, AStepAcrossAnEdgeEntersTheNeighbourMap) {
         for (const char* cached : {"m1", "51", "52", "n1", "n2", "s1", "w1", "e1"})
             plat::Delete_Path(Cache_Map_Path(cached, ".map"));
         Enter(c.map, c.row * 100 + c.column);
-        calls_.clear();
         Sys->Narrative_Exp[51] = Sys->Narrative_Exp[52] = 0;
         Walk(c.direction);
         EXPECT_EQ(Map_File, c.arrives);
         EXPECT_EQ(Player->X, c.to_column);
         EXPECT_EQ(Player->Y, c.to_row);
         EXPECT_EQ(Player->Tile, c.to_row * 100 + c.to_column);
-        EXPECT_TRUE(calls_.empty());
         for (const int n : {51, 52}) EXPECT_EQ(Sys->Narrative_Exp[static_cast<std::size_t>(n)], n == c.narrative ? 1 : 0) << n;
         EXPECT_EQ(Player->Action, ACTION_IDLE);
     }
@@ -161,7 +155,6 @@ TEST_F(Map_Edges, AnExitTileLeadsToItsMapAtOnceAndOneTurnPasses) {
         plat::Delete_Path(Cache_Map_Path("x1", ".map"));
         plat::Delete_Path(Cache_Map_Path("x2", ".map"));
         Enter("x1", 5050);
-        calls_.clear();
         walker_->area_checks = 0;
         walker_->Available_Skill_Points = 0;
         const int turns = Sys->TGTurns;
@@ -173,7 +166,6 @@ TEST_F(Map_Edges, AnExitTileLeadsToItsMapAtOnceAndOneTurnPasses) {
         EXPECT_EQ(Player->Action, ACTION_IDLE);
         EXPECT_EQ(Sys->TGTurns, turns + 1);
         EXPECT_EQ(walker_->area_checks, 1);
-        EXPECT_TRUE(calls_.empty());
         EXPECT_EQ(walker_->Available_Skill_Points, c.skill_points);
         EXPECT_TRUE(plat::File_Type(plat::Resolve_Path(Cache_Map_Path("x1", ".map"))) == plat::FileType::File);
     }

@@ -36,12 +36,6 @@ protected:
         c->Name = name;
         return c;
     }
-    std::vector<std::string> Calls_Named(const std::string& prefix) const {
-        std::vector<std::string> found;
-        for (const auto& [tick, call] : calls_)
-            if (call.rfind(prefix, 0) == 0) found.push_back(call);
-        return found;
-    }
 };
 
 TEST_F(Spell_Effects, TheOpeningWritesTheLineAndTakesTheManaEvenBelowZero) {
@@ -380,10 +374,11 @@ TEST_F(Spell_Effects, ScriptCastsWithoutATileOnlySound) {
     for (const char* name : {"Fireball", "Air Comprimé"}) {
         SetUp_Again();
         Foe(kTile + 1, 30);
+        FX_List.clear();
         Active_Spell = TSpell::Fetch_Spell(name, 3);
         Cast_Spell(0);
-        EXPECT_TRUE(Calls_Named("Explosion").empty()) << name;
-        EXPECT_TRUE(Calls_Named("Damage_Object").empty()) << name;
+        // No blast: the picture of an explosion's flash, fire and sparks.
+        EXPECT_TRUE(std::none_of(FX_List.begin(), FX_List.end(), [](const Tfx& f) { return f.Bitmap == 4; })) << name;
         EXPECT_TRUE(std::static_pointer_cast<Spy_Actor>(Entity_List.front())->trauma.empty()) << name;
     }
     SetUp_Again();

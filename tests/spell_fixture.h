@@ -1,6 +1,6 @@
 #pragma once
 // A world for spells: the timelines' world (a map of open ground, the
-// player at column 48, row 98, the pointer, recorded stand-in calls) with
+// player at column 48, row 98, the pointer, the recorded attacks and casts) with
 // the spell table read, a player able to cast anything (skills 20, mana
 // 100, strength 30), the pointer over the map, and helpers to aim at a
 // creature or an object and to plan the rules' random draws.

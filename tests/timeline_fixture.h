@@ -4,13 +4,12 @@
 // 20), the game-state object in the player phase at tick 1000, silent
 // audio, the player (a spy) standing in view cell (8, 18) at column 48,
 // row 98 with his neighbours known, the pointer, empty item slots, a log
-// measured by a fixed width, and every call of the other topics' stand-ins
-// recorded with the tick it came at.
+// measured by a fixed width.
 //
 // Frame() is one pass as the main loop has it: Update_Actors, then the
 // frame drawn (the missiles fly their steps) and presented (the tick
-// counted). What the real attacks of the pass did is recorded beside the
-// stand-ins' calls, with the tick: "TLinePlot::Create <missile>" for each
+// counted). What the real attacks of the pass did is recorded with the
+// tick: "TLinePlot::Create <missile>" for each
 // missile launched and "Resolve_Attack" for each blow or missile resolved
 // (its "... attaque ..., Chance de toucher" line) and "Cast_Spell" for each
 // spell applied (its "Lancer ..." line).
@@ -36,10 +35,9 @@
 #include "rules/globals.h"
 #include "rules/projectiles.h"
 #include "rules/timelines.h"
-#include "core/pending_calls.h"
 #include "rules/spells.h"
 
-// An actor that counts the calls of the topics not built yet.
+// An actor that records the hurt, deaths and checks the rules give it.
 class Spy_Actor : public TEntity {
 public:
     std::vector<std::pair<int, int>> trauma;  // (damage, type) of each call
@@ -91,11 +89,9 @@ protected:
         for (auto& slot : Inventory) slot = std::make_shared<TItem>();
         Message_List.clear();
         Set_Log_Text_Measure([](std::string_view text) { return static_cast<int>(text.size()) * 6; });
-        Pending_Call_Hook = [this](const std::string& call) { calls_.emplace_back(Sys->TGTicks, call); };
     }
 
     void TearDown() override {
-        Pending_Call_Hook = {};
         if (player_) player_->Attk_Entity.reset();
         for (const TEntityPtr& e : Entity_List) e->Attk_Entity.reset();
         for (auto& cell : Map_Tile) cell.reset();
@@ -191,7 +187,7 @@ protected:
         for (const std::string& call : resolved) calls_.emplace_back(Sys->TGTicks, call);
     }
 
-    // The stand-in calls whose text begins with name.
+    // The recorded events whose text begins with name.
     int Calls(const std::string& name) const {
         int n = 0;
         for (const auto& [tick, call] : calls_)

@@ -1,8 +1,9 @@
 // The action timelines driven tick by tick over the real Update_Actors, the
-// missiles flying as the frames are drawn, with the other topics' stand-ins
-// recording their calls: the player's attacks, casts and hurt, ticks lost to
-// modal screens, the creatures' attacks with their stagger, their slide and
-// arrival, and the idle, hurt, held, stunned and dying frames.
+// missiles flying as the frames are drawn, with the missiles launched and
+// the attacks and casts resolved recorded: the player's attacks, casts and
+// hurt, ticks lost to modal screens, the creatures' attacks with their
+// stagger, their slide and arrival, and the idle, hurt, held, stunned and
+// dying frames.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -65,7 +66,7 @@ struct Player_Case {
     std::function<void(TEntity&)> prepare;
     std::vector<std::pair<int, int>> frames;                // e -> frame shown after it
     std::map<int, std::string> sounds;                      // e -> sound first played
-    std::vector<std::pair<int, std::string>> calls;         // e -> stand-in call, in order
+    std::vector<std::pair<int, std::string>> calls;         // e -> missile, attack or cast, in order
     int idle_at;                                            // the e that ends the action
     int rounds;                                             // End_Round calls
 };
@@ -143,7 +144,7 @@ TEST_F(Timelines, PlayerActionsPlayTheirFramesSoundsAndCallsAndEndTheRoundOnce) 
             ASSERT_TRUE(sounds.count(e)) << name;
             EXPECT_EQ(sounds.at(e), name);
         }
-        // Player hurt resolves nothing; every stand-in call is listed.
+        // Player hurt resolves nothing; every missile, attack and cast is listed.
         std::vector<std::pair<int, std::string>> expected(c.calls.begin(), c.calls.end());
         EXPECT_EQ(Calls_Since(start), expected);
         EXPECT_EQ(Sys->RoundCount, c.rounds);

@@ -13,7 +13,6 @@
 #include "core/item.h"
 #include "core/level.h"
 #include "core/message_log.h"
-#include "core/pending_calls.h"
 #include "game/camp.h"
 #include "game/quick_travel.h"
 #include "interface/globals.h"
@@ -57,11 +56,9 @@ protected:
         plat::Flush_Mouse();
         // Wide enough that no log line wraps.
         Set_Log_Text_Measure([](std::string_view t) { return static_cast<int>(t.size()); });
-        Pending_Call_Hook = [this](const std::string& call) { calls_.push_back(call); };
         plat::Rules_Random().Seed(7);
     }
     void TearDown() override {
-        Pending_Call_Hook = nullptr;
         plat::Clear_Input_Script();
         plat::Set_Input_Script_End_Hook({});
         Map_File.clear();
@@ -77,7 +74,6 @@ protected:
     static int Message_Style() { return Message_List.empty() ? 0 : Message_List.front().style; }
 
     std::shared_ptr<Rest_Spy> spy_;
-    std::vector<std::string> calls_;
 };
 
 // ---- Quick travel ------------------------------------------------------------
@@ -316,7 +312,6 @@ TEST_F(TravelCamp, UsingAnItemRunsItsScriptAndEndsTheRoundUnlessItIsUnknown) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        calls_.clear();
         Message_List.clear();
         Inventory[86] = Item(7, "Potion", 1, c.rarity);
         Inventory[86]->Script = c.script;
