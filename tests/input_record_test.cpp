@@ -208,7 +208,7 @@ TEST(PlaythroughFile, ReadsRepeatsSeedsAndCheckpointsAndNamesBadLines) {
         std::ofstream out(path, std::ios::binary);
         // The file is UTF-8 (this source's literals are not).
         out << "# a comment\nseed 77\n@10,10\n*3 @10,10 L\ncheck map 35\n-\ncheck item   Cl\xC3\xA9 rouge   \n"
-               "check log Entr\xC3\xA9""e \xC3\xA0\r\ncheck level 2\n";
+               "check log Entr\xC3\xA9""e \xC3\xA0\r\ncheck player level 2\n";
     }
     const playthrough::Playthrough p = playthrough::Read_Playthrough(path);
     EXPECT_EQ(p.seed, 77u);
@@ -223,8 +223,8 @@ TEST(PlaythroughFile, ReadsRepeatsSeedsAndCheckpointsAndNamesBadLines) {
     EXPECT_EQ(p.checks[1].arg, "  Cl\xE9 rouge   ");  // CP1252, blanks kept
     EXPECT_EQ(p.checks[2].arg, "Entr\xE9""e \xE0");
     EXPECT_EQ(p.checks[2].line, 8);
-    EXPECT_EQ(p.checks[3].kind, "level");
-    EXPECT_EQ(p.checks[3].arg, "2");
+    EXPECT_EQ(p.checks[3].kind, "player");
+    EXPECT_EQ(p.checks[3].arg, "level 2");
 
     const std::pair<const char*, const char*> kBad[] = {
         {"*0 @1,1\n", "p.play:1: bad repeat count"},
