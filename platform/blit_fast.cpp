@@ -4,6 +4,7 @@
 #include "platform/blit_fast.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -54,6 +55,19 @@ void Run_Row(const RowOp& op, u32* dst, const u32* src, int n) {
 // so that rows may be cut to their spans.
 bool Zero_Is_Nothing(RowKind kind) { return kind != RowKind::Copy && kind != RowKind::TintCopy; }
 
+// Whether the row loop writes every pixel of the picture's rectangle
+// whatever was there: copies do, and the blends do for a picture wholly
+// opaque under no alpha modulation.
+bool Covers(const RowOp& op, const PixelRect& src) {
+    switch (op.kind) {
+        case RowKind::Copy:
+        case RowKind::TintCopy: return true;
+        case RowKind::BlendPlain: return src.opaque;
+        case RowKind::Blend: return src.opaque && op.mod.a == 255;
+        default: return false;
+    }
+}
+
 bool& Straight_Copies_Allowed() {
     static bool allowed = true;
     return allowed;
@@ -83,6 +97,58 @@ u32* Back_Row(SDL_Surface* back, long y) {
 // What SDL's renderer still holds queued lies under what comes now.
 void Flush_Renderer() { SDL_RenderFlush(Screen().surface_renderer.get()); }
 
+// The owed clear's colour over the blocks of one row of blocks whose bits
+// are set in `blocks`, a run of neighbouring blocks at a time.
+void Fill_Blocks(SDL_Surface* back, const OwedClear& owed, int block_row, std::uint64_t blocks) {
+    FillColour set;  // Kind::Set
+    set.pixel = owed.colour;
+    const long y0 = static_cast<long>(block_row) * kClearBlockH;
+    const long y1 = std::min<long>(y0 + kClearBlockH, back->h);
+    while (blocks) {
+        const int first = std::countr_zero(blocks);
+        const int count = std::countr_one(blocks >> first);
+        blocks &= count == 64 ? 0 : ~(((std::uint64_t{1} << count) - 1) << first);
+        const long x0 = static_cast<long>(first) * owed.block_w;
+        const long x1 = std::min<long>(x0 + static_cast<long>(count) * owed.block_w, back->w);
+        for (long y = y0; y < y1; ++y) Fill_Row(Back_Row(back, y) + x0, static_cast<int>(x1 - x0), set);
+    }
+}
+
+// A draw is about to change the pixels of `area`: the owed clear is done
+// first on the blocks it reaches, but for those lying wholly inside an area
+// the draw `covers` (every pixel written whatever was there).
+void Reach(const Area& area, bool covers) {
+    auto& s = Screen();
+    OwedClear& owed = s.owed_clear;
+    if (owed.blocks_owed == 0 || area.Empty()) return;
+    SDL_Surface* back = s.back_surface.get();
+    const int bx0 = static_cast<int>(area.x0 / owed.block_w), bx1 = static_cast<int>((area.x1 - 1) / owed.block_w);
+    const int by0 = static_cast<int>(area.y0 / kClearBlockH), by1 = static_cast<int>((area.y1 - 1) / kClearBlockH);
+    const std::uint64_t reached = (bx1 - bx0 == 63 ? ~std::uint64_t{0} : ((std::uint64_t{1} << (bx1 - bx0 + 1)) - 1))
+                                  << bx0;
+    for (int by = by0; by <= by1; ++by) {
+        std::uint64_t& row = owed.rows[static_cast<std::size_t>(by)];
+        const std::uint64_t blocks = row & reached;
+        if (!blocks) continue;
+        std::uint64_t to_fill = blocks;
+        if (covers) {
+            // The blocks whose every pixel (within the screen) lies inside.
+            const long top = static_cast<long>(by) * kClearBlockH;
+            const long bottom = std::min<long>(top + kClearBlockH, back->h);
+            if (area.y0 <= top && bottom <= area.y1) {
+                for (int bx = bx0; bx <= bx1; ++bx) {
+                    const long left = static_cast<long>(bx) * owed.block_w;
+                    const long right = std::min<long>(left + owed.block_w, back->w);
+                    if (area.x0 <= left && right <= area.x1) to_fill &= ~(std::uint64_t{1} << bx);
+                }
+            }
+        }
+        if (to_fill) Fill_Blocks(back, owed, by, to_fill);
+        row &= ~blocks;
+        owed.blocks_owed -= std::popcount(blocks);
+    }
+}
+
 void Blit_With(const RowOp& op, const PixelRect& src, int x, int y) {
     SDL_Surface* back = Screen().back_surface.get();
     const DrawState& s = State();
@@ -90,6 +156,7 @@ void Blit_With(const RowOp& op, const PixelRect& src, int x, int y) {
     const Area area = Intersect(View_Of(back, s), x, y, src.w, src.h);
     if (area.Empty()) return;
     Flush_Renderer();
+    Reach(area, Covers(op, src));
 
     const long n = area.x1 - area.x0;
     const u32* from = src.pixels + (area.y0 - y) * static_cast<long>(src.pitch) + (area.x0 - x);
@@ -102,6 +169,7 @@ void Blit_With(const RowOp& op, const PixelRect& src, int x, int y) {
     block.src_pitch = src.pitch;
     block.count = static_cast<int>(area.y1 - area.y0);
     block.n = static_cast<int>(n);
+    block.masked = src.masked;
     // Only the part of each row from its first to its last pixel that is
     // not transparent black: the rest would leave the back buffer as it is.
     if (use_spans) {
@@ -158,6 +226,7 @@ void Blit_Sampled(const RowOp& op, const PixelRect& src, const Axis& x_axis, con
                   long at_y, const Area& area, const Prepare& prepare = {}) {
     SDL_Surface* back = Screen().back_surface.get();
     Flush_Renderer();
+    Reach(area, op.kind == RowKind::Copy || op.kind == RowKind::TintCopy);
     const long n = area.x1 - area.x0;
     static std::vector<int> columns;
     static std::vector<u32> row_pixels;
@@ -266,21 +335,39 @@ std::int64_t Fixed(double value) { return static_cast<std::int64_t>(std::floor(v
 
 bool Can_Blit_Pixels() { return Straight_Copies_Allowed() && Screen().back_surface; }
 
-void Allow_Straight_Copies(bool allowed) { Straight_Copies_Allowed() = allowed; }
+void Allow_Straight_Copies(bool allowed) {
+    // SDL's renderer draws next: it must find the back buffer whole.
+    if (!allowed) Settle_Back_Buffer();
+    Straight_Copies_Allowed() = allowed;
+}
 
 bool Fill_Back_Buffer(std::uint32_t argb) {
-    SDL_Surface* back = Screen().back_surface.get();
+    auto& screen = Screen();
+    SDL_Surface* back = screen.back_surface.get();
     if (!Can_Blit_Pixels()) return false;
     Flush_Renderer();
-    FillColour set;  // Kind::Set
-    set.pixel = argb;
-    if (back->pitch == back->w * static_cast<int>(sizeof(u32))) {
-        // The rows lie end to end: one run over them all.
-        Fill_Row(Back_Row(back, 0), back->w * back->h, set);
-        return true;
-    }
-    for (int y = 0; y < back->h; ++y) Fill_Row(Back_Row(back, y), back->w, set);
+    OwedClear& owed = screen.owed_clear;
+    owed.colour = argb;
+    owed.block_w = std::max(16, (back->w + 63) / 64);
+    const int columns = (back->w + owed.block_w - 1) / owed.block_w;
+    const int rows = (back->h + kClearBlockH - 1) / kClearBlockH;
+    const std::uint64_t all = columns == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << columns) - 1;
+    owed.rows.assign(static_cast<std::size_t>(rows), all);
+    owed.blocks_owed = columns * rows;
     return true;
+}
+
+void Settle_Back_Buffer() {
+    auto& screen = Screen();
+    SDL_Surface* back = screen.back_surface.get();
+    if (!back) return;
+    Flush_Renderer();
+    OwedClear& owed = screen.owed_clear;
+    if (owed.blocks_owed == 0) return;
+    for (std::size_t by = 0; by < owed.rows.size(); ++by)
+        if (owed.rows[by]) Fill_Blocks(back, owed, static_cast<int>(by), owed.rows[by]);
+    owed.rows.assign(owed.rows.size(), 0);
+    owed.blocks_owed = 0;
 }
 
 void Blit_Pixels(const PixelRect& src, int x, int y) { Blit_With(Op_Of(State(), false), src, x, y); }
@@ -322,6 +409,7 @@ void Fill_Pixels(int x, int y, int w, int h) {
     if (area.Empty()) return;
     Flush_Renderer();
     const FillColour colour = Make_Fill_Colour(s.mod_r, s.mod_g, s.mod_b, s.mod_a, s.sdl_blend);
+    Reach(area, colour.kind == FillColour::Kind::Set || (colour.kind == FillColour::Kind::Blend && colour.a == 255));
     for (long row = area.y0; row < area.y1; ++row)
         Fill_Row(Back_Row(back, row) + area.x0, static_cast<int>(area.x1 - area.x0), colour);
 }
@@ -336,6 +424,7 @@ void Plot_Pixels(const SDL_Point* points, int count) {
     for (int i = 0; i < count; ++i) {
         const SDL_Point& p = points[i];
         if (p.x < view.x0 || p.x >= view.x1 || p.y < view.y0 || p.y >= view.y1) continue;
+        Reach(Area{p.x, p.y, p.x + 1L, p.y + 1L}, false);
         Fill_Row(Back_Row(back, p.y) + p.x, 1, colour);
     }
 }
@@ -373,6 +462,7 @@ void Blit_Turned(const PixelRect& src, const SDL_FRect& to, const SDL_FPoint& ce
                     std::min<long>(static_cast<long>(std::ceil(bottom)), view.y1)};
     if (area.Empty()) return;
     Flush_Renderer();
+    Reach(area, false);
 
     // From a pixel centre back into the rectangle (turned the other way
     // about the pivot), then into the picture: scaled, mirrored within the

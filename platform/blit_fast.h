@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/blit_rows.h"
 
@@ -25,6 +26,9 @@ struct PixelRect {
     int h = 0;
     const RowSpan* spans = nullptr;
     int spans_x = 0;
+    // Every pixel of alpha 0 or 255 (`masked`), or of alpha 255 (`opaque`).
+    bool masked = false;
+    bool opaque = false;
 
     // The texture SDL's renderer holds these pixels in: cutting a scaled
     // picture, SDL may sample one column past the right edge or one row
@@ -76,8 +80,27 @@ void Fill_Pixels(int x, int y, int w, int h);
 void Plot_Pixels(const SDL_Point* points, int count);
 
 // Fills the whole software back buffer with one colour, viewport or not,
-// as SDL's clear does but keeping the pixels in the cache for what is drawn
-// next; false (nothing done) when the straight copies do not apply.
+// as SDL's clear does; false (nothing done) when the straight copies do
+// not apply. The fill is owed rather than done: each block of the back
+// buffer is filled just before the first draw that reaches it (so its
+// pixels are in the cache for that draw), and not at all when that draw
+// covers the block with pixels of its own, as a picture or fill over the
+// whole screen does. Settle_Back_Buffer pays what is still owed.
 bool Fill_Back_Buffer(std::uint32_t argb);
+
+// Makes the back buffer whole before it is shown or read: what SDL's
+// renderer still holds queued is drawn and the owed fill done.
+void Settle_Back_Buffer();
+
+// The fill Fill_Back_Buffer owes, block by block: a bit for each block of
+// `block_w` x kClearBlockH pixels, a word for each row of blocks (so the
+// blocks are wide enough that a row of them fits in 64 bits).
+constexpr int kClearBlockH = 16;
+struct OwedClear {
+    std::uint32_t colour = 0;
+    int block_w = 16;
+    int blocks_owed = 0;
+    std::vector<std::uint64_t> rows;
+};
 
 }  // namespace plat::detail

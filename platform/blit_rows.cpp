@@ -1,7 +1,9 @@
 // The row loops: a function per pixel for each blend, and on machines with
 // SSE2 the common cases four pixels at a time, or eight with AVX2 (chosen
 // once, on the first row): a step wholly transparent is skipped, a wholly
-// opaque one copied or tinted, others blended (blit_simd.h).
+// opaque one copied or tinted, others blended; a masked picture's steps
+// pick each pixel's result without looking at the step first
+// (blit_simd.h).
 #include "platform/blit_rows.h"
 
 #include <algorithm>
@@ -117,6 +119,9 @@ struct Sse2 {
     static R AndNot(R a, R b) { return _mm_andnot_si128(a, b); }
     static R CmpEq16(R a, R b) { return _mm_cmpeq_epi16(a, b); }
     static R CmpEq32(R a, R b) { return _mm_cmpeq_epi32(a, b); }
+    static R Select(R mask, R a, R b) { return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b)); }
+    // The lanes of `a` where the pixel of `pixels` has alpha's top bit set.
+    static R Select_By_Alpha(R pixels, R a, R b) { return Select(_mm_srai_epi32(pixels, 31), a, b); }
     static bool All(R mask) { return _mm_movemask_epi8(mask) == 0xFFFF; }
     static R Broadcast_Alpha(R v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF); }
     static R Unpack_Lo(R a, R b) { return _mm_unpacklo_epi8(a, b); }
@@ -170,27 +175,18 @@ void Add_Row(u32* dst, const u32* src, int n, Modulation m) {
 
 void Blend_Plain_Rows(const Rows& k) {
     if (Have_Avx2()) return simd::Blend_Plain_Rows_Avx2(k);
-    const simd::Blend_Plain_Step<Sse2> step;
-    simd::For_Each_Row(k, [&step](u32* dst, const u32* src, int n) {
-        if (simd::Row_Steps<Sse2>(dst, src, n, step) == 0) Blend_Plain_Row(dst, src, n);
-    });
+    simd::Blend_Plain_Rows_Of<Sse2>(k);
 }
 
 void Blend_Rows(const Rows& k, Modulation m) {
     if (Have_Avx2()) return simd::Blend_Rows_Avx2(k, m);
-    const simd::Blend_Step<Sse2> step(m);
-    simd::For_Each_Row(k, [&step, m](u32* dst, const u32* src, int n) {
-        if (simd::Row_Steps<Sse2>(dst, src, n, step) == 0) Blend_Row(dst, src, n, m);
-    });
+    simd::Blend_Rows_Of<Sse2>(k, m);
 }
 
 void Add_Rows(const Rows& k, Modulation m) {
     if (m.a == 0) return;  // adds nothing
     if (Have_Avx2()) return simd::Add_Rows_Avx2(k, m);
-    const simd::Add_Step<Sse2> step(m);
-    simd::For_Each_Row(k, [&step, m](u32* dst, const u32* src, int n) {
-        if (simd::Row_Steps<Sse2>(dst, src, n, step) == 0) Add_Row(dst, src, n, m);
-    });
+    simd::Add_Rows_Of<Sse2>(k, m);
 }
 
 #else

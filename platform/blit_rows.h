@@ -28,7 +28,8 @@ struct RowSpan {
 // (pitches in pixels). With `spans` (one per row, columns counted from
 // `spans_skip` columns left of the rows' first pixel), only each row's
 // span is drawn: the transparent black around it leaves the back buffer as
-// it is in the blends that take a block.
+// it is in the blends that take a block. A `masked` picture has only
+// pixels of alpha 0 or 255.
 struct Rows {
     std::uint32_t* dst = nullptr;
     long dst_pitch = 0;
@@ -38,6 +39,7 @@ struct Rows {
     int n = 0;
     const RowSpan* spans = nullptr;
     long spans_skip = 0;
+    bool masked = false;
 };
 
 // SDL_BLENDMODE_NONE: the picture's pixels as they are, alpha included.

@@ -39,6 +39,14 @@ struct Avx2 {
     static R AndNot(R a, R b) { return _mm256_andnot_si256(a, b); }
     static R CmpEq16(R a, R b) { return _mm256_cmpeq_epi16(a, b); }
     static R CmpEq32(R a, R b) { return _mm256_cmpeq_epi32(a, b); }
+    // The bytes of `a` where `mask`'s are set (whole lanes here), else of `b`.
+    static R Select(R mask, R a, R b) { return _mm256_blendv_epi8(b, a, mask); }
+    // The lanes of `a` where the pixel of `pixels` has alpha's top bit set
+    // (the sign of each 32-bit lane, as the float blend reads it).
+    static R Select_By_Alpha(R pixels, R a, R b) {
+        return _mm256_castps_si256(
+            _mm256_blendv_ps(_mm256_castsi256_ps(b), _mm256_castsi256_ps(a), _mm256_castsi256_ps(pixels)));
+    }
     static bool All(R mask) { return _mm256_movemask_epi8(mask) == -1; }
     static R Broadcast_Alpha(R v) { return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xFF), 0xFF); }
     // Within each 128-bit half, as SSE2 does: the packing undoes it.
@@ -61,26 +69,11 @@ int Add_Steps_Avx2(u32* dst, const u32* src, int n, Modulation m) {
     return Row_Steps<Avx2>(dst, src, n, Add_Step<Avx2>(m));
 }
 
-void Blend_Plain_Rows_Avx2(const Rows& k) {
-    const Blend_Plain_Step<Avx2> step;
-    For_Each_Row(k, [&step](u32* dst, const u32* src, int n) {
-        if (Row_Steps<Avx2>(dst, src, n, step) == 0) Blend_Plain_Row(dst, src, n);
-    });
-}
+void Blend_Plain_Rows_Avx2(const Rows& k) { Blend_Plain_Rows_Of<Avx2>(k); }
 
-void Blend_Rows_Avx2(const Rows& k, Modulation m) {
-    const Blend_Step<Avx2> step(m);
-    For_Each_Row(k, [&step, m](u32* dst, const u32* src, int n) {
-        if (Row_Steps<Avx2>(dst, src, n, step) == 0) Blend_Row(dst, src, n, m);
-    });
-}
+void Blend_Rows_Avx2(const Rows& k, Modulation m) { Blend_Rows_Of<Avx2>(k, m); }
 
-void Add_Rows_Avx2(const Rows& k, Modulation m) {
-    const Add_Step<Avx2> step(m);
-    For_Each_Row(k, [&step, m](u32* dst, const u32* src, int n) {
-        if (Row_Steps<Avx2>(dst, src, n, step) == 0) Add_Row(dst, src, n, m);
-    });
-}
+void Add_Rows_Avx2(const Rows& k, Modulation m) { Add_Rows_Of<Avx2>(k, m); }
 
 #else
 

@@ -32,7 +32,7 @@ Group Group_Of(typename V::R pixels, typename V::R& opaque) {
 // The lanes of `a` where `mask` is set, of `b` elsewhere.
 template <typename V>
 typename V::R Select(typename V::R mask, typename V::R a, typename V::R b) {
-    return V::Or(V::And(mask, a), V::AndNot(mask, b));
+    return V::Select(mask, a, b);
 }
 
 // v / 255 rounded down in each lane, exact for every 16-bit v:
@@ -88,7 +88,7 @@ typename V::R Add(typename V::R src, typename V::R dst, typename V::R mod) {
 
 // A step of pixels worked half at a time by `half(src, dst)` and packed back.
 template <typename V, typename Half>
-typename V::R Each_Half(typename V::R sv, typename V::R dv, Half half) {
+[[gnu::always_inline]] inline typename V::R Each_Half(typename V::R sv, typename V::R dv, Half half) {
     const auto zero = V::Zero();
     const auto lo = half(V::Unpack_Lo(sv, zero), V::Unpack_Lo(dv, zero));
     const auto hi = half(V::Unpack_Hi(sv, zero), V::Unpack_Hi(dv, zero));
@@ -156,6 +156,86 @@ struct Add_Step {
     }
 };
 
+// Masked pictures (every alpha 0 or 255, blit_rows.h): each pixel of
+// alpha 255 takes the blend's opaque result, each of alpha 0 leaves the
+// back buffer, picked lane by lane from the alpha's top bit without a
+// branch. `opaque(sv, dv)` works out the step as if it were all opaque.
+template <typename V, typename Opaque>
+[[gnu::always_inline]] inline typename V::R Masked(typename V::R sv, typename V::R dv, Opaque opaque) {
+    return V::Select_By_Alpha(sv, opaque(sv, dv), dv);
+}
+
+// The tinted picture: each channel times its factor / 255.
+template <typename V>
+typename V::R Tinted(typename V::R sv, typename V::R mod) {
+    return Each_Half<V>(sv, sv, [mod](typename V::R s, typename V::R) { return Div255<V>(V::Mul(s, mod)); });
+}
+
+// The unmodulated blend of a masked picture: its pixel or the back buffer's.
+template <typename V>
+struct Blend_Plain_Masked_Step {
+    bool operator()(typename V::R sv, const std::uint32_t* dst, typename V::R& out) const {
+        out = V::Select_By_Alpha(sv, sv, V::Load(dst));
+        return true;
+    }
+};
+
+// The modulated blend of a masked picture at full alpha: the tinted pixel
+// (alpha 255 stays 255) or the back buffer's.
+template <typename V>
+struct Blend_Masked_Opaque_Step {
+    explicit Blend_Masked_Opaque_Step(Modulation m) : mod(Mod_Lanes<V>(m)) {}
+    typename V::R mod;
+
+    bool operator()(typename V::R sv, const std::uint32_t* dst, typename V::R& out) const {
+        out = V::Select_By_Alpha(sv, Tinted<V>(sv, mod), V::Load(dst));
+        return true;
+    }
+};
+
+// The modulated blend of a masked picture under an alpha below 255: every
+// opaque pixel's alpha becomes the modulation's, so the weights are the
+// same for the whole picture. The colour is the tinted one times alpha /
+// 255, the alpha lane keeps the tinted alpha (times 255 / 255), and what
+// is there adds its share, (255 - alpha) / 255 of each channel.
+template <typename V>
+struct Blend_Masked_Step {
+    explicit Blend_Masked_Step(Modulation m)
+        : mod(Mod_Lanes<V>(m)), front(V::Lanes(255, m.a, m.a, m.a)), back(V::Splat16(255 - m.a)) {}
+    typename V::R mod, front, back;
+
+    bool operator()(typename V::R sv, const std::uint32_t* dst, typename V::R& out) const {
+        const auto m = mod, f = front, b = back;
+        out = Masked<V>(sv, V::Load(dst), [m, f, b](typename V::R s, typename V::R d) {
+            return Each_Half<V>(s, d, [m, f, b](typename V::R sh, typename V::R dh) {
+                const auto tinted = Div255<V>(V::Mul(sh, m));
+                return V::Add(Div255<V>(V::Mul(tinted, f)), Div255<V>(V::Mul(dh, b)));
+            });
+        });
+        return true;
+    }
+};
+
+// Adding a masked picture: the tinted colour times the modulation's alpha
+// / 255 added and held at 255, the back buffer's alpha kept (a weight of
+// 0 in the alpha lane adds nothing to it).
+template <typename V>
+struct Add_Masked_Step {
+    explicit Add_Masked_Step(Modulation m) : mod(Mod_Lanes<V>(m)), weight(V::Lanes(0, m.a, m.a, m.a)) {}
+    typename V::R mod, weight;
+
+    bool operator()(typename V::R sv, const std::uint32_t* dst, typename V::R& out) const {
+        const auto m = mod, w = weight;
+        out = Masked<V>(sv, V::Load(dst), [m, w](typename V::R s, typename V::R d) {
+            return Each_Half<V>(s, d, [m, w](typename V::R sh, typename V::R dh) {
+                const auto added = Div255<V>(V::Mul(Div255<V>(V::Mul(sh, m)), w));
+                return V::Min(V::Add(added, dh), V::Splat16(255));
+            });
+        });
+        return true;
+    }
+};
+
 // A row of n pixels in whole steps: 0 when n is under a step (nothing
 // done), else n. A row that is no whole number of steps ends on a step
 // overlapping the one before; that step is worked out first, from the
@@ -201,6 +281,42 @@ void For_Each_Row(const Rows& k, Row row) {
         }
         row(dst + b, src + b, static_cast<int>(e - b));
     }
+}
+
+// The block's rows in whole steps of `V`, rows shorter than a step by
+// `short_row(dst, src, n)`; a masked picture's rows by `masked`, others by
+// `any`. (Instantiated with each file's own register type.)
+template <typename V, typename Masked_Step, typename Step, typename Short>
+void Rows_In_Steps(const Rows& k, const Masked_Step& masked, const Step& any, Short short_row) {
+    if (k.masked) {
+        For_Each_Row(k, [&](std::uint32_t* dst, const std::uint32_t* src, int n) {
+            if (Row_Steps<V>(dst, src, n, masked) == 0) short_row(dst, src, n);
+        });
+        return;
+    }
+    For_Each_Row(k, [&](std::uint32_t* dst, const std::uint32_t* src, int n) {
+        if (Row_Steps<V>(dst, src, n, any) == 0) short_row(dst, src, n);
+    });
+}
+
+// The three blends over a block of rows, each with the steps that fit the
+// picture and the modulation, chosen once for the block.
+template <typename V>
+void Blend_Plain_Rows_Of(const Rows& k) {
+    Rows_In_Steps<V>(k, Blend_Plain_Masked_Step<V>{}, Blend_Plain_Step<V>{}, Blend_Plain_Row);
+}
+
+template <typename V>
+void Blend_Rows_Of(const Rows& k, Modulation m) {
+    auto short_row = [m](std::uint32_t* dst, const std::uint32_t* src, int n) { Blend_Row(dst, src, n, m); };
+    if (m.a == 255) Rows_In_Steps<V>(k, Blend_Masked_Opaque_Step<V>(m), Blend_Step<V>(m), short_row);
+    else Rows_In_Steps<V>(k, Blend_Masked_Step<V>(m), Blend_Step<V>(m), short_row);
+}
+
+template <typename V>
+void Add_Rows_Of(const Rows& k, Modulation m) {
+    auto short_row = [m](std::uint32_t* dst, const std::uint32_t* src, int n) { Add_Row(dst, src, n, m); };
+    Rows_In_Steps<V>(k, Add_Masked_Step<V>(m), Add_Step<V>(m), short_row);
 }
 
 // The AVX2 loops (blit_rows_avx2.cpp); only on a processor that has AVX2.

@@ -118,9 +118,16 @@ PixelRect ImageTextures::Pixels(const Image& image, int frame) {
             span = RowSpan{begin, end};
             row += w;
         }
+        tx.masked = std::all_of(image.pixels_.begin(), image.pixels_.end(), [](std::uint32_t p) {
+            const std::uint32_t alpha = p >> 24;
+            return alpha == 0 || alpha == 255;
+        });
+        tx.opaque = std::all_of(image.pixels_.begin(), image.pixels_.end(), [](std::uint32_t p) { return p >> 24 == 255; });
     }
     const RowSpan* spans = tx.spans.empty() ? nullptr : tx.spans.data() + static_cast<std::size_t>(frame) * h;
     PixelRect rect{image.Frame_Pixels(frame), w, w, h, spans, 0};
+    rect.masked = tx.masked;
+    rect.opaque = tx.opaque;
     rect.texel = &ImageTextures::Texel;
     rect.owner = &image;
     rect.key = frame;

@@ -66,8 +66,9 @@ PixmapPtr Grab_Pixmap(int x, int y, int width, int height) {
     const int x1 = static_cast<int>(std::min<long>(static_cast<long>(x) + width, screen.width));
     const int y1 = static_cast<int>(std::min<long>(static_cast<long>(y) + height, screen.height));
     if (x1 <= x0 || y1 <= y0) return pixmap;
-    // What SDL's renderer still holds queued is part of the picture.
-    SDL_RenderFlush(screen.Drawing());
+    // What SDL's renderer still holds queued is part of the picture, and
+    // so is the clear still owed.
+    detail::Settle_Back_Buffer();
     for (int py = y0; py < y1; ++py) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(back->pixels) +
                                                                  static_cast<std::ptrdiff_t>(py) * back->pitch);

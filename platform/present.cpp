@@ -150,7 +150,7 @@ void Present_Back_Buffer() {
     auto& s = Screen();
     SDL_Surface* back = s.back_surface.get();
     if (!back || !s.window) return;
-    SDL_RenderFlush(s.surface_renderer.get());
+    Settle_Back_Buffer();
     if (s.renderer) Present_To_Renderer(back);
     else Present_To_Window_Surface(back);
 }

@@ -45,6 +45,7 @@ struct ScreenContext {
     RendererPtr surface_renderer;  // SDL's software renderer on back_surface
     RendererPtr renderer;          // accelerated presenting only, else nullptr
     TexturePtr upload;             // the renderer's streaming copy of the frame
+    OwedClear owed_clear;          // the back buffer's clear not done yet
     std::string renderer_name;     // what presents: "software", "opengl", ...
     int width = 0;
     int height = 0;
@@ -106,8 +107,11 @@ struct ImageTextures {
     std::vector<LiveTexturePtr> pages;
 
     // The spans of every row of every frame (blit_fast.h), frame after
-    // frame, worked out on the first straight copy.
+    // frame, and whether every pixel has alpha 0 or 255 (masked) or 255
+    // (opaque), worked out on the first straight copy.
     std::vector<RowSpan> spans;
+    bool masked = false;
+    bool opaque = false;
 
     // The texture holding a frame and the frame's place in it; nullptr
     // without a renderer. The frame must be in range.

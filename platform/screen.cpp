@@ -79,6 +79,7 @@ void Destroy_Screen() {
     s.renderer.reset();
     s.surface_renderer.reset();
     s.back_surface.reset();
+    s.owed_clear = {};
     s.window.reset();
     s.renderer_name.clear();
     s.width = 0;

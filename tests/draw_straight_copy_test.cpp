@@ -5,7 +5,9 @@
 // alphas, at the viewport's and the screen's edges, unscaled, scaled and
 // mirrored, for parts of frames and for text. Turned pictures go straight
 // in too, landing where the renderer puts them but for their outline.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +65,22 @@ plat::ImagePtr Ragged_Sprite() {
             const int alpha = y % 3 == 0 ? (x * 37 + y * 11) % 256 : 255;
             px[static_cast<std::size_t>(y) * w + x] = plat::Argb(x * 5, 200 - y * 9, 30 + x * 3, alpha);
         }
+    return std::make_shared<plat::Image>(w, h, 1, std::move(px));
+}
+
+// 41 x 14, masked (every pixel of alpha 0 or 255), as most of the game's
+// pictures are: a run per row of every length from a pixel to the whole
+// row, starting anywhere, a few pixels of alpha 0 that keep a colour
+// inside the runs.
+plat::ImagePtr Masked_Sprite() {
+    constexpr int w = 41, h = 14;
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const int begin = (y * 7) % 13, end = std::min(w, begin + 1 + (y * 11) % w);
+        for (int x = begin; x < end; ++x)
+            px[static_cast<std::size_t>(y) * w + x] =
+                (x + y) % 9 == 4 ? 0x0080F0A0u : plat::Argb(x * 6, 250 - y * 15, 20 + x * 5);
+    }
     return std::make_shared<plat::Image>(w, h, 1, std::move(px));
 }
 
@@ -129,6 +147,9 @@ protected:
         for (const auto& p : {std::pair{130.0f, 40.0f}, std::pair{-7.0f, 170.0f}, std::pair{300.0f, 10.0f},
                               std::pair{45.0f, 138.0f}})
             plat::Draw_Image(ragged_, p.first, p.second);
+        for (const auto& p : {std::pair{150.0f, 60.0f}, std::pair{-9.0f, 40.0f}, std::pair{295.4f, 130.0f},
+                              std::pair{60.0f, -5.0f}, std::pair{35.0f, 140.0f}, std::pair{215.0f, 226.0f}})
+            plat::Draw_Image(masked_, p.first, p.second);
         // Parts of frames, one cut to the frame.
         plat::Draw_Image_Rect(busy_, 90.5f, 120, 3, 2, 15, 6, 1);
         plat::Draw_Image_Rect(busy_, 235, 100, -2, -1, 10, 30, 0);
@@ -156,6 +177,7 @@ protected:
         plat::Draw_Image(wide_, 70.6f, 75.2f);
         plat::Draw_Image(wide_, 250, 170);
         plat::Draw_Image(ragged_, 130, 40);
+        plat::Draw_Image(masked_, 20, 160);
         plat::Draw_Image_Rect(busy_, 90.5f, 120, 3, 2, 15, 6, 1);
         plat::Draw_Text("Épée rouillée", 170.2f, 110.7f);
         plat::Draw_Rect(60, 70, 50, 30);
@@ -202,6 +224,7 @@ protected:
     plat::ImagePtr busy_ = Busy_Sprite();
     plat::ImagePtr wide_ = Wide_Sprite();
     plat::ImagePtr ragged_ = Ragged_Sprite();
+    plat::ImagePtr masked_ = Masked_Sprite();
     plat::ImagePtr background_ = Background();
 };
 
@@ -256,6 +279,94 @@ TEST_F(StraightCopyTest, GiveTheRenderersPixelsScaledAndMirrored) {
             return grab;
         };
         Expect_Same(draw(false), draw(true));
+    }
+}
+
+// Cls fills each part of the back buffer only when a draw first reaches
+// it, and leaves out the parts a draw covers with pixels of its own: the
+// picture must still be the renderer's, whatever comes after the clear,
+// and whether it is then shown or read.
+TEST_F(StraightCopyTest, ClearOwedUntilReachedGivesTheRenderersPixels) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(kScreenW + 6) * (kScreenH + 4));
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = plat::Argb(static_cast<int>(i * 7 % 256), 120, static_cast<int>(i % 251));
+    auto screenful = std::make_shared<plat::Image>(kScreenW + 6, kScreenH + 4, 1, std::move(px));
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+    };
+    auto picture = [&](Blend b, float alpha, float x, float y) {
+        return [=] {
+            plat::Set_Blend(b);
+            plat::Set_Alpha(alpha);
+            plat::Draw_Image(screenful, x, y);
+        };
+    };
+    const Case cases[] = {
+        {"nothing drawn", [] {}},
+        {"an opaque picture over it all", picture(Blend::Alpha, 1, -3, -2)},
+        {"a picture over it all, translucent", picture(Blend::Alpha, 0.6f, -3, -2)},
+        {"a picture over it all, added", picture(Blend::Light, 1, -3, -2)},
+        {"a copy over it all", picture(Blend::Solid, 1, 0, 0)},
+        {"a copy leaving a strip", picture(Blend::Solid, 1, 0, 9)},
+        {"a copy at a block's edge", picture(Blend::Solid, 1, 16, 32)},
+        {"an opaque picture in a viewport",
+         [&] {
+             plat::Set_Viewport(17, 5, 150, 200);
+             picture(Blend::Mask, 1, -3, -2)();
+         }},
+        {"a masked picture", [&] { plat::Draw_Image(masked_, 100, 100); }},
+        {"a mirrored copy over it all",
+         [&] {
+             plat::Set_Scale(-1, 1);
+             picture(Blend::Solid, 1, kScreenW, 0)();
+         }},
+        {"a doubled copy over part of it",
+         [&] {
+             plat::Set_Scale(2, 2);
+             plat::Set_Blend(Blend::Solid);
+             plat::Draw_Image(busy_, 100, 50);
+         }},
+        {"a fill over it all, then points and a line",
+         [] {
+             plat::Set_Blend(Blend::Solid);
+             plat::Draw_Rect(0, 0, kScreenW, kScreenH);
+             plat::Set_Blend(Blend::Alpha);
+             plat::Set_Alpha(0.5f);
+             plat::Set_Color(250, 10, 10);
+             plat::Plot(3, 3);
+             plat::Draw_Line(0, 239, 319, 0);
+         }},
+        {"a translucent fill, points and a line",
+         [] {
+             plat::Set_Blend(Blend::Alpha);
+             plat::Set_Alpha(0.5f);
+             plat::Draw_Rect(10, 10, 300, 220);
+             plat::Plot(318, 1);
+             plat::Draw_Line(0, 120, 319, 121);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool shown : {false, true}) {
+            std::shared_ptr<plat::Pixmap> drawn[2];
+            for (const bool straight : {false, true}) {
+                plat::detail::Allow_Straight_Copies(straight);
+                plat::Set_Viewport(0, 0, kScreenW, kScreenH);
+                plat::Set_Cls_Color(200, 30, 90);
+                plat::Cls();
+                plat::Set_Color(255, 255, 255);
+                plat::Set_Alpha(1);
+                plat::Set_Blend(Blend::Alpha);
+                c.draw();
+                plat::Set_Scale(1, 1);
+                plat::Set_Rotation(0);
+                plat::Set_Viewport(0, 0, kScreenW, kScreenH);
+                if (shown) plat::Flip();
+                drawn[straight ? 1 : 0] = plat::Grab_Pixmap(0, 0, kScreenW, kScreenH);
+                plat::detail::Allow_Straight_Copies(true);
+            }
+            Expect_Same(drawn[0], drawn[1]);
+        }
     }
 }
 
