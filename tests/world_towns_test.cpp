@@ -11,11 +11,13 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/grid.h"
 #include "core/tile.h"
 #include "core/tinfo.h"
 #include "interface/merchant_stock.h"
+#include "rules/script_support.h"
 #include "rules/travel_destinations.h"
 #include "world_files.h"
 #include "world_play_fixture.h"
@@ -127,5 +129,30 @@ TEST_F(World_Towns_Play, TheRoadNorthOutOfTheHamletLeadsIntoTheMarketTownAndBack
     EXPECT_EQ(Player->X, 73);
     EXPECT_LE(Player->Y, 6);
 }
+
+
+// Every fixed figure of the hamlet (a sheet of one direction, two frames)
+// is drawn and picked by its body, not only by the tile it stands on.
+TEST_F(World_Towns_Play, TheHamletsFixedFiguresAreDrawnAndPickedByTheirBodies) {
+    Entry_Point = 44 * 100 + 73;
+    ASSERT_TRUE(Load_Map("35", 0));
+    std::vector<TEntityPtr> fixed;
+    for (const TEntityPtr& e : Entity_List)
+        if (e->Directions == 1) fixed.push_back(e);
+    ASSERT_FALSE(fixed.empty());
+    for (const TEntityPtr& who : fixed) {
+        SCOPED_TRACE(who->ID);
+        EXPECT_EQ(who->Facing, 1);
+        // The player two rows below the figure, the pointer on its chest,
+        // a row above the figure's own tile.
+        Move_Player_To(who->Tile + 200);
+        Pass({});
+        const auto [x, y] = Screen_Point(who->Tile);
+        Pass({.x = x, .y = y - 26});
+        Pass({.x = x, .y = y - 26});
+        EXPECT_EQ(Hover_Entity, who);
+    }
+}
+
 
 }  // namespace
