@@ -16,6 +16,7 @@
 #include "core/grid.h"
 #include "core/tile.h"
 #include "core/tinfo.h"
+#include "game/object_use.h"
 #include "interface/merchant_stock.h"
 #include "rules/script_support.h"
 #include "rules/travel_destinations.h"
@@ -154,5 +155,48 @@ TEST_F(World_Towns_Play, TheHamletsFixedFiguresAreDrawnAndPickedByTheirBodies) {
     }
 }
 
+
+// The hamlet's chapel: its front door opens to anyone, the sacristy's stays
+// locked, and the cleric inside, clicked on, speaks with his healing on
+// offer.
+TEST_F(World_Towns_Play, TheClericIsReachedThroughTheChapelsFrontDoorAndTalks) {
+    constexpr int kFrontDoor = 29 * 100 + 76, kSacristyDoor = 29 * 100 + 86;
+    constexpr int kBesideTheCleric = 30 * 100 + 81;  // clear of his figure
+    const auto use = [](int tile) {
+        Hover_Tile = tile;
+        Use_Map_Object();
+    };
+    const auto cell = [](int tile) -> const TTile& { return *Map_Tile[static_cast<std::size_t>(tile)]; };
+    EXPECT_NE(Dialogue_Scripts()[52].find("cleric_heal\n"), std::string::npos);
+
+    Entry_Point = kSacristyDoor + 1;
+    ASSERT_TRUE(Load_Map("35", 0));
+    const TEntityPtr cleric = Creature_On(27 * 100 + 81);
+    ASSERT_TRUE(cleric);
+    ASSERT_EQ(cleric->ID, 52);
+    use(kSacristyDoor);
+    EXPECT_EQ(cell(kSacristyDoor).Barrier, 1) << "the sacristy keeps its lock";
+
+    Move_Player_To(kFrontDoor - 1);
+    use(kFrontDoor);
+    EXPECT_EQ(cell(kFrontDoor).Barrier, 0);
+    Walk_To(kBesideTheCleric, 300);
+    ASSERT_GT(Player->X, 76) << "he walked in through the front door";
+    ASSERT_LT(Tile_Distance(Player->Tile, cleric->Tile), 201) << "near enough to talk";
+
+    // The pointer on his chest, a row above his own tile; the click opens
+    // the conversation, whose loop (unlike one pass of the main loop) runs
+    // through twenty idle frames to the script's end.
+    const auto [x, y] = Screen_Point(cleric->Tile);
+    Pass({.x = x, .y = y - 26});
+    EXPECT_EQ(Hover_Entity, cleric);
+    struct Talking {};
+    std::vector<plat::InputFrame> frames{{.x = x, .y = y - 26, .left = true}};
+    frames.resize(21);
+    plat::Set_Input_Script(std::move(frames));
+    plat::Set_Input_Script_End_Hook([] { throw Talking{}; });
+    plat::Poll_Input();
+    EXPECT_THROW(Main_Loop_Pass(), Talking);
+}
 
 }  // namespace
