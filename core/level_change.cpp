@@ -139,7 +139,9 @@ void Spawn_Creatures(const TMap_Data& data, int save_first) {
         const int tile = r.Column + r.Row * Map_Columns;
         TEntityPtr e = Spawn_Entity(r.ID, tile);
         if (!e) continue;
-        e->Facing = r.Facing;
+        // A facing past the directions of its sprite sheet would draw (and
+        // pick) nothing: such a figure keeps the facing it was made with.
+        if (r.Facing >= 1 && r.Facing <= e->Directions) e->Facing = r.Facing;
         e->Script = r.Script;
         if (!data.Pristine) {
             e->Alignment = r.Alignment;

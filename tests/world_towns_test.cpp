@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/grid.h"
@@ -20,7 +21,9 @@
 #include "core/tile.h"
 #include "core/tinfo.h"
 #include "game/quick_travel.h"
+#include "game/object_use.h"
 #include "interface/merchant_stock.h"
+#include "rules/script_support.h"
 #include "rules/travel_destinations.h"
 #include "world_files.h"
 #include "world_play_fixture.h"
@@ -176,6 +179,74 @@ TEST_F(World_Towns_Play, QuickTravelReachesEveryDestination) {
                                 [&](const TTextLine& l) { return l.TextLine == line; }));
         Message_List.clear();
     }
+}
+
+
+// Every fixed figure of the hamlet (a sheet of one direction, two frames)
+// is drawn and picked by its body, not only by the tile it stands on.
+TEST_F(World_Towns_Play, TheHamletsFixedFiguresAreDrawnAndPickedByTheirBodies) {
+    Entry_Point = 44 * 100 + 73;
+    ASSERT_TRUE(Load_Map("35", 0));
+    std::vector<TEntityPtr> fixed;
+    for (const TEntityPtr& e : Entity_List)
+        if (e->Directions == 1) fixed.push_back(e);
+    ASSERT_FALSE(fixed.empty());
+    for (const TEntityPtr& who : fixed) {
+        SCOPED_TRACE(who->ID);
+        EXPECT_EQ(who->Facing, 1);
+        // The player two rows below the figure, the pointer on its chest,
+        // a row above the figure's own tile.
+        Move_Player_To(who->Tile + 200);
+        Pass({});
+        const auto [x, y] = Screen_Point(who->Tile);
+        Pass({.x = x, .y = y - 26});
+        Pass({.x = x, .y = y - 26});
+        EXPECT_EQ(Hover_Entity, who);
+    }
+}
+
+
+// The hamlet's chapel: its front door opens to anyone, the sacristy's stays
+// locked, and the cleric inside, clicked on, speaks with his healing on
+// offer.
+TEST_F(World_Towns_Play, TheClericIsReachedThroughTheChapelsFrontDoorAndTalks) {
+    constexpr int kFrontDoor = 29 * 100 + 76, kSacristyDoor = 29 * 100 + 86;
+    constexpr int kBesideTheCleric = 30 * 100 + 81;  // clear of his figure
+    const auto use = [](int tile) {
+        Hover_Tile = tile;
+        Use_Map_Object();
+    };
+    const auto cell = [](int tile) -> const TTile& { return *Map_Tile[static_cast<std::size_t>(tile)]; };
+    EXPECT_NE(Dialogue_Scripts()[52].find("cleric_heal\n"), std::string::npos);
+
+    Entry_Point = kSacristyDoor + 1;
+    ASSERT_TRUE(Load_Map("35", 0));
+    const TEntityPtr cleric = Creature_On(27 * 100 + 81);
+    ASSERT_TRUE(cleric);
+    ASSERT_EQ(cleric->ID, 52);
+    use(kSacristyDoor);
+    EXPECT_EQ(cell(kSacristyDoor).Barrier, 1) << "the sacristy keeps its lock";
+
+    Move_Player_To(kFrontDoor - 1);
+    use(kFrontDoor);
+    EXPECT_EQ(cell(kFrontDoor).Barrier, 0);
+    Walk_To(kBesideTheCleric, 300);
+    ASSERT_GT(Player->X, 76) << "he walked in through the front door";
+    ASSERT_LT(Tile_Distance(Player->Tile, cleric->Tile), 201) << "near enough to talk";
+
+    // The pointer on his chest, a row above his own tile; the click opens
+    // the conversation, whose loop (unlike one pass of the main loop) runs
+    // through twenty idle frames to the script's end.
+    const auto [x, y] = Screen_Point(cleric->Tile);
+    Pass({.x = x, .y = y - 26});
+    EXPECT_EQ(Hover_Entity, cleric);
+    struct Talking {};
+    std::vector<plat::InputFrame> frames{{.x = x, .y = y - 26, .left = true}};
+    frames.resize(21);
+    plat::Set_Input_Script(std::move(frames));
+    plat::Set_Input_Script_End_Hook([] { throw Talking{}; });
+    plat::Poll_Input();
+    EXPECT_THROW(Main_Loop_Pass(), Talking);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "art/props.h"
 #include "art/random.h"
 #include "catalog.h"
+#include "rules/travel_destinations.h"
 
 using namespace art;
 
@@ -207,12 +208,10 @@ void paint_qt1(Canvas& c) {
 void paint_qt_row(Canvas& c, int frame, bool hovered) {
     Color base = hovered ? Color{120, 96, 60} : Color{84, 70, 54};
     plate(c, 2, 1, 196, 20, base);
-    // The eight quick-travel destinations, in the pixel font's letters.
-    static constexpr const char* kPlaces[] = {"HAMEAU DE L AUBE",    "MARCHE DE BRUMEVAL", "TOUR EAST",
-                                              "COL WEST",            "ABBAYE DE SOMBREVAL", "PORT-GRIS",
-                                              "MINES DE GRISROC",    "RUINES DU VIEUX FORT"};
-    std::string label = kPlaces[frame % 8];
-    draw_text(c, label, 12, 8, 1, hovered ? Color{255, 240, 170} : Color{210, 200, 180});
+    // The eight quick-travel destinations by their names, in the pixel
+    // font's capitals.
+    draw_text(c, Travel_Destination(frame % Travel_Destinations + 1).Name, 12, 8, 1,
+              hovered ? Color{255, 240, 170} : Color{210, 200, 180});
     c.diamond(190, 11, 4, 4, hovered ? kGold : shade(kGold, 0.6));
 }
 

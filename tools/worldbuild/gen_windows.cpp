@@ -182,11 +182,11 @@ void paint_mixer(Canvas& c) {
     slot_box(c, 59, 34, kStone);
     slot_box(c, 31, 87, kStone);
     slot_box(c, 87, 87, kStone);
-    label(c, "RECIPIENT", 50, 24);
-    label(c, "REACTIFS", 56, 77);
+    label(c, "RÉCIPIENT", 50, 24);
+    label(c, "RÉACTIFS", 56, 77);
     // The mix button: a raised gold-lettered plate.
     plate(c, 15, 159, 129, 26, kLeather);
-    draw_text_centred(c, "MELANGER", 80, 169, 1, kGold);
+    draw_text_centred(c, "MÉLANGER", 80, 169, 1, kGold);
 }
 
 // Trade_Menu.png, 155 x 440, between the two grids of the trade screen:
