@@ -30,6 +30,7 @@
 #include "platform/stream.h"
 #include "rules/globals.h"
 #include "temp_folder.h"
+#include "world_reset.h"
 
 class GameFolders : public ::testing::Test {
 protected:
@@ -55,24 +56,10 @@ protected:
         for (auto& slot : Inventory) slot = std::make_shared<TItem>();
     }
     void TearDown() override {
-        for (auto& cell : Map_Tile) cell.reset();
-        TInfo_List.clear();
-        // Actors that target each other hold each other: break the rings.
-        if (Player) Player->Attk_Entity.reset();
-        for (const TEntityPtr& e : Entity_List) e->Attk_Entity.reset();
-        Entity_List.clear();
-        Fire_List.clear();
-        Message_List.clear();
-        Player.reset();
-        Sys.reset();
+        Reset_World_Globals();
         Automap_Pixmap.reset();
         Automap_Image.reset();
-        Map_File.clear();
-        Entry_Point = 0;
-        for (auto& slot : Inventory) slot.reset();
-        for (auto& sheet : Entity_Image) sheet.reset();
         GFX_Path = "pak::";
-        Set_Log_Text_Measure(nullptr);
         plat::Use_Clock(nullptr);
     }
 

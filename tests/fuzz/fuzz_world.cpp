@@ -22,6 +22,7 @@
 #include "core/resources.h"
 #include "core/tables.h"
 #include "fuzz_target.h"
+#include "../world_reset.h"
 #include "interface/globals.h"
 #include "interface/pointer.h"
 #include "platform/audio.h"
@@ -121,22 +122,9 @@ void Fuzz_End() {
     plat::Set_Input_Script_End_Hook({});
     plat::Clear_Input_Script();
     plat::Set_End_Hook({});
-    for (auto& cell : Map_Tile) cell.reset();
-    TInfo_List.clear();
-    if (Player) Player->Attk_Entity.reset();
-    for (const TEntityPtr& e : Entity_List) e->Attk_Entity.reset();
-    Entity_List.clear();
-    Fire_List.clear();
-    Message_List.clear();
-    Player.reset();
     Held_Item.reset();
     Pointer.reset();
-    Sys.reset();
-    Map_File.clear();
-    Entry_Point = 0;
-    for (auto& slot : Inventory) slot.reset();
-    for (auto& sheet : Entity_Image) sheet.reset();
-    Set_Log_Text_Measure(nullptr);
+    Reset_World_Globals();
     plat::Close_Screen();
     plat::Use_Clock(nullptr);
 
