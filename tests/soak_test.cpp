@@ -9,8 +9,8 @@
 //
 //   QV_SOAK_SEED=7 QV_SOAK_FRAMES=1000000 build/test/tests/quorvane_tests --gtest_filter='Soak.*'
 //
-// `make test` runs 10,000 frames (between two and three minutes under the
-// sanitizers on one core); `make soak` the million frames.
+// `make test` runs 20,000 frames (four to five minutes under the sanitizers
+// on one core); `make soak` the million frames.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -297,7 +297,7 @@ protected:
 };
 
 TEST_F(Soak, RandomPlayKeepsTheWorldWhole) {
-    Play(static_cast<unsigned>(Env_Number("QV_SOAK_SEED", 2024)), Env_Number("QV_SOAK_FRAMES", 10000));
+    Play(static_cast<unsigned>(Env_Number("QV_SOAK_SEED", 2024)), Env_Number("QV_SOAK_FRAMES", 20000));
 }
 
 }  // namespace
