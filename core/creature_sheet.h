@@ -70,3 +70,17 @@ TEntityPtr Entity_From_Row(const std::vector<std::string>& fields);
 TEntityPtr Spawn_Entity(int id, int tile);
 // The same from a sheet already open, read from its position.
 TEntityPtr Spawn_Entity(plat::Stream& sheet, int id, int tile);
+
+// While one lives (the level change makes one before it drops the old
+// map's sprite sheets), the sheets Entity_Image held when it was made stay
+// at hand: a creature whose sheet is one of them, cut the same way, takes
+// it back instead of loading and decoding the picture again. The sheets no
+// creature took back go when it ends; when several live, each adds the
+// sheets held at its making, and they go when the last ends.
+class TKept_Sprite_Sheets {
+public:
+    TKept_Sprite_Sheets();
+    ~TKept_Sprite_Sheets();
+    TKept_Sprite_Sheets(const TKept_Sprite_Sheets&) = delete;
+    TKept_Sprite_Sheets& operator=(const TKept_Sprite_Sheets&) = delete;
+};

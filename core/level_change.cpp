@@ -233,6 +233,8 @@ std::vector<std::string> Enter_Map(const std::string& id, TMap_Data data, const 
     Check_Name(data.Header.Ambience, "ambience", problems);
     Check_Name(data.Header.Overlay, "overlay", problems);
 
+    // A kind of creature found on both maps keeps its sprite sheet.
+    const TKept_Sprite_Sheets kept_sheets;
     Forget_Map();
     Take_Header(data.Header);
     Place_Player(data, problems);

@@ -88,12 +88,15 @@ void Write_Map_Cell(plat::Stream& out, const TTile& c) {
 }
 
 void Read_Map_Cell(plat::Stream& in, TTile& c) {
-    c.Barrier = in.ReadByte();
-    c.Base = in.ReadByte();
-    c.Base_Decal = in.ReadByte();
-    c.Obj = static_cast<std::uint16_t>(in.ReadShort());
-    c.Obj_Decal = in.ReadByte();
-    c.Tile_Code = in.ReadByte();
+    // One read for the whole cell: a map holds 20 000 of them.
+    std::array<std::uint8_t, Map_Cell_Bytes> b;
+    in.ReadExact(b.data(), b.size());
+    c.Barrier = b[0];
+    c.Base = b[1];
+    c.Base_Decal = b[2];
+    c.Obj = b[3] | b[4] << 8;
+    c.Obj_Decal = b[5];
+    c.Tile_Code = b[6];
 }
 
 void Write_Map_Object(plat::Stream& out, const TTInfo& o, bool pristine) {
@@ -161,9 +164,13 @@ TMap_Data Read_Map_File(plat::Stream& in, bool pristine) {
     data.Pristine = pristine;
     data.Header = Read_Map_Header(in, data.Problems);
     data.Cells.reserve(Map_Size);
+    // The cells are made in one block rather than one allocation each; every
+    // cell's pointer shares the block's ownership, so the block lives while
+    // any of its cells is still held.
+    const auto block = std::make_shared<TTile[]>(Map_Size);
     try {
         for (int tile = 0; tile < Map_Size; ++tile) {
-            auto cell = std::make_shared<TTile>();
+            std::shared_ptr<TTile> cell(block, &block[static_cast<std::size_t>(tile)]);
             Read_Map_Cell(in, *cell);
             data.Cells.push_back(std::move(cell));
         }

@@ -24,6 +24,7 @@
 // off the map or (a creature) holds hit points out of range is dropped with
 // everything after it that could not be read, and noted in Problems.
 #include <array>
+#include <cstddef>
 #include <list>
 #include <memory>
 #include <stdexcept>
@@ -95,6 +96,7 @@ void Write_Map_Header(plat::Stream& out, const TMap_Header& header);
 TMap_Header Read_Map_Header(plat::Stream& in, std::vector<std::string>& problems);
 
 // The 7-byte cell record.
+inline constexpr std::size_t Map_Cell_Bytes = 7;
 void Write_Map_Cell(plat::Stream& out, const TTile& cell);
 void Read_Map_Cell(plat::Stream& in, TTile& cell);
 

@@ -262,6 +262,51 @@ TEST_F(SpawnTest, KindSpawnedTwiceLoadsItsSheetOnce) {
     EXPECT_EQ(Entity_Image[1]->Height(), 52);
 }
 
+// Over a level change a kind found again takes its sheet back without its
+// picture being read again; a sheet cut another way is read anew, and one
+// nobody took back is gone with the keeper.
+TEST_F(SpawnTest, KeptSheetsAreTakenBackOnlyWhenCutTheSameWay) {
+    const std::string text =
+        kHeader + Row(1, 1) + Row(2, 2) + Row(3, 1, 8, 15, "\"ACTION_MELEE\"", 10, 0);
+    const auto spawn = [&text](int id) {
+        plat::BufferStream s = Sheet(text);
+        return Spawn_Entity(s, id, 1020) != nullptr;
+    };
+    const auto change_level = [&spawn](int id) {
+        const TKept_Sprite_Sheets kept;
+        for (auto& image : Entity_Image) image.reset();
+        return spawn(id);
+    };
+    ASSERT_TRUE(spawn(1));
+    ASSERT_TRUE(spawn(2));
+    const std::weak_ptr<plat::Image> first = Entity_Image[1];
+    const std::weak_ptr<plat::Image> second = Entity_Image[2];
+
+    ASSERT_TRUE(change_level(1));
+    EXPECT_EQ(Entity_Image[1], first.lock());
+    EXPECT_EQ(asked_["MO1.png"], 1);
+    EXPECT_TRUE(second.expired());
+
+    ASSERT_TRUE(change_level(3));  // the same picture in cells 10 pixels wider
+    EXPECT_EQ(asked_["MO1.png"], 2);
+    ASSERT_TRUE(Entity_Image[1]);
+    EXPECT_EQ(Entity_Image[1]->Width(), 62);
+    EXPECT_TRUE(first.expired());
+
+    // A keeper around several level changes holds every sheet until it ends.
+    const std::weak_ptr<plat::Image> wide = Entity_Image[1];
+    {
+        const TKept_Sprite_Sheets around;
+        ASSERT_TRUE(change_level(2));
+        EXPECT_FALSE(wide.expired());
+        ASSERT_TRUE(change_level(3));
+        EXPECT_EQ(Entity_Image[1], wide.lock());
+        EXPECT_EQ(asked_["MO1.png"], 2);
+        ASSERT_TRUE(change_level(2));
+    }
+    EXPECT_TRUE(wide.expired());
+}
+
 TEST_F(SpawnTest, SheetCellsFollowTheExtraSize) {
     plat::BufferStream s = Sheet(kHeader + Row(17, 17, 8, 15, "\"ACTION_MELEE\"", 26, 12) + Row(90, 40, 1, 2));
     ASSERT_TRUE(Spawn_Entity(s, 17, 5000));

@@ -5,10 +5,13 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 
+#include "core/creature_sheet.h"
 #include "core/helpers.h"
 #include "core/level_change.h"
 #include "game_files_fixture.h"
+#include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/png_codec.h"
 #include "png_fixture.h"
@@ -252,6 +255,26 @@ TEST_F(Level_Change, CreaturesOnTheBorderAreLeftOut) {
     for (const auto& e : Entity_List) listed.push_back(e->Tile);
     EXPECT_EQ(listed, (std::vector<int>{101, 19898}));
     EXPECT_EQ(Bit_Test(Get_Tile(101)->Flag, 4), 1);
+}
+
+// A kind of creature on both maps keeps its sprite sheet over the change;
+// a map without it lets the sheet go.
+TEST_F(Level_Change, ASpriteSheetStaysOnlyForAKindOnTheNewMap) {
+    auto goblins = New_Map("g1");
+    goblins.Creatures.push_back({4, 60, 120, 3, "", 0, 0, 0, 0, 0});
+    Write_Map(goblins, true);
+    goblins.Header.Id = "g2";
+    Write_Map(goblins, true);
+    Write_Map(New_Map("empty"), true);
+
+    ASSERT_TRUE(Load_Map("g1", 0));
+    const std::weak_ptr<plat::Image> sheet = Entity_Image[4];
+    ASSERT_FALSE(sheet.expired());
+    ASSERT_TRUE(Load_Map("g2", 0));
+    EXPECT_EQ(Entity_Image[4], sheet.lock());
+    ASSERT_TRUE(Load_Map("empty", 0));
+    EXPECT_EQ(Entity_Image[4], nullptr);
+    EXPECT_TRUE(sheet.expired());
 }
 
 TEST_F(Level_Change, LeavingAMapForItselfCachesItBeforeReadingItBack) {

@@ -24,8 +24,6 @@
 
 #include "fuzz_world.h"
 
-using Fuzz_Body = int (*)(const std::uint8_t* data, std::size_t size);
-
 struct Fuzz_Target {
     std::string Name;
     void (*Setup)();
@@ -42,12 +40,16 @@ struct Fuzz_Registration {
 };
 
 #ifdef QV_LIBFUZZER
+// The world and the target's setup are made before the first input, so
+// that their time does not count against the first input's time limit.
 #define QV_FUZZ_TARGET(name, setup)                                                             \
     static int Fuzz_Run_##name(const std::uint8_t* data, std::size_t size);                     \
+    extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {                              \
+        Fuzz_Initialize(argc, argv, setup);                                                     \
+        return 0;                                                                               \
+    }                                                                                           \
     extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {         \
-        static const bool ready = (Fuzz_Begin(), setup(), true);                                \
-        (void)ready;                                                                            \
-        return Fuzz_Run_##name(data, size);                                                     \
+        return Fuzz_Run_In_World(Fuzz_Run_##name, data, size);                                  \
     }                                                                                           \
     static int Fuzz_Run_##name(const std::uint8_t* data, std::size_t size)
 #else

@@ -6,10 +6,13 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "core/cache_files.h"
+#include "core/creature_sheet.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/inventory.h"
@@ -50,6 +53,9 @@ struct World {
 };
 std::optional<World> world;
 bool pack_registered = false;
+// The creatures' sprite sheets are the world's, not the input: each is
+// decoded once per run rather than at every level change of every input.
+std::optional<TKept_Sprite_Sheets> kept_sheets;
 
 // The world's graphics pack, registered once per process (a stream
 // protocol cannot be taken back).
@@ -62,6 +68,26 @@ void Register_World_Pack() {
     RegisterPakProtocol(packs, "pak");
 }
 
+// Where the world's folder goes (see the header).
+std::filesystem::path Temporary_Root() {
+    const char* tmpdir = std::getenv("TMPDIR");
+    if (!(tmpdir && *tmpdir) && access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
+// A flag's relative path made absolute from folder (the one libFuzzer was
+// started in); other arguments are left as they are.
+std::string Absolute_Flag(const std::string& arg, const std::filesystem::path& folder) {
+    for (const char* flag : {"-artifact_prefix=", "-exact_artifact_path="}) {
+        const std::string prefix = flag;
+        if (!arg.starts_with(prefix)) continue;
+        const std::string value = arg.substr(prefix.size());
+        if (value.empty() || value.starts_with('/')) return arg;
+        return prefix + (folder / value).string();
+    }
+    return arg;
+}
+
 }  // namespace
 
 void Fuzz_Begin() {
@@ -72,7 +98,7 @@ void Fuzz_Begin() {
     setenv("ALSOFT_DRIVERS", "null", 0);
 
     World w;
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv_fuzz_XXXXXX").string();
+    std::string pattern = (Temporary_Root() / "qv_fuzz_XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     w.root = pattern;
     w.old_cwd = std::filesystem::current_path();
@@ -100,6 +126,7 @@ void Fuzz_Begin() {
     Pointer = std::make_unique<TPointer>();
     Set_Log_Text_Measure([](std::string_view t) { return static_cast<int>(t.size()) * 6; });
     Fuzz_Fresh_Player();
+    kept_sheets.emplace();
 
     // Where the game would end or wait for an answer, it throws instead.
     plat::Set_End_Hook([](int) {});
@@ -124,6 +151,7 @@ void Fuzz_End() {
     plat::Set_End_Hook({});
     Held_Item.reset();
     Pointer.reset();
+    kept_sheets.reset();
     Reset_World_Globals();
     plat::Close_Screen();
     plat::Use_Clock(nullptr);
@@ -133,6 +161,27 @@ void Fuzz_End() {
     if (world->old_home) setenv("HOME", world->old_home->c_str(), 1);
     std::filesystem::remove_all(world->root, ec);
     world.reset();
+}
+
+void Fuzz_Initialize(int* argc, char*** argv, void (*setup)()) {
+    Fuzz_Begin();
+    setup();
+    const std::filesystem::path started_in = world->old_cwd;
+    std::filesystem::current_path(started_in);
+    // The arguments as libFuzzer will read them, kept for the whole run.
+    static std::vector<std::string> args;
+    static std::vector<char*> pointers;
+    for (int n = 0; n < *argc; ++n) args.push_back(Absolute_Flag((*argv)[n], started_in));
+    for (std::string& a : args) pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    *argv = pointers.data();
+}
+
+int Fuzz_Run_In_World(Fuzz_Body run, const std::uint8_t* data, std::size_t size) {
+    std::filesystem::current_path(world->root);
+    const int result = run(data, size);
+    std::filesystem::current_path(world->old_cwd);
+    return result;
 }
 
 void Fuzz_Write(const std::string& path, std::span<const std::uint8_t> bytes) {

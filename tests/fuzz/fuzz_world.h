@@ -5,7 +5,12 @@
 // the headless screen, silent audio, a virtual clock, the built world's
 // graphics pack under "pak::", the embedded files, the start-up tables and
 // the item sheet, a game-state object, the pointer, a player and empty item
-// slots.
+// slots. The creatures' sprite sheets, once decoded, are kept for the whole
+// run (TKept_Sprite_Sheets): they are the world's, not the input's.
+//
+// The folder is made under $TMPDIR, else in /dev/shm when there is one
+// (inputs write files and saved games sync them: no disk is needed for
+// that), else in the system's temporary folder.
 //
 // Where the game would end the program or wait for a modal screen to be
 // answered, the world throws instead (plat::ProgramEnded, Fuzz_Modal_Wait);
@@ -18,6 +23,18 @@
 
 // Makes the world (once; later calls do nothing).
 void Fuzz_Begin();
+
+// A target's entry point for one input.
+using Fuzz_Body = int (*)(const std::uint8_t* data, std::size_t size);
+
+// libFuzzer's side. Fuzz_Initialize makes the world and runs the target's
+// setup before the first input, then gives the current folder back:
+// libFuzzer's own relative paths (corpus folders, the logs of -jobs) stay
+// where they were given. An artifact path given relative is made absolute,
+// since a crash writes it from inside an input. Fuzz_Run_In_World runs one
+// input with the world's folder current.
+void Fuzz_Initialize(int* argc, char*** argv, void (*setup)());
+int Fuzz_Run_In_World(Fuzz_Body run, const std::uint8_t* data, std::size_t size);
 // Takes it down: globals emptied, current folder and $HOME put back, the
 // temporary folder deleted.
 void Fuzz_End();
