@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -116,6 +117,31 @@ TEST(World_Towns, QuickTravelArrivalsAreReachedAndUnlockedThere) {
         }
         EXPECT_TRUE(unlocked);
     }
+}
+
+// A room rented at an inn puts the sleeper on its tile: free ground (no
+// object, no barrier) that a walker reaches, on the inn-keeper's map.
+TEST(World_Towns, EveryRentedRoomIsFreeGroundAWalkerReaches) {
+    const auto maps = Read_World_Maps();
+    std::map<int, std::string> placed;  // creature kind -> map id
+    for (const auto& [id, m] : maps)
+        for (const TCreature_Record& c : m.Creatures) placed[c.ID] = id;
+    const std::string rent = "rent_room ";
+    int rooms = 0;
+    for (const auto& [kind, scripts] : Dialogue_Scripts()) {
+        for (std::size_t at = scripts.find(rent); at != std::string::npos; at = scripts.find(rent, at + 1)) {
+            int price = 0, tile = 0;
+            ASSERT_EQ(std::sscanf(scripts.c_str() + at + rent.size(), "%d %d", &price, &tile), 2);
+            SCOPED_TRACE("creature " + std::to_string(kind) + ", tile " + std::to_string(tile));
+            ASSERT_TRUE(placed.count(kind));
+            const TMap_Data& m = maps.at(placed[kind]);
+            const TTile& bed = *m.Cells[static_cast<std::size_t>(tile)];
+            EXPECT_TRUE(bed.Barrier == 0 && bed.Obj == 0);
+            EXPECT_TRUE(Reached(m).count(tile));
+            ++rooms;
+        }
+    }
+    EXPECT_GT(rooms, 0);
 }
 
 class World_Towns_Play : public World_Play {};

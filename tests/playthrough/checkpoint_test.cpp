@@ -10,6 +10,7 @@
 #include "core/inventory.h"
 #include "core/item.h"
 #include "replay.h"
+#include "rules/effects.h"
 #include "rules/entity.h"
 #include "rules/globals.h"
 
@@ -26,6 +27,8 @@ protected:
         Player->Class = "Pr\xEAtre";  // CP1252, as the game holds it
         Player->Current_Level = 2;
         Player->Gold = 35;
+        Player->Current_HP = 20;
+        Player->Effect[EFFECT_POISON] = 12;
         Player->ATTRIBUTE[3] = 14;
         Player->SKILL[23] = 4;
         Sys->GameOption[5] = 70;
@@ -58,6 +61,9 @@ TEST_F(PlaythroughCheckpoints, EachKindHoldsOrSaysWhatStandsInstead) {
         {"player", "class Soldat", "class is \"Pr\xC3\xAAtre\""},  // told in UTF-8
         {"player", "level 2", ""},
         {"player", "gold 36", "gold is 35"},
+        {"player", "hp 20", ""},
+        {"player", "poison 12", ""},
+        {"player", "poison 0", "poison is 12"},
         {"player", "attribute.3 14", ""},
         {"player", "attribute.2 14", "attribute.2 is 0"},
         {"player", "skill.23 4", ""},

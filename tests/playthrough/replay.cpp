@@ -23,6 +23,7 @@
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "platform/text.h"
+#include "rules/effects.h"
 #include "rules/entity.h"
 #include "rules/globals.h"
 
@@ -95,7 +96,8 @@ std::string Check_Slot(const std::string& arg) {
 }
 
 // "FIELD VALUE" against the player: name, origin, faith, class (text to the
-// end of the line), level, gold, attribute.N, skill.N (numbers).
+// end of the line), level, gold, hp (hit points now), poison (the poison
+// left in the blood), attribute.N, skill.N (numbers).
 std::string Check_Player(const std::string& arg) {
     if (!Player) return "no player";
     const std::size_t blank = arg.find(' ');
@@ -118,6 +120,8 @@ std::string Check_Player(const std::string& arg) {
     if (field == "class") return text(p.Class);
     if (field == "level") return number(p.Current_Level);
     if (field == "gold") return number(p.Gold);
+    if (field == "hp") return number(p.Current_HP);
+    if (field == "poison") return number(p.Effect[EFFECT_POISON]);
     if (const auto v = numbered("attribute.", p.ATTRIBUTE)) return number(*v);
     if (const auto v = numbered("skill.", p.SKILL)) return number(*v);
     return "bad player checkpoint";
@@ -132,14 +136,12 @@ const char* Screen_Name() {
     return TRoad_Player::In_Death_Screen() ? "death" : "game";
 }
 
-constexpr int kPoison = 3;  // the effect whose counter is the poison's amount
-
 void Trace(int frame) {
     std::ostringstream line;
     line << "frame " << frame << " screen " << Screen_Name() << " map " << Map_File;
     if (Player)
         line << " tile " << Player->Tile << " action " << Player->Action << " hp " << Player->Current_HP
-             << " mp " << Player->Current_MP << " xp " << Player->Current_XP << " poison " << Player->Effect[kPoison];
+             << " mp " << Player->Current_MP << " xp " << Player->Current_XP << " poison " << Player->Effect[EFFECT_POISON];
     line << " windows " << Open_Window_Names();
     if (!Message_List.empty()) line << " log \"" << plat::Cp1252_To_Utf8(Message_List.front().TextLine) << "\"";
     if (Player && std::getenv("QV_PLAYTHROUGH_TRACE_CREATURES"))
