@@ -36,10 +36,14 @@ std::vector<TText_Run> Layout_Words(std::string_view text, const TWord_Layout& l
             continue;
         }
         if (c == '|' && layout.Bar_Breaks) {
+            // A word written right against the bar ends its own line
+            // rather than being pushed alone onto the next one.
+            if (!word.empty()) {
+                place_word();
+                color = layout.Plain;
+            }
             ++line_no;
-            emit(layout.Left);
-            line = word;
-            word.clear();
+            line.clear();
             continue;
         }
         word += c;

@@ -42,4 +42,6 @@ Clock& Current_Clock() {
 
 void Use_Clock(std::shared_ptr<Clock> clock) { Replacement() = std::move(clock); }
 
+bool Real_Clock_In_Use() { return !Replacement(); }
+
 }  // namespace plat

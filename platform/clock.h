@@ -29,6 +29,8 @@ private:
 Clock& Current_Clock();
 // Replaces the clock; nullptr restores the real one.
 void Use_Clock(std::shared_ptr<Clock> clock);
+// Whether the real clock is in use (no replacement).
+bool Real_Clock_In_Use();
 
 inline std::int64_t Millisecs() { return Current_Clock().Millisecs(); }
 inline void Delay(int ms) { Current_Clock().Sleep(ms); }

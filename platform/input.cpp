@@ -131,8 +131,11 @@ void Key_Pressed(Key key, bool repeat) {
     if (key == Key::None) return;
     input_record::Key(key, true, repeat);
     auto& s = State();
-    // A repeat only types again: the key is already down, or was flushed
-    // and stays up until it is pressed again.
+    // A repeat only types again, and only while the key is down: a key
+    // flushed while held (the screen that acted on it has gone) stays up and
+    // silent until it is pressed again, so holding Escape on one screen does
+    // not type into the next.
+    if (repeat && !s.keys.down[Key_Code(key)]) return;
     if (!repeat) {
         s.keys.Press(Key_Code(key));
         ++s.key_hits[Key_Code(key)];

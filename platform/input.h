@@ -18,7 +18,8 @@ void Poll_Input();
 
 // The next typed character as a CP1252 code, 0 when none is waiting.
 // Backspace 8, Tab 9, Enter 13 and Escape 27 come from key presses (auto-
-// repeat included); 32..255 from the text the system types, converted to
+// repeat included while the key reads as down: not after Flush_Keys until
+// pressed again); 32..255 from the text the system types, converted to
 // CP1252 (a character outside CP1252 arrives as '?').
 int Get_Char();
 

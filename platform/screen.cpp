@@ -227,7 +227,10 @@ void Flip() {
     auto& s = Screen();
     if (s.back_surface) {
         detail::Present_Back_Buffer();
-        if (!s.vsync) Pace();
+        // A full screen's vertical blank waits in real time, unseen by a
+        // replaced clock (a test's or a replay's): that clock is paced all
+        // the same, so a frame moves it on by one frame on any display.
+        if (!s.vsync || !Real_Clock_In_Use()) Pace();
         detail::Show_Presented();
     }
     Poll_Input();

@@ -54,8 +54,10 @@ void Set_Window_Title(std::string_view title);
 
 // Presents the back buffer (the back buffer is left as it was), paces the
 // loop (vertical blank in full screen; in a window a timer at the refresh
-// rate, through plat::Current_Clock()), then polls input (plat::Poll_Input)
-// and finally calls the flip hook. Without a screen only the last two.
+// rate, through plat::Current_Clock(); the timer also under a replaced
+// clock, which the vertical blank would not move on), then polls input
+// (plat::Poll_Input) and finally calls the flip hook. Without a screen only
+// the last two.
 void Flip();
 // Called at the end of every Flip (tests stop endless loops from it by
 // throwing); an empty function removes it.

@@ -106,6 +106,22 @@ TEST_F(InputTest, FlushKeysClearsHeldKeysUntilTheyArePressedAgain) {
     EXPECT_FALSE(plat::Key_Down(Key::Space));
 }
 
+// Escape held on a screen that acts on it and flushes: the system's
+// auto-repeat goes on, but types nothing into the next screen until the key
+// is let go and pressed again.
+TEST_F(InputTest, RepeatsOfAFlushedKeyTypeNothing) {
+    const InputFrame held{.keys = {Key::Escape}, .repeats = {Key::Escape}};
+    Feed({{.keys = {Key::Escape}}});
+    EXPECT_EQ(Drain_Chars(), std::vector<int>{27});
+    Feed({held});
+    EXPECT_EQ(Drain_Chars(), std::vector<int>{27}) << "not flushed: a repeat types";
+    plat::Flush_Keys();
+    Feed({held, held, held});
+    EXPECT_EQ(Drain_Chars(), std::vector<int>{});
+    Feed({{}, {.keys = {Key::Escape}}, held});
+    EXPECT_EQ(Drain_Chars(), (std::vector<int>{27, 27})) << "pressed again, it types and repeats";
+}
+
 TEST_F(InputTest, FlushKeysCanKeepOneHeldKey) {
     Feed({{.keys = {Key::Space, Key::F2}, .text = u8"ab"}});
     plat::Flush_Keys(Key::Space);

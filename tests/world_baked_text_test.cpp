@@ -40,8 +40,10 @@ TEST(BakedText, ApostrophesAndAccentsAreInked) {
         // The quick-travel rows, text at (12, 8), one row of 22 pixels each.
         {"the apostrophe of HAMEAU DE L'AUBE", "QT2.png", 12 + 12 * 6, 8, 5, 3},
         {"the accent of MARCHÉ DE BRUMEVAL", "QT2.png", 12 + 5 * 6, 22 + 6, 5, 2},
-        // The alchemy window's container label at (50, 24).
-        {"the accent of RÉCIPIENT", "Mixer.png", 50 + 6, 22, 5, 2},
+        // The alchemy window's container label at (50, 21).
+        {"the accent of RÉCIPIENT", "Mixer.png", 50 + 6, 19, 5, 2},
+        // The trade screen's equipment button, its label centred on (77, 330).
+        {"the accent of ÉQUIPEMENT", "Trade_Menu.png", 77 - 29, 328, 5, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,7 +5,7 @@
 //   end2.png           800 x 600: its second background, the same hall
 //                      overgrown with shadow (drawn greyed over the first).
 //   endtext1.png       600 x 360: the dark ending's text, scrolling up.
-//   thankyou_text.png  520 x 90: "MERCI D'AVOIR JOUE", centred at the end.
+//   thankyou_text.png  520 x 90: "MERCI D'AVOIR JOUÉ", centred at the end.
 //   endsky.png         1800 x 600: the dawn sky of the good ending, which
 //                      slides left a tenth of a pixel a frame.
 //   endtext_good1.png  600 x 120: the good ending's first text, at (100, 85).
@@ -102,7 +102,7 @@ void paint_endtext1(Canvas& c) {
 }
 
 void paint_thanks(Canvas& c) {
-    draw_text_outlined(c, "MERCI D'AVOIR JOUE", 260, 24, 4, {236, 214, 150}, {40, 30, 20});
+    draw_text_outlined(c, "MERCI D'AVOIR JOUÉ", 260, 24, 4, {236, 214, 150}, {40, 30, 20});
 }
 
 void paint_sky(Canvas& c) {

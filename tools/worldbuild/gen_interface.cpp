@@ -239,14 +239,14 @@ void paint_keyboard_shortcuts(Canvas& c) {
         const char* action;
     };
     static constexpr Row kRows[] = {
-        {"W", "MARCHE CONTINUE"},        {"X", "FENETRES DU PERSONNAGE"},
-        {"I", "SAC A DOS"},              {"S", "FEUILLE DU PERSONNAGE"},
-        {"E", "EQUIPEMENT"},             {"M", "LIVRE DES SORTS"},
+        {"W", "MARCHE CONTINUE"},        {"X", "FENÊTRES DU PERSONNAGE"},
+        {"I", "SAC À DOS"},              {"S", "FEUILLE DU PERSONNAGE"},
+        {"E", "ÉQUIPEMENT"},             {"M", "LIVRE DES SORTS"},
         {"J", "JOURNAL"},                {"C", "CAMPER"},
         {"T", "TORCHE"},                 {"1-9 0", "SORT RAPIDE"},
-        {"ESPACE", "ATTENDRE UN TOUR"},  {"ECHAP", "OPTIONS"},
-        {"ENTREE", "ARME SECONDAIRE"},   {"TAB", "GRILLE TACTIQUE"},
-        {"MAJ", "ATTAQUE FORCEE"},       {"F1", "CONSEILS"},
+        {"ESPACE", "ATTENDRE UN TOUR"},  {"ÉCHAP", "OPTIONS"},
+        {"ENTRÉE", "ARME SECONDAIRE"},   {"TAB", "GRILLE TACTIQUE"},
+        {"MAJ", "ATTAQUE FORCÉE"},       {"F1", "CONSEILS"},
         {"F2", "SAUVEGARDE RAPIDE"},     {"F3", "RACCOURCIS"},
     };
     textured_rect(c, 0, 0, 440, 400, kPanelStone, hash_name("keyboard_shortcuts.png"));
@@ -267,7 +267,7 @@ void paint_paralysis_warning(Canvas& c) {
     constexpr Color kRed{150, 24, 20};
     textured_rect(c, 0, 0, 410, 44, kRed, hash_name("Warning_Paralyzed.png"), 0.12);
     bevel(c, 0, 0, 410, 44, kRed, 2);
-    draw_text_outlined(c, "PARALYSE !", 205, 6, 2, {255, 236, 200}, {60, 8, 6});
+    draw_text_outlined(c, "PARALYSÉ !", 205, 6, 2, {255, 236, 200}, {60, 8, 6});
     draw_text_centred(c, "ESPACE POUR PASSER", 205, 28, 1, {255, 200, 180});
 }
 

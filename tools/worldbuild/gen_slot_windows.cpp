@@ -54,9 +54,11 @@ void paint_slot_window(Canvas& c, int frame) {
         c.rect(96, 74, 4, 52, {230, 222, 196});
         c.diamond(72, 100, 10, 10, kGold);
     }
-    draw_ttf_centred(c, "Clic gauche : choisir", Typeface::Sans, 10, 72, 150, kPale);
-    if (saving) draw_ttf_centred(c, "Clic droit : effacer", Typeface::Sans, 10, 72, 166, kPale);
-    draw_ttf_centred(c, "Échap : retour", Typeface::Sans, 10, 72, saving ? 182 : 166, kPale);
+    // The hints keep clear of the slot numbers on their right.
+    constexpr int kHintCentre = 62;
+    draw_ttf_centred(c, "Clic gauche : choisir", Typeface::Sans, 10, kHintCentre, 150, kPale);
+    if (saving) draw_ttf_centred(c, "Clic droit : effacer", Typeface::Sans, 10, kHintCentre, 166, kPale);
+    draw_ttf_centred(c, "Échap : retour", Typeface::Sans, 10, kHintCentre, saving ? 182 : 166, kPale);
 }
 
 void paint_cursor(Canvas& c) { c.rect(0, 38, 3, 17, {240, 232, 200}); }

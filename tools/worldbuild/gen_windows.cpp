@@ -49,7 +49,7 @@ void paint_stats_window(Canvas& c) {
     recess(c, 62, 7, 210, 50, shade(kStone, 0.6));
 
     draw_text_centred(c, "ATTRIBUTS", 140, 56, 1, kGold);
-    static constexpr std::array<const char*, 8> kAttributes{"FORCE",    "DEXTERITE", "ENDURANCE",  "VITESSE",
+    static constexpr std::array<const char*, 8> kAttributes{"FORCE",    "DEXTÉRITÉ", "ENDURANCE",  "VITESSE",
                                                             "INTELLECT", "SAVOIR",    "PERCEPTION", "CONCENT."};
     static constexpr std::array<int, 4> kRows{66, 87, 108, 129};
     for (int a = 0; a < 8; ++a) {
@@ -60,9 +60,9 @@ void paint_stats_window(Canvas& c) {
     }
 
     draw_text_centred(c, "COMBAT", 72, 176, 1, kGold);
-    draw_text_centred(c, "RESISTANCES", 206, 176, 1, kGold);
-    static constexpr std::array<const char*, 4> kCombat{"TOUCHER", "DEGATS", "ARMURE", "ABSORBE"};
-    static constexpr std::array<const char*, 4> kResists{"ELEM.", "TOXIN.", "MAGIE", "MALAD."};
+    draw_text_centred(c, "RÉSISTANCES", 206, 176, 1, kGold);
+    static constexpr std::array<const char*, 4> kCombat{"TOUCHER", "DÉGÂTS", "ARMURE", "ABSORBE"};
+    static constexpr std::array<const char*, 4> kResists{"ÉLÉM.", "TOXIN.", "MAGIE", "MALAD."};
     static constexpr std::array<int, 4> kLower{190, 209, 227, 246};
     for (std::size_t i = 0; i < 4; ++i) {
         const int row = kLower[i];
@@ -73,7 +73,7 @@ void paint_stats_window(Canvas& c) {
     }
     recess(c, 126, 208, 26, 15, kRecess);  // the damage bonus
 
-    draw_text_centred(c, "COMPETENCES", 122, 282, 1, kGold);
+    draw_text_centred(c, "COMPÉTENCES", 122, 282, 1, kGold);
     recess(c, 38, 294, 168, 122, kRecess);
 }
 
@@ -182,8 +182,9 @@ void paint_mixer(Canvas& c) {
     slot_box(c, 59, 34, kStone);
     slot_box(c, 31, 87, kStone);
     slot_box(c, 87, 87, kStone);
-    label(c, "RÉCIPIENT", 50, 24);
-    label(c, "RÉACTIFS", 56, 77);
+    // Each label stands clear above its box's frame.
+    label(c, "RÉCIPIENT", 50, 21);
+    label(c, "RÉACTIFS", 56, 74);
     // The mix button: a raised gold-lettered plate.
     plate(c, 15, 159, 129, 26, kLeather);
     draw_text_centred(c, "MÉLANGER", 80, 169, 1, kGold);
@@ -202,7 +203,7 @@ void paint_trade_menu(Canvas& c) {
     c.thick_line(37, 110, 117, 110, 3, kGold);
     for (double cx : {37.0, 117.0}) c.polygon({{cx - 18, 150}, {cx + 18, 150}, {cx, 112}}, shade(kGold, 0.7));
     plate(c, 22, 322, 112, 24, kLeather);
-    draw_text_centred(c, "EQUIPEMENT", 77, 330, 1, kInk);
+    draw_text_centred(c, "ÉQUIPEMENT", 77, 330, 1, kInk);
     plate(c, 22, 400, 112, 24, kLeather);
     draw_text_centred(c, "SORTIR", 77, 408, 1, kInk);
 }
