@@ -5,7 +5,7 @@
 //   end2.png           800 x 600: its second background, the same hall
 //                      overgrown with shadow (drawn greyed over the first).
 //   endtext1.png       600 x 360: the dark ending's text, scrolling up.
-//   thankyou_text.png  520 x 90: "MERCI D'AVOIR JOUE", centred at the end.
+//   thankyou_text.png  520 x 90: "MERCI D'AVOIR JOUÉ", centred at the end.
 //   endsky.png         1800 x 600: the dawn sky of the good ending, which
 //                      slides left a tenth of a pixel a frame.
 //   endtext_good1.png  600 x 120: the good ending's first text, at (100, 85).
@@ -95,14 +95,14 @@ void text_lines(Canvas& c, const std::vector<std::string>& lines, int top, int s
 
 void paint_endtext1(Canvas& c) {
     text_lines(c,
-               {"LE COEUR DE VARN", "EST RESTE DANS VOS MAINS.", "", "LA REINE SPECTRALE S'EST TUE", "ET SON ROYAUME NE DORT PAS.",
-                "", "LES OMBRES MONTENT DE LA CRYPTE", "ET COUVRENT LA CLAIRIERE,", "LE HAMEAU, LES LANDES.", "",
+               {"LE COEUR DE VARN", "EST RESTÉ DANS VOS MAINS.", "", "LA REINE SPECTRALE S'EST TUE", "ET SON ROYAUME NE DORT PAS.",
+                "", "LES OMBRES MONTENT DE LA CRYPTE", "ET COUVRENT LA CLAIRIÈRE,", "LE HAMEAU, LES LANDES.", "",
                 "NUL NE SE SOUVIENT DE VOTRE NOM."},
                10, 2, 32, {214, 196, 190});
 }
 
 void paint_thanks(Canvas& c) {
-    draw_text_outlined(c, "MERCI D'AVOIR JOUE", 260, 24, 4, {236, 214, 150}, {40, 30, 20});
+    draw_text_outlined(c, "MERCI D'AVOIR JOUÉ", 260, 24, 4, {236, 214, 150}, {40, 30, 20});
 }
 
 void paint_sky(Canvas& c) {
@@ -117,13 +117,13 @@ void paint_sky(Canvas& c) {
 }
 
 void paint_good1(Canvas& c) {
-    text_lines(c, {"LE COEUR DE VARN A RETROUVE", "SON PIEDESTAL.", "LA REINE S'ENDORT ENFIN."}, 20, 2, 32,
+    text_lines(c, {"LE COEUR DE VARN A RETROUVÉ", "SON PIÉDESTAL.", "LA REINE S'ENDORT ENFIN."}, 20, 2, 32,
                {240, 226, 190});
 }
 
 void paint_good2(Canvas& c) {
     text_lines(c,
-               {"AU MATIN, LES CLOCHES DE MORNEVAL", "SONNENT POUR LA PREMIERE FOIS", "DEPUIS CENT ANS.", "",
+               {"AU MATIN, LES CLOCHES DE MORNEVAL", "SONNENT POUR LA PREMIÈRE FOIS", "DEPUIS CENT ANS.", "",
                 "ON RACONTERA LONGTEMPS", "L'HISTOIRE DU VOYAGEUR."},
                10, 2, 32, {240, 226, 190});
 }
