@@ -25,6 +25,18 @@ constexpr std::int64_t kDusk = 55000;         // the light falls, the credits ri
 constexpr std::int64_t kThanks = 96000;
 constexpr std::int64_t kGoodEnd = 150000;
 
+const char* Shown = "";
+
+// Marks an ending as on the screen for as long as it runs (it ends the
+// program, or a test stops it by an exception).
+class TShowing {
+public:
+    explicit TShowing(const char* name) { Shown = name; }
+    ~TShowing() { Shown = ""; }
+    TShowing(const TShowing&) = delete;
+    TShowing& operator=(const TShowing&) = delete;
+};
+
 plat::ImagePtr Load(const char* name) { return plat::Load_Image(GFX_Path + name); }
 
 int Width(const plat::ImagePtr& image) { return image ? image->Width() : 0; }
@@ -68,6 +80,7 @@ bool Present() {
 }
 
 [[noreturn]] void Dark_Sequence(bool show_time) {
+    const TShowing showing(show_time ? "massacre" : "dark");
     Begin("music/insanity.ogg");
     TDark_Ending_Images images{Load("end1.png"), Load("end2.png"), Load("endtext1.png"), Load("credits.png"), Load("thankyou_text.png")};
     TDark_Ending s;
@@ -176,15 +189,19 @@ bool Good_Ending_Frame(TGood_Ending& s, std::int64_t t, const TGood_Ending_Image
     return t > kGoodEnd;
 }
 
+const char* Ending_Shown() { return Shown; }
+
 void Dark_Ending() { Dark_Sequence(false); }
 
 void Massacre_Ending() {
+    const TShowing showing("massacre");
     Play_Sound("SFX_Positive");
     Message_Box("Vous avez livré un terrible carnage et tué le chancelier et tous ses gardes. Chez &Mirefang &Games, nous pensions que cela était impossible ! Vous avez mérité le titre de ^Destroyer. Veuillez nous envoyer un e-mail pour nous confirmer ce message ! ", "Awesome", "XXX");
     Dark_Sequence(true);
 }
 
 void Good_Ending() {
+    const TShowing showing("good");
     Begin("music/quorvane_theme.ogg");
     TGood_Ending_Images images{Load("endtown.png"), Load("endtower.png"), Load("endsky.png"), Load("endtext_good1.png"),
                                Load("endtext_good2.png"),      Load("credits.png"),       Load("thankyou_text.png")};

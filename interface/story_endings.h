@@ -13,6 +13,10 @@
 
 #include "platform/image.h"
 
+// The ending on the screen while one runs: "dark", "good" or "massacre"
+// (the massacre's message box included); "" otherwise.
+const char* Ending_Shown();
+
 // The values of the dark sequence (the massacre ending shares it).
 struct TDark_Ending {
     float A = 0;    // alpha of the background and the text

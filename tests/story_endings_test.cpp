@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "combat_fixture.h"
@@ -10,6 +12,7 @@
 #include "core/resources.h"
 #include "interface/story_endings.h"
 #include "platform/input_script.h"
+#include "platform/screen.h"
 #include "platform/system.h"
 #include "rules/special_events.h"
 #include "temp_folder.h"
@@ -121,27 +124,35 @@ TEST_F(EndingsPlayed, AKeyInTheFirstFrameEndsTheProgramAtOnceWithoutSaving) {
 TEST_F(EndingsPlayed, AHeldButtonEndsTheLoopAtTheFirstPresentAfterIt) {
     struct Script_Used_Up {};
     plat::Set_Input_Script_End_Hook([] { throw Script_Used_Up{}; });
+    // Every frame an ending presents names it as the one shown.
+    std::set<std::string> shown;
+    plat::Set_Flip_Hook([&shown] { shown.insert(Ending_Shown()); });
     struct Case {
         const char* what;
         int event;
         std::vector<plat::InputFrame> frames;
+        const char* name;
     };
     // The last frame is taken by the cleared screen after the loop.
     const Case cases[] = {
-        {"dark, left button", 6, {{}, {}, {.left = true}, {.left = true}}},
-        {"good, right button", 8, {{}, {.right = true}, {.right = true}}},
+        {"dark, left button", 6, {{}, {}, {.left = true}, {.left = true}}, "dark"},
+        {"good, right button", 8, {{}, {.right = true}, {.right = true}}, "good"},
         // The box takes two frames and the one after its hot key; a button
         // held through it is read again only once pressed anew.
-        {"massacre after its box", 11, {{}, {.text = u8"a"}, {.right = true}, {.right = true}, {}, {.right = true}, {}}},
+        {"massacre after its box", 11, {{}, {.text = u8"a"}, {.right = true}, {.right = true}, {}, {.right = true}, {}}, "massacre"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Sound_Cache.clear();
+        shown.clear();
         plat::Set_Input_Script(c.frames);
         EXPECT_THROW(Special_Event(c.event), plat::ProgramEnded);
         EXPECT_EQ(plat::Input_Script_Left(), 0u);
         EXPECT_EQ(Sounded("SFX_Positive"), c.event == 11);
+        EXPECT_EQ(shown, std::set<std::string>{c.name});
+        EXPECT_STREQ(Ending_Shown(), "");  // no longer once it has ended
     }
+    plat::Set_Flip_Hook({});
     plat::Set_Input_Script_End_Hook({});
 }
 

@@ -221,6 +221,22 @@ TEST(World_Maps, EachStoryEventFindsItsFixturesOnItsMap) {
     EXPECT_FALSE(maps.count("ash"));
 }
 
+// The chancellor's sixteen guards come all at once: the broken wall's corner
+// beside the chancellor lets no more than three of them reach the player,
+// from the east, the south-east and the south.
+TEST(World_Maps, TheChancellorsGuardsCanBeMetInACornerOfWall) {
+    const auto maps = Read_World_Maps();
+    const TMap_Data& m = maps.at("morneval");
+    constexpr int corner = 10228;  // west of the chancellor (10229)
+    ASSERT_TRUE(Walkable(*m.Cells[corner]));
+    std::set<int> open;
+    for (int d = 1; d <= 8; ++d) {
+        const int next = Neighbor_Tile(corner, d);
+        if (Walkable(*m.Cells[static_cast<std::size_t>(next)])) open.insert(next);
+    }
+    EXPECT_EQ(open, (std::set<int>{10229, 10328, 10428}));
+}
+
 class World_Containers : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "../program_road.h"
 #include "core/game_state.h"
@@ -18,6 +19,7 @@
 #include "core/message_log.h"
 #include "game/startup.h"
 #include "interface/globals.h"
+#include "interface/story_endings.h"
 #include "platform/input_file.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -129,6 +131,10 @@ std::string Check_Player(const std::string& arg) {
 
 // What the program shows, by the road player's own reading of the screen.
 const char* Screen_Name() {
+    const std::string_view ending = Ending_Shown();
+    if (ending == "dark") return "ending-dark";
+    if (ending == "good") return "ending-good";
+    if (ending == "massacre") return "ending-massacre";
     if (TRoad_Player::In_Launcher()) return "launcher";
     if (TRoad_Player::In_Editor()) return "editor";
     if (TRoad_Player::In_Menu()) return "menu";

@@ -95,8 +95,8 @@ void text_lines(Canvas& c, const std::vector<std::string>& lines, int top, int s
 
 void paint_endtext1(Canvas& c) {
     text_lines(c,
-               {"LE COEUR DE VARN", "EST RESTE DANS VOS MAINS.", "", "LA REINE SPECTRALE S'EST TUE", "ET SON ROYAUME NE DORT PAS.",
-                "", "LES OMBRES MONTENT DE LA CRYPTE", "ET COUVRENT LA CLAIRIERE,", "LE HAMEAU, LES LANDES.", "",
+               {"LE COEUR DE VARN", "EST RESTÉ DANS VOS MAINS.", "", "LA REINE SPECTRALE S'EST TUE", "ET SON ROYAUME NE DORT PAS.",
+                "", "LES OMBRES MONTENT DE LA CRYPTE", "ET COUVRENT LA CLAIRIÈRE,", "LE HAMEAU, LES LANDES.", "",
                 "NUL NE SE SOUVIENT DE VOTRE NOM."},
                10, 2, 32, {214, 196, 190});
 }
@@ -117,13 +117,13 @@ void paint_sky(Canvas& c) {
 }
 
 void paint_good1(Canvas& c) {
-    text_lines(c, {"LE COEUR DE VARN A RETROUVE", "SON PIEDESTAL.", "LA REINE S'ENDORT ENFIN."}, 20, 2, 32,
+    text_lines(c, {"LE COEUR DE VARN A RETROUVÉ", "SON PIÉDESTAL.", "LA REINE S'ENDORT ENFIN."}, 20, 2, 32,
                {240, 226, 190});
 }
 
 void paint_good2(Canvas& c) {
     text_lines(c,
-               {"AU MATIN, LES CLOCHES DE MORNEVAL", "SONNENT POUR LA PREMIERE FOIS", "DEPUIS CENT ANS.", "",
+               {"AU MATIN, LES CLOCHES DE MORNEVAL", "SONNENT POUR LA PREMIÈRE FOIS", "DEPUIS CENT ANS.", "",
                 "ON RACONTERA LONGTEMPS", "L'HISTOIRE DU VOYAGEUR."},
                10, 2, 32, {240, 226, 190});
 }

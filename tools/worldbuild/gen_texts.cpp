@@ -14,6 +14,7 @@
 //                        portraits (frame = the creature sheet's Port).
 //   vision.png           320 x 220: Mathilde's vision (a dead lighthouse).
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include "art/panels.h"
 #include "art/pixel_font.h"
@@ -68,6 +69,8 @@ void paint_port_frame(Canvas& c) {
     c.rect(9, 9, 60, 60, kClear);
 }
 
+constexpr int kQueen = 37;  // the spectral queen's frame (creature 88)
+
 // One person's face: a coloured ground, shoulders, a head of one of five
 // skin tones, hair or a hood, eyes; the frame number picks each feature.
 void paint_portrait(Canvas& c, int frame) {
@@ -76,9 +79,10 @@ void paint_portrait(Canvas& c, int frame) {
     static constexpr Color kSkins[] = {{236, 196, 160}, {214, 168, 130}, {180, 130, 96}, {140, 96, 66}, {240, 210, 180}};
     static constexpr Color kHair[] = {{40, 30, 20}, {110, 70, 30}, {200, 170, 90}, {150, 150, 150}, {90, 30, 20}};
     static constexpr Color kCloth[] = {{120, 40, 40}, {40, 70, 120}, {70, 100, 50}, {110, 90, 60}, {80, 60, 100}};
+    const bool queen = frame == kQueen;  // the spectral queen: pale, silver-haired
     const Color ground = kGrounds[frame % 5];
-    const Color skin = kSkins[(frame / 5 + frame) % 5];
-    const Color hair = kHair[(frame * 3) % 5];
+    const Color skin = queen ? Color{206, 218, 236} : kSkins[(frame / 5 + frame) % 5];
+    const Color hair = queen ? Color{225, 228, 240} : kHair[(frame * 3) % 5];
     const Color cloth = kCloth[(frame * 7 + 1) % 5];
     textured_rect(c, 0, 0, 60, 60, ground, hash_name("portrait") + frame, 0.2);
     c.ellipse(30, 62, 24, 16, cloth);                        // shoulders
@@ -94,7 +98,15 @@ void paint_portrait(Canvas& c, int frame) {
     c.circle(25, 28, 1.6, {30, 24, 20});                     // eyes
     c.circle(35, 28, 1.6, {30, 24, 20});
     c.line(27, 37, 33, 37, shade(skin, 0.6));                // mouth
-    if (frame % 3 == 1) c.ellipse(30, 40, 7, 5, hair);       // beard
+    // The women's and the child's frames (Ysolde, Berthe, Dame Ombeline,
+    // Petit Jeannot, the queen) have no beard.
+    static constexpr int kBeardless[] = {4, 19, 22, 25, kQueen};
+    const bool beardless = std::find(std::begin(kBeardless), std::end(kBeardless), frame) != std::end(kBeardless);
+    if (frame % 3 == 1 && !beardless) c.ellipse(30, 40, 7, 5, hair);  // beard
+    if (frame == kQueen) {                                   // a silver crown
+        c.polygon({{19, 14}, {19, 5}, {24, 10}, {30, 3}, {36, 10}, {41, 5}, {41, 14}}, {205, 210, 225});
+        c.rect(19, 12, 22, 3, {150, 160, 185});
+    }
 }
 
 void paint_vision(Canvas& c) {
