@@ -1,18 +1,23 @@
 // The crypt's two portcullises in the sample world: the vault behind the
 // first and the golem's cell behind the second are shut until the lever of
 // the east hall or a spell on the ossuary's rune stone raises them, and the
-// crystal's script is for the hand, not for spells. Checked on the map the
-// build wrote (what a walker reaches) and through the real object use,
-// spell and walking code.
+// crystal's script is for the hand, not for spells; every wall torch can be
+// taken or set from the floor beside it; Varnis rises as the abomination,
+// whose death leaves the silver key of the heart's chest. Checked on the map
+// the build wrote (what a walker reaches) and through the real object use,
+// spell, death and walking code.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/grid.h"
+#include "core/item.h"
 #include "core/tile.h"
 #include "core/tinfo.h"
 #include "game/object_use.h"
+#include "rules/entity.h"
 #include "rules/script_support.h"
 #include "rules/spells.h"
 #include "world_files.h"
@@ -162,6 +167,60 @@ TEST_F(World_Crypt_Play, FlamesOnTheRuneStoneOpenTheGolemsCellOnceAndTheCrystalI
     // A second spell finds no script: the portcullis stays up.
     Cast_At("Flammes", kRuneStone);
     EXPECT_EQ(Cell(kCellPortcullis).Obj, kRaised);
+}
+
+// A torch hangs on one face of its wall: from the floor on that side a
+// torch from the bag is set in an empty holder and a burning one is taken.
+// A torch whose face looks into the rock can never be reached.
+TEST_F(World_Crypt_Play, EveryWallTorchIsTakenOrSetFromTheFloorBesideIt) {
+    ASSERT_TRUE(Load_Map("35_cave", 0));
+    std::vector<int> torches;
+    for (int tile = 0; tile < 20000; ++tile)
+        if (Cell(tile).Tile_Code == 13) torches.push_back(tile);
+    EXPECT_GE(torches.size(), 6u + 4u) << "the six of the south chamber and the halls' own";
+    for (const int torch : torches) {
+        SCOPED_TRACE(std::to_string(torch % 100) + "," + std::to_string(torch / 100));
+        const int decal = Cell(torch).Obj_Decal;
+        bool used = false;
+        for (int d = 1; d <= 8 && !used; ++d) {
+            const int floor = Neighbor_Tile(torch, d);
+            const TTile& beside = Cell(floor);
+            if (beside.Barrier != 0 || beside.Obj != 0 || beside.Tile_Code != 0) continue;
+            Move_Player_To(floor);
+            Player->Torches = 1;
+            Use(torch);
+            used = Cell(torch).Obj_Decal != decal;
+        }
+        EXPECT_TRUE(used);
+        EXPECT_EQ(Player->Torches, decal >= 17 ? 2 : 0) << "a burning torch goes to the bag, an empty holder takes one";
+    }
+}
+
+TEST_F(World_Crypt_Play, VarnisRisesAsTheAbominationWhoseDeathLeavesTheSilverKey) {
+    Entry_Point = 140 * 100 + 75;  // in the south chamber
+    ASSERT_TRUE(Load_Map("35_cave", 0));
+    const auto kind = [](int id) -> TEntityPtr {
+        for (const TEntityPtr& e : Entity_List)
+            if (e->ID == id) return e;
+        return nullptr;
+    };
+    const auto key_on_map = [] {
+        for (const auto& o : TInfo_List)
+            for (const auto& item : o->Item)
+                if (item && item->Description == "Clé argent") return true;
+        return false;
+    };
+    const TEntityPtr varnis = kind(87);
+    ASSERT_TRUE(varnis);
+    EXPECT_FALSE(key_on_map());
+    varnis->Death();
+    const TEntityPtr beast = kind(17);
+    ASSERT_TRUE(beast) << "the necromancer rises as the abomination";
+    EXPECT_EQ(beast->Tile, varnis->Tile);
+    EXPECT_FALSE(key_on_map()) << "the key is the abomination's, not the man's";
+    beast->Death();
+    EXPECT_TRUE(key_on_map());
+    EXPECT_EQ(kind(17), nullptr);
 }
 
 }  // namespace
