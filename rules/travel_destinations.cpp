@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::array<TTravel_Destination, Travel_Destinations + 1> Destinations{{
     {"", 0, "", "", 0},
-    {"35", 4071, "Hameau de l'Aube", "Hameau de l'Aube", 5},
+    {"35", 4071, "Brindaille", "Brindaille", 5},
     {"14", 12242, "Marché de Brumeval", "Marché de Brumeval", 5},
     {"35", 2706, "Tour East", "Tour Est", 6},
     {"34", 2096, "Col West", "Col Ouest", 4},

@@ -147,7 +147,7 @@ TEST_F(TravelCamp, TravelOnTheSameMapMovesThePlayerWithoutATurn) {
         EXPECT_EQ(Sys->QTMenu, c.travels ? 1 : 0);
         EXPECT_EQ(Sys->TGTurns, turns);
         if (c.travels) {
-            EXPECT_EQ(Last_Line(), "Voyage rapide vers Hameau de l'Aube...");
+            EXPECT_EQ(Last_Line(), "Voyage rapide vers Brindaille...");
             EXPECT_EQ(View_X, 71 - 8);
             EXPECT_EQ(View_Y, 40 - 18);
             EXPECT_EQ(Cell(4071).Barrier, 4);
