@@ -35,19 +35,24 @@ TEST(BakedText, ApostrophesAndAccentsAreInked) {
         const char* what;
         const char* picture;
         int x, y, w, h;
+        std::uint32_t ink = kLabel;
     };
     const Case cases[] = {
         // The quick-travel rows, text at (12, 8), one row of 22 pixels each.
-        {"the apostrophe of HAMEAU DE L'AUBE", "QT2.png", 12 + 12 * 6, 8, 5, 3},
         {"the accent of MARCHÉ DE BRUMEVAL", "QT2.png", 12 + 5 * 6, 22 + 6, 5, 2},
-        // The alchemy window's container label at (50, 21).
-        {"the accent of RÉCIPIENT", "Mixer.png", 50 + 6, 19, 5, 2},
+        // The closing thanks, 18 letters at four times the size centred on
+        // (260, 24): the apostrophe is the eighth.
+        {"the apostrophe of MERCI D'AVOIR JOUÉ", "thankyou_text.png", 260 - (18 * 24 - 4) / 2 + 7 * 24, 24, 20, 12,
+         0xECD696},
+        // The alchemy window's container label, 53 pixels wide centred on
+        // (80, 21).
+        {"the accent of RÉCIPIENT", "Mixer.png", 80 - 53 / 2 + 6, 19, 5, 2},
         // The trade screen's equipment button, its label centred on (77, 330).
         {"the accent of ÉQUIPEMENT", "Trade_Menu.png", 77 - 29, 328, 5, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_GT(Ink(c.picture, c.x, c.y, c.w, c.h, kLabel), 0);
+        EXPECT_GT(Ink(c.picture, c.x, c.y, c.w, c.h, c.ink), 0);
     }
 }
 

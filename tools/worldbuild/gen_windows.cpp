@@ -182,9 +182,10 @@ void paint_mixer(Canvas& c) {
     slot_box(c, 59, 34, kStone);
     slot_box(c, 31, 87, kStone);
     slot_box(c, 87, 87, kStone);
-    // Each label stands clear above its box's frame.
-    label(c, "RÉCIPIENT", 50, 21);
-    label(c, "RÉACTIFS", 56, 74);
+    // Each label stands clear above its box's frame, centred on the
+    // container's box and between the two others.
+    draw_text_centred(c, "RÉCIPIENT", 80, 21, 1, kInk);
+    draw_text_centred(c, "RÉACTIFS", 80, 74, 1, kInk);
     // The mix button: a raised gold-lettered plate.
     plate(c, 15, 159, 129, 26, kLeather);
     draw_text_centred(c, "MÉLANGER", 80, 169, 1, kGold);
