@@ -70,9 +70,19 @@ void paint_port_frame(Canvas& c) {
 }
 
 constexpr int kQueen = 37;  // the spectral queen's frame (creature 88)
+constexpr int kChild = 25;  // Petit Jeannot
+
+// The women's frames (Margot, Ysolde, Clarisse, Perrine, Mahaut, Agnès and
+// Odile, Berthe, Dame Ombeline, Soeur Isaure, Alix, the frost witch,
+// Guenièvre, the queen): their hair falls to the shoulders.
+constexpr int kWomen[] = {2, 4, 8, 11, 14, 15, 19, 22, 24, 30, 32, 35, kQueen};
+
+bool woman(int frame) { return std::find(std::begin(kWomen), std::end(kWomen), frame) != std::end(kWomen); }
 
 // One person's face: a coloured ground, shoulders, a head of one of five
 // skin tones, hair or a hood, eyes; the frame number picks each feature.
+// The second twenty frames shift the hair and the clothes by one, so that
+// frame f + 20 (same ground, same hood) never wears frame f's colours.
 void paint_portrait(Canvas& c, int frame) {
     Rng r("NPC_Ports.png", frame);
     static constexpr Color kGrounds[] = {{60, 80, 110}, {90, 60, 50}, {50, 90, 60}, {100, 90, 60}, {70, 60, 90}};
@@ -82,12 +92,14 @@ void paint_portrait(Canvas& c, int frame) {
     const bool queen = frame == kQueen;  // the spectral queen: pale, silver-haired
     const Color ground = kGrounds[frame % 5];
     const Color skin = queen ? Color{206, 218, 236} : kSkins[(frame / 5 + frame) % 5];
-    const Color hair = queen ? Color{225, 228, 240} : kHair[(frame * 3) % 5];
-    const Color cloth = kCloth[(frame * 7 + 1) % 5];
+    const int shift = frame / 20;
+    const Color hair = queen ? Color{225, 228, 240} : kHair[(frame * 3 + shift) % 5];
+    const Color cloth = kCloth[(frame * 7 + 1 + shift) % 5];
     textured_rect(c, 0, 0, 60, 60, ground, hash_name("portrait") + frame, 0.2);
+    const double head = r.real(13, 15);
+    if (woman(frame)) c.ellipse(30, 36, head + 3, 16, hair);  // long hair, behind
     c.ellipse(30, 62, 24, 16, cloth);                        // shoulders
     c.rect(26, 40, 8, 10, shade(skin, 0.85));                // neck
-    const double head = r.real(13, 15);
     c.ellipse(30, 28, head - 1, head + 1, skin);             // head
     if (frame % 4 == 3) {
         c.ellipse(30, 22, head + 3, head, shade(cloth, 0.8));  // hood
@@ -98,11 +110,8 @@ void paint_portrait(Canvas& c, int frame) {
     c.circle(25, 28, 1.6, {30, 24, 20});                     // eyes
     c.circle(35, 28, 1.6, {30, 24, 20});
     c.line(27, 37, 33, 37, shade(skin, 0.6));                // mouth
-    // The women's and the child's frames (Ysolde, Berthe, Dame Ombeline,
-    // Petit Jeannot, the queen) have no beard.
-    static constexpr int kBeardless[] = {4, 19, 22, 25, kQueen};
-    const bool beardless = std::find(std::begin(kBeardless), std::end(kBeardless), frame) != std::end(kBeardless);
-    if (frame % 3 == 1 && !beardless) c.ellipse(30, 40, 7, 5, hair);  // beard
+    // Neither the women nor the child have a beard.
+    if (frame % 3 == 1 && !woman(frame) && frame != kChild) c.ellipse(30, 40, 7, 5, hair);  // beard
     if (frame == kQueen) {                                   // a silver crown
         c.polygon({{19, 14}, {19, 5}, {24, 10}, {30, 3}, {36, 10}, {41, 5}, {41, 14}}, {205, 210, 225});
         c.rect(19, 12, 22, 3, {150, 160, 185});
