@@ -78,10 +78,10 @@ void icon_book(Canvas& c, Color cover, bool star) {
 void paint_menu_icon(Canvas& c, int k) {
     plate(c, 1, 1, 38, 31, {70, 62, 56});
     switch (k) {
-        case 0:  // torch
-            c.thick_line(16, 27, 23, 12, 3, {110, 76, 44});
-            c.ellipse(24, 9, 4, 6, {250, 170, 50});
-            c.ellipse(24, 10, 2, 3, {255, 240, 160});
+        case 0:  // torch, its head top-left where the lit torch's flame stands (599, 14)
+            c.thick_line(25, 27, 16, 12, 3, {110, 76, 44});
+            c.ellipse(14, 9, 4, 6, {250, 170, 50});
+            c.ellipse(14, 10, 2, 3, {255, 240, 160});
             break;
         case 1:  // backpack
             c.ellipse(20, 18, 10, 10, {140, 100, 60});
