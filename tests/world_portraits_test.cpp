@@ -1,7 +1,8 @@
 // The people's portraits in the sample world: a woman's hair falls to her
 // shoulders on both sides of her neck, a man's leaves the ground showing
-// there. Who is a woman is read from the creature sheet (the voice of her
-// cry); a frame shared by a man and a woman is left out.
+// there, not the colour on top of his head. Who is a woman is read from the
+// creature sheet (the voice of her cry); a frame shared by a man and a
+// woman is left out.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,6 +25,7 @@ constexpr int kPortrait = 60;     // each frame 60 x 60
 constexpr int kPerRow = 8;        // frames in a row of the sheet
 constexpr int kBesideNeck = 11;   // columns out from the neck's middle
 constexpr int kNeckRow = 42;      // a row beside the neck, above the shoulders
+constexpr int kCrownRow = 12;     // the top of the head: hair or a hood
 
 enum class Voice { Man, Woman, Both };
 
@@ -70,13 +72,14 @@ TEST(WorldPortraits, AWomansHairFallsBesideHerNeck) {
         const std::uint32_t left = sheet->Read_Pixel(x0 + 30 - kBesideNeck, y0 + kNeckRow) & 0xFFFFFF;
         const std::uint32_t right = sheet->Read_Pixel(x0 + 30 + kBesideNeck, y0 + kNeckRow) & 0xFFFFFF;
         const std::uint32_t corner = sheet->Read_Pixel(x0 + 2, y0 + kNeckRow) & 0xFFFFFF;
+        const std::uint32_t crown = sheet->Read_Pixel(x0 + 30, y0 + kCrownRow) & 0xFFFFFF;
         if (voice == Voice::Woman) {
             ++women;
             EXPECT_EQ(left, right) << "the same hair on both sides";
             EXPECT_NE(left, corner) << "hair, not the ground";
         } else {
             ++men;
-            EXPECT_NE(left, right) << "the textured ground on both sides";
+            EXPECT_NE(left, crown) << "the ground, not the hair (or hood) on his head";
         }
     }
     EXPECT_GT(women, 0);
