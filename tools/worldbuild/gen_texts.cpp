@@ -94,7 +94,10 @@ void paint_portrait(Canvas& c, int frame) {
     const Color skin = queen ? Color{206, 218, 236} : kSkins[(frame / 5 + frame) % 5];
     const int shift = frame / 20;
     const Color hair = queen ? Color{225, 228, 240} : kHair[(frame * 3 + shift) % 5];
-    const Color cloth = kCloth[(frame * 7 + 1 + shift) % 5];
+    // Clothes never of the ground's own shade, or the shoulders vanish.
+    int cloth_k = (frame * 7 + 1 + shift) % 5;
+    if (cloth_k == frame % 5) cloth_k = (cloth_k + 1) % 5;
+    const Color cloth = kCloth[cloth_k];
     textured_rect(c, 0, 0, 60, 60, ground, hash_name("portrait") + frame, 0.2);
     const double head = r.real(13, 15);
     if (woman(frame)) c.ellipse(30, 36, head + 3, 16, hair);  // long hair, behind
