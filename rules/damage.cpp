@@ -64,7 +64,7 @@ bool Resisted(const TEntity& who, int type) {
 }
 
 // The kinds that never flee, however badly hurt.
-bool Fearless(int id) { return id == 87 || id == 17 || id == 6 || id == 18 || id == 20; }
+bool Fearless(int id) { return id == 87 || id == 6 || id == 18 || id == 20; }
 
 // The blood variant of a kind: 1 green, 2 grey, 0 red.
 int Blood_Variant(int id) {

@@ -50,7 +50,7 @@ int Monster_Special_Attack(const TEntityPtr& attacker, const TEntityPtr& target)
         case 83: Frost_Bolt(t, 5, 6, 11); break;
         case 84:
         case 94: Fire_Bolt(t, 3, 4, 8); break;
-        case 87: Frost_Bolt(t, 1, 2, 5); break;
+        case 87: Frost_Bolt(t, 3, 4, 8); break;
         default: break;
     }
     return 0;

@@ -546,7 +546,7 @@ TEST_F(Resolve, TheCastersSpellsByKind) {
         {80, 6, 12, 1, 1, "SFX_Fire_Rush"},
         {83, 30, 55, 2, 1, "SFX_Freeze"},
         {84, 12, 24, 1, 1, "SFX_Fire_Rush"},
-        {87, 2, 5, 2, 1, "SFX_Freeze"},
+        {87, 12, 24, 2, 1, "SFX_Freeze"},
         {94, 12, 24, 1, 1, "SFX_Fire_Rush"},
     };
     for (const Case& c : cases) {

@@ -172,7 +172,6 @@ TEST_F(Damage, ACreatureFleesOnlyBelowAFifthOfItsHitPoints) {
         {1, 12, 18, 0, false},
         {1, 12, 20, 0, false},
         {1, 12, 87, 0, false},
-        {1, 12, 17, 0, false},
         {3, 12, 1, 0, false},
     };
     for (const Case& c : cases) {
