@@ -290,6 +290,35 @@ void paint_obj_a(Canvas& c, int frame) {
         }
 }
 
+// A brazier on a post; the bowl's top shows its embers or its ash.
+void brazier(Canvas& c, double cx, double cy, Color embers) {
+    c.rect(23, 20, 3, 45, kIron);
+    iso_box(c, cx, cy, 10, 3, kIron);
+    c.ellipse(24.5, 17, 7, 3.5, shade(kIron, 0.8));
+    c.ellipse(24.5, 15.5, 5, 2, embers);
+}
+
+// The goblins' totem: a carved pole on a cairn, a horned skull-mask with
+// red war paint, rags and feathers hanging from a crossbar.
+void goblin_totem(Canvas& c, Rng& r, double cx, double cy) {
+    const Color bone{214, 202, 170}, paint{170, 36, 28}, rag{96, 120, 60};
+    for (int k = 0; k < 4; ++k) rock(c, r, cx + r.real(-8, 8), cy + r.real(-2, 3), r.real(5, 7), shade(kStone, 0.8));
+    cylinder(c, cx, cy - 2, 3.5, 54, kDarkWood);
+    for (double y : {cy - 16, cy - 26}) c.rect(static_cast<int>(cx - 3), static_cast<int>(y), 7, 2, paint);  // painted bands
+    c.thick_line(cx - 13, cy - 42, cx + 13, cy - 42, 2.5, kDarkWood);  // crossbar
+    for (double x : {cx - 12, cx - 7, cx + 8, cx + 12}) {                  // rags and feathers
+        double len = r.real(7, 12);
+        c.thick_line(x, cy - 41, x + r.real(-1.5, 1.5), cy - 41 + len, 1.6, (x < cx) == (len > 9) ? rag : bone);
+    }
+    c.polygon({{cx - 6, cy - 60}, {cx - 15, cy - 63}, {cx - 12, cy - 58}, {cx - 6, cy - 55}}, shade(bone, 0.85));  // horns
+    c.polygon({{cx + 6, cy - 60}, {cx + 15, cy - 63}, {cx + 12, cy - 58}, {cx + 6, cy - 55}}, shade(bone, 0.75));
+    c.ellipse(cx, cy - 54, 7, 8, bone);  // the skull-mask
+    c.rect(static_cast<int>(cx - 6), static_cast<int>(cy - 56), 13, 2, paint);
+    c.circle(cx - 3, cy - 53, 1.8, {24, 16, 12});
+    c.circle(cx + 3, cy - 53, 1.8, {24, 16, 12});
+    for (int k = -2; k <= 2; ++k) c.rect(static_cast<int>(cx + k * 2.2), static_cast<int>(cy - 48), 1, 2, {60, 40, 30});  // teeth
+}
+
 // Sheet B: 52 x 78, Obj 101 to 160.
 void paint_obj_b(Canvas& c, int frame) {
     const int obj = frame + 101;
@@ -327,12 +356,7 @@ void paint_obj_b(Canvas& c, int frame) {
             face_rect(c, Face::Left, cx, cy, 26, 9, 16, 17, 46, {150, 40, 40});  // banner
         return;
     }
-    if (obj == 121) {  // brazier on a post: flame drawn at cell (24, 12)
-        c.rect(23, 20, 3, 45, kIron);
-        iso_box(c, cx, cy, 10, 3, kIron);
-        c.ellipse(24.5, 17, 7, 3.5, shade(kIron, 0.8));
-        return c.ellipse(24.5, 15.5, 5, 2, {200, 90, 30});
-    }
+    if (obj == 121) return brazier(c, cx, cy, {200, 90, 30});  // lit: its flame is drawn at cell (24, 12)
     if (obj == 122) {  // glowing crystal on a plinth (its glow is sheet A frame 39)
         iso_box(c, cx, cy, 14, 10, kStone);
         cylinder(c, cx, cy - 10, 4, 24, kStone);
@@ -351,6 +375,8 @@ void paint_obj_b(Canvas& c, int frame) {
         if (obj == 134 || obj == 138) face_rect(c, Face::Right, cx, cy, 26, 8, 22, 18, 38, {34, 38, 52});
         return;
     }
+    if (obj == 142) return goblin_totem(c, r, cx, cy);
+    if (obj == 143) return brazier(c, cx, cy, {70, 66, 62});  // cold, grey ash in its bowl
     if (obj >= 141 && obj <= 144) return cylinder(c, cx, cy, 8 + (obj - 141), 56, obj % 2 ? kStone : Color{190, 186, 176});
     if (obj >= 145 && obj <= 148) {  // statues
         iso_box(c, cx, cy, 14, 10, kStone);
