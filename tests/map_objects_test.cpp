@@ -16,6 +16,7 @@
 #include "interface/open_windows.h"
 #include "rules/hazards.h"
 #include "rules/map_objects.h"
+#include "world_files.h"
 
 namespace {
 
@@ -444,6 +445,18 @@ TEST_F(MapObjects, FireSparesBareGroundRefreshesABurningTileAndBurnsGrowth) {
     Fire_Burst(tile, 0);
     ASSERT_EQ(Fire_List.size(), 1u);
     EXPECT_EQ(Fire_List.front()->Duration, 20);
+}
+
+// The goblins' totem on the moors bursts into fire at 4235 with radius 12:
+// its ritual ground burns on every one of the 13 places, or nobody sees it.
+TEST_F(MapObjects, TheTotemsFireBurstSetsItsWholeRitualGroundBurning) {
+    const auto maps = Read_World_Maps();
+    ASSERT_TRUE(maps.count("36"));
+    const TMap_Data& moors = maps.at("36");
+    ASSERT_EQ(moors.Cells.size(), Map_Tile.size());
+    for (std::size_t t = 0; t < Map_Tile.size(); ++t) *Map_Tile[t] = *moors.Cells[t];
+    Fire_Burst(4235, 12);
+    EXPECT_EQ(Fire_List.size(), 13u);
 }
 
 TEST_F(MapObjects, AcidBurnsCreaturesAndEatsTheGearOfAPlayerWhoDoesNotDodge) {
