@@ -373,6 +373,7 @@ TEST(WorldContent, SoundEngineFilesLoad) {
     const fs::path old_cwd = fs::current_path();
     fs::current_path(QV_GAME_DIR);
     plat::Use_Silent_Audio(true);
+    Sound_Cache.clear();  // sounds cached by earlier tests, loaded with no audio open
     Sys = std::make_unique<TSystem>();
     Sys->Set_Option_Defaults();
     TSystem& s = *Sys;

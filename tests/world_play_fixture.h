@@ -56,6 +56,7 @@ protected:
         plat::Flush_Mouse();
     }
     void TearDown() override {
+        plat::Set_Input_Script_End_Hook({});
         plat::Clear_Input_Script();
         plat::Set_Flip_Hook({});
         Set_New_Game_Setup({});
