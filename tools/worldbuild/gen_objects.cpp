@@ -377,7 +377,8 @@ void paint_obj_b(Canvas& c, int frame) {
     }
     if (obj == 142) return goblin_totem(c, r, cx, cy);
     if (obj == 143) return brazier(c, cx, cy, {70, 66, 62});  // cold, grey ash in its bowl
-    if (obj >= 141 && obj <= 144) return cylinder(c, cx, cy, 8 + (obj - 141), 56, obj % 2 ? kStone : Color{190, 186, 176});
+    if (obj == 141 || obj == 144)  // columns
+        return cylinder(c, cx, cy, 8 + (obj - 141), 56, obj % 2 ? kStone : Color{190, 186, 176});
     if (obj >= 145 && obj <= 148) {  // statues
         iso_box(c, cx, cy, 14, 10, kStone);
         c.ellipse(cx, cy - 30, 6, 14, {170, 170, 164});
