@@ -101,34 +101,36 @@ TEST_F(AttackStart, RefusalsInOrder) {
         std::function<void(Combat_Spy& rat)> set;
         std::vector<std::string> log;
         bool turned;
+        bool notice;  // the refusal sound; a target not open to attack is refused silently
     };
     const Case cases[] = {
         {"backpack open", [](Combat_Spy&) { Open_Inventory = std::make_shared<TInventory>(); },
-         {"Vous devez fermer votre inventaire du sac avant d'attaquer ou interagir avec quelqu'un. "}, false},
-        {"target attacking", [](Combat_Spy& rat) { rat.Action = ACTION_MELEE; }, {}, true},
-        {"target dying", [](Combat_Spy& rat) { rat.Action = ACTION_DYING; }, {}, true},
-        {"target casting", [](Combat_Spy& rat) { rat.Action = ACTION_CAST; }, {}, true},
+         {"Vous devez fermer votre inventaire du sac avant d'attaquer ou interagir avec quelqu'un. "}, false, true},
+        {"target attacking", [](Combat_Spy& rat) { rat.Action = ACTION_MELEE; }, {}, true, false},
+        {"target dying", [](Combat_Spy& rat) { rat.Action = ACTION_DYING; }, {}, true, false},
+        {"target casting", [](Combat_Spy& rat) { rat.Action = ACTION_CAST; }, {}, true, false},
         {"player busy, target walking", [](Combat_Spy& rat) {
              rat.Action = ACTION_WALK;
              Player->Action = ACTION_HURT;
-         }, {}, true},
-        {"wall between", [](Combat_Spy&) { Cell(kPlayerTile + 2).Barrier = 1; }, {"La cible est masquée !  "}, true},
+         }, {}, true, false},
+        {"wall between", [](Combat_Spy&) { Cell(kPlayerTile + 2).Barrier = 1; }, {"La cible est masquée !  "}, true, true},
         {"no arrows", [](Combat_Spy&) {
              Wield(SLOT_WEAPON, "Arc court en if", 20);
              Player->Range = 600;
-         }, {"Plus de flèches dans le carquois !"}, true},
+         }, {"Plus de flèches dans le carquois !"}, true, true},
         {"noticed out of reach", [](Combat_Spy& rat) { rat.Attk_Entity = Player; },
-         {"Tu vois : Rat vous a repéré, mais cependant hors de votre portée d'attaque.  "}, true},
+         {"Tu vois : Rat vous a repéré, mais cependant hors de votre portée d'attaque.  "}, true, true},
         {"unnoticed out of reach", [](Combat_Spy&) {},
-         {"Tu vois : Rat n'a pas remarqué votre présence et se trouve hors de votre portée d'attaque."}, true},
+         {"Tu vois : Rat n'a pas remarqué votre présence et se trouve hors de votre portée d'attaque."}, true, true},
         {"person out of reach", [](Combat_Spy& rat) { rat.ID = 55; },
-         {"Ce personnage est hors de votre portée d'attaque. "}, true},
+         {"Ce personnage est hors de votre portée d'attaque. "}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Entity_List.clear();
         Message_List.clear();
         Sound_Cache.clear();
+        notices_ = 0;
         Open_Inventory.reset();
         for (auto& cell : Map_Tile) cell->Barrier = 0;
         Wield(SLOT_WEAPON, "", 0);
@@ -143,6 +145,7 @@ TEST_F(AttackStart, RefusalsInOrder) {
         EXPECT_NE(player_->Action, ACTION_BOW);
         EXPECT_EQ(Log(), c.log);
         EXPECT_EQ(player_->Facing, c.turned ? 3 : 5);
+        EXPECT_EQ(notices_, c.notice ? 1 : 0);
         rat->Attk_Entity.reset();
     }
 }
@@ -215,21 +218,23 @@ TEST_F(AttackStart, BashRefusals) {
         std::vector<std::string> log;
         int action;
         int attack_tile;
+        bool notice;        // the refusal sound
     };
     const int far = kPlayerTile + 2;  // 104 pixels
     const Case cases[] = {
-        {"nothing under the pointer", 0, far, "", 0, 0, {}, ACTION_IDLE, 0},
-        {"oil at the floor", 0, far, "Démon Oil I", 24, 0, {}, ACTION_THROW, far},
-        {"own tile", kPlayerTile, far, "", 0, 0, {"Impossible de le frapper depuis votre position."}, ACTION_IDLE, 0},
-        {"obstructed", far + 1, far, "", 0, far, {"Cible obstruée !   "}, ACTION_IDLE, 0},
-        {"out of reach", far, far, "", 0, 0, {"Cible hors de portée ! "}, ACTION_IDLE, 0},
-        {"thrown from afar", far, far, "Lance", 24, 0, {}, ACTION_THROW, far},
-        {"no arrows", far, far, "Arc court en if", 20, 0, {"Plus de flèches dans le carquois !"}, ACTION_IDLE, 0},
-        {"next to it", kEast, far, "", 0, 0, {}, ACTION_MELEE, kEast},
+        {"nothing under the pointer", 0, far, "", 0, 0, {}, ACTION_IDLE, 0, false},
+        {"oil at the floor", 0, far, "Démon Oil I", 24, 0, {}, ACTION_THROW, far, false},
+        {"own tile", kPlayerTile, far, "", 0, 0, {"Impossible de le frapper depuis votre position."}, ACTION_IDLE, 0, true},
+        {"obstructed", far + 1, far, "", 0, far, {"Cible obstruée !   "}, ACTION_IDLE, 0, true},
+        {"out of reach", far, far, "", 0, 0, {"Cible hors de portée ! "}, ACTION_IDLE, 0, true},
+        {"thrown from afar", far, far, "Lance", 24, 0, {}, ACTION_THROW, far, false},
+        {"no arrows", far, far, "Arc court en if", 20, 0, {"Plus de flèches dans le carquois !"}, ACTION_IDLE, 0, true},
+        {"next to it", kEast, far, "", 0, 0, {}, ACTION_MELEE, kEast, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Message_List.clear();
+        notices_ = 0;
         for (auto& cell : Map_Tile) cell->Barrier = 0;
         if (c.barrier_at != 0) Cell(c.barrier_at).Barrier = 1;
         Wield(SLOT_WEAPON, c.weapon, c.skill, 5);
@@ -243,6 +248,7 @@ TEST_F(AttackStart, BashRefusals) {
         EXPECT_EQ(player_->Action, c.action);
         EXPECT_EQ(player_->Attk_Tile, c.attack_tile);
         EXPECT_EQ(player_->Bash_Mode, c.attack_tile != 0 ? 1 : 0);
+        EXPECT_EQ(notices_, c.notice ? 1 : 0);
     }
 }
 

@@ -40,6 +40,7 @@ TEST_F(Bash, SpendingOneUnit) {
     for (const Case& c : {Case{3, 2, false}, Case{1, -1, true}, Case{0, -1, true}, Case{-2, -1, true}}) {
         SCOPED_TRACE(c.quantity);
         Message_List.clear();
+        notices_ = 0;
         player_->stats = 0;
         Wield(SLOT_QUIVER, "Flèch", 20, 1, IC_QUIVER);
         Inventory[SLOT_QUIVER]->Quantity = c.quantity;
@@ -52,11 +53,14 @@ TEST_F(Bash, SpendingOneUnit) {
         }
         EXPECT_EQ(Log(), c.last_line ? std::vector<std::string>{"La dernière chance Flèch!"} : std::vector<std::string>{});
         EXPECT_EQ(player_->stats, c.last_line ? 1 : 0);
+        EXPECT_EQ(notices_, c.last_line ? 1 : 0);  // the last unit is told with the refusal sound
     }
     // An empty slot spends nothing and says nothing.
     Message_List.clear();
+    notices_ = 0;
     Use_Up_Item(SLOT_QUIVER);
     EXPECT_TRUE(Log().empty());
+    EXPECT_EQ(notices_, 0);
 }
 
 TEST_F(Bash, TheBlowsDamageKindByWeapon) {

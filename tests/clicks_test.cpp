@@ -103,19 +103,21 @@ TEST_F(Clicks, ALeftClickAttacksTheHostileAndTalksToTheFriendly) {
         bool attacks;
         std::string line;
         int style;
+        bool notice;  // the refusal sound (talking from behind a wall is refused silently)
     };
     const Case cases[] = {
-        {"hostile", 0, true, false, true, "", 0},
-        {"turned hostile", 2, true, false, true, "", 0},
+        {"hostile", 0, true, false, true, "", 0, false},
+        {"turned hostile", 2, true, false, true, "", 0, false},
         // Person 84 has no dialogue tree: the conversation answers in the log.
-        {"friendly just within 200", 1, true, false, false, "Ce personnage est plongé dans ses pensées et vous ignore.  ", LOG_WHITE},
-        {"friendly from 201 on", 1, false, false, false, "Tu es trop loin pour parler.  ", LOG_YELLOW},
-        {"friendly behind a wall", 1, true, true, false, "Vous ne pouvez pas parler d'ici. Rapprochez-vous.", LOG_YELLOW},
+        {"friendly just within 200", 1, true, false, false, "Ce personnage est plongé dans ses pensées et vous ignore.  ", LOG_WHITE, false},
+        {"friendly from 201 on", 1, false, false, false, "Tu es trop loin pour parler.  ", LOG_YELLOW, true},
+        {"friendly behind a wall", 1, true, true, false, "Vous ne pouvez pas parler d'ici. Rapprochez-vous.", LOG_YELLOW, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Entity_List.clear();
         Message_List.clear();
+        notices_ = 0;
         for (auto& cell : Map_Tile) cell->Barrier = 0;
         player_->Action = ACTION_IDLE;
         const int tile = c.wall || c.alignment != 1 ? kPlayerTile + 2 : Tile_Near_Distance(201, c.near);
@@ -131,6 +133,7 @@ TEST_F(Clicks, ALeftClickAttacksTheHostileAndTalksToTheFriendly) {
         if (!c.line.empty()) {
             EXPECT_EQ(Log_Style(c.line), c.style);
         }
+        EXPECT_EQ(notices_, c.notice ? 1 : 0);
         player_->Attk_Entity.reset();
     }
 }
@@ -296,6 +299,8 @@ TEST_F(Clicks, PutDownRefusalsAddUp) {
         std::vector<std::string> lines;
         bool refused;
     };
+    // Each refusal with a message plays the refusal sound; a category that
+    // does not fit is refused silently.
     auto shield = [] {
         auto s = Item("Bouclier Bois", IC_SHIELD);
         return s;
@@ -329,6 +334,7 @@ TEST_F(Clicks, PutDownRefusalsAddUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Message_List.clear();
+        notices_ = 0;
         for (auto& slot : Inventory) slot = std::make_shared<TItem>();
         Player->Light = 0;
         c.set();
@@ -337,6 +343,7 @@ TEST_F(Clicks, PutDownRefusalsAddUp) {
         Click(c.slot, 1);
         EXPECT_EQ(Log(), c.lines);
         for (const std::string& line : c.lines) EXPECT_EQ(Log_Style(line), LOG_YELLOW);
+        EXPECT_EQ(notices_, static_cast<int>(c.lines.size()));
         EXPECT_EQ(Held_Item == c.held, c.refused);
         EXPECT_EQ(Inventory[static_cast<std::size_t>(c.slot)] == c.held, !c.refused);
     }

@@ -3,7 +3,7 @@
 // cells, the game-state object at frame tick 100, a player and creatures
 // that record what other topics would do for them (experience, effects,
 // diseases, the torch), the log kept one message a line, and silent audio
-// with the sound names asked for readable.
+// with the sound names asked for readable and the refusal sound counted.
 //
 // Rolls: the rules draw from plat::Rules_Random(). Plan names the next
 // draws with their bounds, draw by draw in the order the rule makes them,
@@ -111,9 +111,15 @@ protected:
         Target_Info.reset();
         Hover_Tile = 0;
         Shake_Tile = {0, 0};
+        Notice_Sound = std::make_shared<plat::Sound>(std::vector<std::int16_t>(10, 0), 1, 1000, false);
+        plat::Set_Start_Hook([this](const plat::SoundPtr& s) {
+            if (s == Notice_Sound) ++notices_;
+        });
     }
 
     void TearDown() override {
+        plat::Set_Start_Hook({});
+        Notice_Sound.reset();
         plat::Rules_Random().Plan({});
         for (const TEntityPtr& e : Entity_List) e->Attk_Entity.reset();
         if (Player) Player->Attk_Entity.reset();
@@ -225,4 +231,5 @@ protected:
     static std::size_t Planned_Left() { return plat::Rules_Random().Planned_Left(); }
 
     Combat_Spy_Ptr player_;
+    int notices_ = 0;  // the refusal sound (Notice_Sound) played
 };
