@@ -1,12 +1,18 @@
 // The player's progress and condition: levels and titles, experience and
-// its one level-up notice, healing, mana, the heartbeat, gold and the
-// colour of the carried light.
+// its one level-up notice, healing, mana, the heartbeat, gold, the
+// colour of the carried light and the torch lit and put out.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/game_state_access.h"
 #include "core/helpers.h"
+#include "interface/gear_overlays.h"
+#include "interface/open_windows.h"
+#include "interface/screen_fx.h"
 #include "rules/experience.h"
 #include "rules_fixture.h"
 
@@ -209,6 +215,68 @@ TEST_F(Progress, CarriedLightTakesEachLitSourceAndTheLastOnesFalloff) {
         EXPECT_EQ(player->LightB, c.b) << c.bits;
         EXPECT_FLOAT_EQ(player->Light_Falloff, c.falloff) << c.bits;
     }
+}
+
+// The torch lit and put out: its sound, the light, the sparks over the torch
+// count (lighting only), the torch in the sprite's hand and one frame shown
+// at once with all of it; then the shadows hide the player again or not.
+TEST_F(Progress, TheTorchLitAndPutOutShowsAtOnce) {
+    struct Shown {
+        int light, off_hand;
+        std::size_t sparks;
+    };
+    std::vector<Shown> shown;
+    struct Restore {  // however the test ends
+        ~Restore() {
+            Use_Game_Frame_Presenter(nullptr);
+            ScreenFX_List.clear();
+            Gear_Offhand_Kind = 0;
+        }
+    } restore;
+    Use_Game_Frame_Presenter([&] { shown.push_back({player->Light, Gear_Offhand_Kind, ScreenFX_List.size()}); });
+    ScreenFX_List.clear();
+    Gear_Offhand_Kind = 0;
+    player->Light = 1 << LIGHT_NIGHT_VISION;  // another source, left as it is
+    player->SKILL[9] = player->NET_SKILL[9] = 5;  // a hider standing in the dark
+    player->Lum = 0;
+    player->FLAG_HIDDEN = 1;
+    const int lit = (1 << LIGHT_NIGHT_VISION) | (1 << LIGHT_TORCH);
+
+    player->TorchOn();
+    EXPECT_EQ(player->Light, lit);
+    EXPECT_EQ(player->LightR, 160);
+    EXPECT_EQ(player->LightG, 150);
+    EXPECT_EQ(player->LightB, 125);
+    EXPECT_FLOAT_EQ(player->Light_Falloff, 0.62f);  // night vision comes later and keeps its falloff
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"SFX_TorchOn"});
+    ASSERT_EQ(ScreenFX_List.size(), 1u);  // one spark of burst kind 8, over the torch count
+    const TScreenFX& spark = ScreenFX_List.front();
+    EXPECT_FLOAT_EQ(spark.X, 598.0f);
+    EXPECT_FLOAT_EQ(spark.Y, 8.0f);
+    EXPECT_EQ(spark.Bitmap, 6);
+    EXPECT_EQ(std::make_tuple(spark.cR, spark.cG, spark.cB), std::make_tuple(255, 255, 100));
+    EXPECT_EQ(Gear_Offhand_Kind, Gear_Offhand_Torch);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].light, lit);
+    EXPECT_EQ(shown[0].off_hand, Gear_Offhand_Torch);
+    EXPECT_EQ(shown[0].sparks, 1u);
+    EXPECT_EQ(player->FLAG_HIDDEN, 0);  // a lit torch hides no one
+
+    Sound_Cache.clear();
+    ScreenFX_List.clear();
+    player->TorchOff();
+    EXPECT_EQ(player->Light, 1 << LIGHT_NIGHT_VISION);
+    EXPECT_EQ(player->LightR, 15);
+    EXPECT_EQ(player->LightG, 95);
+    EXPECT_EQ(player->LightB, 90);
+    EXPECT_FLOAT_EQ(player->Light_Falloff, 0.62f);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"SFX_TorchOff"});
+    EXPECT_TRUE(ScreenFX_List.empty());
+    EXPECT_EQ(Gear_Offhand_Kind, 0);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].light, 1 << LIGHT_NIGHT_VISION);
+    EXPECT_EQ(shown[1].off_hand, 0);
+    EXPECT_EQ(player->FLAG_HIDDEN, 1);  // dark again
 }
 
 }  // namespace
