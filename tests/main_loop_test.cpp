@@ -1,7 +1,7 @@
 // The main loop's passes run headless with scripted input: waiting with
 // Space, the phases and the clock, keys that act once per press, Escape,
-// the letter and digit keys, the torch, Enter, the hovered slot, the
-// pointer's kinds and the developer mode.
+// the letter and digit keys, the clicks kept to the player phase, the
+// torch, Enter, the hovered slot, the pointer's kinds and the developer mode.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -267,6 +267,64 @@ TEST_F(MainLoop, LetterKeysActInLowerCaseAndNotWhileParalysed) {
         Run_Passes(3, {Typed(u8"w"), Typed(u8"W")});
         EXPECT_EQ(Sys->ConstWalk, paralysed != 0 ? 0 : 1);
     }
+}
+
+// A pointer that finds the world phase begun when it reads the mouse, as a
+// round ended earlier in the same pass leaves it (an item taken from a
+// chest ends the round before the clicks are read).
+class World_Phase_Pointer : public TPointer {
+public:
+    bool world_phase = false;
+    void UpdatePointer() override {
+        TPointer::UpdatePointer();
+        if (world_phase) Sys->STAGE = 2;
+    }
+};
+
+TEST_F(MainLoop, ClicksOnTheMapAndTheSlotsActOnlyInThePlayerPhaseAndNotWhileParalysed) {
+    const struct {
+        const char* what;
+        bool world_phase;
+        int paralysed;
+        bool clicks, letters;
+    } cases[] = {
+        {"player phase", false, 0, true, true},
+        {"world phase: the letter keys still act", true, 0, false, true},
+        {"paralysed", false, 4, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pointer = std::make_unique<World_Phase_Pointer>();
+        pointer->world_phase = c.world_phase;
+        Pointer = std::move(pointer);
+        Sys->STAGE = 1;
+        Sys->ConstWalk = 0;
+        player_->Effect[18] = c.paralysed;
+        Held_Item.reset();
+        auto apple = std::make_shared<TItem>();
+        apple->Description = "Pomme";
+        apple->Item_Category = IC_FOOD;
+        apple->Quantity = 1;
+        Inventory[85] = apple;
+        plat::Flush_Keys();
+        plat::Flush_Mouse();
+        // The middle button on the map (continuous walking), then the left
+        // one on the first belt slot (which also stops the walking) with
+        // "w" typed in the same frame.
+        int walking_after_map_click = -1;
+        Run_Passes(4,
+                   {InputFrame{.x = 200, .y = 200, .middle = true}, InputFrame{.x = 200, .y = 200},
+                    InputFrame{.x = 600, .y = 500, .left = true, .text = u8"w"}},
+                   [&](int pass) {
+                       if (pass == 2) walking_after_map_click = Sys->ConstWalk;
+                   });
+        EXPECT_EQ(walking_after_map_click, c.clicks ? 1 : 0);
+        EXPECT_EQ(Held_Item == apple, c.clicks);
+        EXPECT_EQ(Inventory[85] == apple, !c.clicks);
+        EXPECT_EQ(Sys->ConstWalk, c.letters ? 1 : 0);
+        plat::Clear_Input_Script();
+    }
+    player_->Effect[18] = 0;
 }
 
 TEST_F(MainLoop, EnterIsAClickOnTheWeaponSwapButton) {
