@@ -1,7 +1,7 @@
 // The action timelines driven tick by tick over the real Update_Actors, the
 // missiles flying as the frames are drawn, with the missiles launched and
-// the attacks and casts resolved recorded: the player's attacks, casts and
-// hurt, ticks lost to modal screens, the creatures' attacks with their
+// the attacks and casts resolved recorded: the player's attacks, casts,
+// hurt and step, ticks lost to modal screens, the creatures' attacks with their
 // stagger, their slide and arrival, and the idle, hurt, held, stunned and
 // dying frames.
 #include <gtest/gtest.h>
@@ -69,6 +69,7 @@ struct Player_Case {
     std::vector<std::pair<int, std::string>> calls;         // e -> missile, attack or cast, in order
     int idle_at;                                            // the e that ends the action
     int rounds;                                             // End_Round calls
+    int last_turn;                                          // ActionLastTurn after it (what creatures hear)
 };
 
 TEST_F(Timelines, PlayerActionsPlayTheirFramesSoundsAndCallsAndEndTheRoundOnce) {
@@ -89,7 +90,7 @@ TEST_F(Timelines, PlayerActionsPlayTheirFramesSoundsAndCallsAndEndTheRoundOnce) 
     const Player_Case cases[] = {
         {"melee", ACTION_MELEE, [&](TEntity& p) { p.Attk_Entity = target; },
          {{1, 13}, {7, 13}, {8, 14}, {15, 15}, {21, 16}, {25, 17}, {40, 17}, {41, 12}},
-         {{15, "combat_miss"}}, {{21, "Resolve_Attack"}}, 41, 1},
+         {{15, "combat_miss"}}, {{21, "Resolve_Attack"}}, 41, 1, ACTION_MELEE},
         {"bash with a melee weapon, bare-handed", ACTION_MELEE, [&](TEntity& p) {
              p.Bash_Mode = 1;
              p.Base_Damage = 1;
@@ -97,27 +98,29 @@ TEST_F(Timelines, PlayerActionsPlayTheirFramesSoundsAndCallsAndEndTheRoundOnce) 
              door->Condition = 100;
              Cell(9050).Obj = 5;  // a barrel: x 2.5
          },
-         {{21, 16}}, {}, {}, 41, 1},
+         {{21, 16}}, {}, {}, 41, 1, ACTION_MELEE},
         {"bow", ACTION_BOW, [&](TEntity& p) { p.Attk_Entity = target; },
          {{1, 24}, {10, 25}, {34, 25}, {35, 26}, {43, 26}, {44, 12}, {56, 12}},
          {{1, "SFX_Pullbow"}, {35, "proj_arrow"}}, {{35, "TLinePlot::Create Flèch"}, {44, "Resolve_Attack"}}, 57,
-         1},
+         1, ACTION_BOW},
         {"throw", ACTION_THROW, [&](TEntity& p) {
              p.Attk_Entity = target;
              p.Attk_Tile = 9050;
          },
          {{1, 13}, {10, 14}, {17, 15}, {25, 16}, {30, 17}, {39, 17}, {40, 12}},
-         {{17, "combat_miss"}}, {{25, "TLinePlot::Create Lance"}, {40, "Resolve_Attack"}}, 51, 1},
+         {{17, "combat_miss"}}, {{25, "TLinePlot::Create Lance"}, {40, "Resolve_Attack"}}, 51, 1, ACTION_THROW},
         {"cast at once", ACTION_CAST, spell("Soin", 1, 0),
          {{1, 20}, {20, 21}, {35, 22}, {40, 23}, {48, 12}},
-         {{1, "CAST_DIV"}}, {{35, "Cast_Spell"}}, 48, 1},
+         {{1, "CAST_DIV"}}, {{35, "Cast_Spell"}}, 48, 1, ACTION_CAST},
         {"cast a missile", ACTION_CAST, spell("Fireball", 2, 0),
          {{35, 22}, {40, 23}}, {{1, "SFX_CAST_ELEM"}},
-         {{35, "TLinePlot::Create Fireball"}, {61, "Cast_Spell"}}, 48, 1},
+         {{35, "TLinePlot::Create Fireball"}, {61, "Cast_Spell"}}, 48, 1, ACTION_CAST},
         {"cast disrupted", ACTION_CAST, spell("Soin", 1, 1),
-         {{34, 21}, {35, 12}}, {{35, "SFX_spellfail"}}, {}, 35, 1},
+         {{34, 21}, {35, 12}}, {{35, "SFX_spellfail"}}, {}, 35, 1, ACTION_CAST},
         {"hurt", ACTION_HURT, [](TEntity&) {},
-         {{1, 18}, {8, 19}, {20, 19}}, {}, {}, 21, 0},
+         {{1, 18}, {8, 19}, {20, 19}}, {}, {}, 21, 0, ACTION_IDLE},
+        {"a step north-east", ACTION_WALK, [](TEntity& p) { p.Travel_Dir = 2; },
+         {}, {}, {}, 19, 1, ACTION_WALK},
     };
     for (const Player_Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,6 +131,7 @@ TEST_F(Timelines, PlayerActionsPlayTheirFramesSoundsAndCallsAndEndTheRoundOnce) 
         Sound_Cache.clear();
         calls_.clear();
         Message_List.clear();
+        player_->ActionLastTurn = ACTION_IDLE;  // as a wait leaves it
         c.prepare(*player_);
         Begin(*player_, c.action);
         const int start = player_->Event_Point;
@@ -148,6 +152,7 @@ TEST_F(Timelines, PlayerActionsPlayTheirFramesSoundsAndCallsAndEndTheRoundOnce) 
         std::vector<std::pair<int, std::string>> expected(c.calls.begin(), c.calls.end());
         EXPECT_EQ(Calls_Since(start), expected);
         EXPECT_EQ(Sys->RoundCount, c.rounds);
+        EXPECT_EQ(player_->ActionLastTurn, c.last_turn);
         EXPECT_EQ(Active_Spell, nullptr);
         EXPECT_EQ(player_->Proj_Impact, 0);
         EXPECT_TRUE(LinePlot_List.empty());
