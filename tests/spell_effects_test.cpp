@@ -203,6 +203,7 @@ TEST_F(Spell_Effects, SpellsOnACreatureNeedOne) {
          "SFX_Spellfail"},
         {"Mort-Vivant", "1:Ce sort n'a aucun effet aux objets inanimés. ", "SFX_Spellfail"},
         {"Canal", "1:Ce sort doit être lancé à une créature vivante. ", "SFX_Spellfail"},
+        {"Éblouissement", "1:Ce sort doit être lancé à une créature vivante. ", "SFX_Spellfail"},
     };
     Notice_Sound = std::make_shared<plat::Sound>(std::vector<std::int16_t>(10, 0), 1, 1000, false);
     for (const Case& c : cases) {
@@ -367,6 +368,110 @@ TEST_F(Spell_Effects, FlamesRunTheScriptOfASpellObjectButNotOfTheCrystal) {
         Cast_Spell(1);
         // The script's last keyword takes the script away once it ran.
         EXPECT_EQ(stone->Script.empty(), c.runs) << c.code << " " << c.obj;
+    }
+}
+
+TEST_F(Spell_Effects, DazzleFrightensCreaturesBelowTheLevelsThresholdSilently) {
+    // Below 10 hit points at level 1, 5 more a level up to 35 at level 6.
+    struct Case {
+        int level, max_hp;
+        int fear;
+    };
+    const Case cases[] = {
+        {1, 9, 50}, {1, 10, 0}, {3, 19, 50}, {3, 20, 0}, {6, 34, 50}, {6, 35, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.max_hp));
+        SetUp_Again();
+        auto person = Foe(kTile + 3, c.max_hp);
+        person->Alignment = 1;
+        Ready("Éblouissement", c.level, person);
+        Cast_Spell(1);
+        EXPECT_EQ(person->Effect[19], c.fear);
+        EXPECT_TRUE(Log().empty());  // nothing is written either way
+        EXPECT_TRUE(Sound_Played("SFX_Chimes"));
+        EXPECT_EQ(person->Alignment, 1);  // it does not turn, and no crime
+        EXPECT_EQ(player_->CommitedCrime, 0);
+    }
+}
+
+TEST_F(Spell_Effects, FireballTurnsItsTargetThenBlastsItWithTheLevelRoll) {
+    struct Case {
+        const char* what;
+        int alignment_before, crime_before;
+        int alignment_after, crime_after;
+    };
+    const Case cases[] = {
+        {"a friend", 1, 0, 2, 1},
+        {"one turned already", 2, 0, 2, 1},
+        {"a foe", 0, 0, 0, 0},
+        {"a friend where a script said no crime", 1, -1, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp_Again();
+        auto target = Foe(kTile + 3, 60);
+        target->Alignment = c.alignment_before;
+        auto beside = Foe(kTile + 3 + 100, 60);  // a diagonal neighbour (even row)
+        player_->CommitedCrime = c.crime_before;
+        player_->FLAG_HIDDEN = 1;
+        Plan({{4, 7, 5}, {4, 7, 7}});  // level 2: two dice of 4 to 7
+        Ready("Fireball", 2, target);
+        Cast_Spell(1);
+        EXPECT_EQ(plat::Rules_Random().Planned_Left(), 0u);
+        EXPECT_EQ(target->Alignment, c.alignment_after);
+        EXPECT_EQ(player_->CommitedCrime, c.crime_after);
+        // The explosion of strength 12 does the hurt: all of it at the
+        // centre, three quarters on the first ring; none of the spell's own.
+        EXPECT_EQ(target->trauma, (std::vector<std::pair<int, int>>{{12, 0}}));
+        EXPECT_EQ(beside->trauma, (std::vector<std::pair<int, int>>{{9, 0}}));
+        EXPECT_EQ(beside->Alignment, 0);
+        EXPECT_EQ(player_->FLAG_HIDDEN, 0);
+        EXPECT_TRUE(Sound_Played("Fire_Burst"));
+    }
+}
+
+TEST_F(Spell_Effects, PoisonSprayPoisonsByTenALevel) {
+    for (int level : {1, 4, 6}) {
+        SCOPED_TRACE(level);
+        SetUp_Again();
+        auto target = std::make_shared<Recording_Caster>();  // records the effects put on it
+        target->Tile = kTile + 3;
+        target->MAX_HP = target->Current_HP = 30;
+        Entity_List.push_back(target);
+        Ready("Poison Spray", level, target);
+        Cast_Spell(1);
+        EXPECT_EQ(target->effects, (std::vector<std::pair<int, int>>{{3, level * 10}}));
+        EXPECT_TRUE(Sound_Played("SFX_Poison"));
+    }
+}
+
+TEST_F(Spell_Effects, FlamesOnAnObjectBurnItByTheLevelRoll) {
+    // Fire counts once (kind 3), then the object's own factor.
+    struct Case {
+        int obj, level;
+        std::vector<plat::Random::Planned_Draw> draws;
+        int condition;
+    };
+    const Case cases[] = {
+        {5, 2, {{2, 4, 3}, {2, 4, 4}}, 83},  // a barrel: 7 x 2.5
+        {7, 1, {{2, 4, 4}}, 98},             // 4 x 0.5
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.obj);
+        SetUp_Again();
+        auto object = Add_Object(kTile + 3);
+        object->Condition = 100;
+        Cell(kTile + 3).Obj = c.obj;
+        player_->FLAG_HIDDEN = 1;
+        Plan(c.draws);
+        Ready("Flammes", c.level, nullptr, object);
+        Cast_Spell(1);
+        EXPECT_EQ(plat::Rules_Random().Planned_Left(), 0u);
+        EXPECT_EQ(object->Condition, c.condition);
+        EXPECT_EQ(Last_Line(), Line(4, "État de l'objet : " + std::to_string(c.condition) + "%"));
+        EXPECT_TRUE(Sound_Played("SFX_Fire_Rush"));
+        EXPECT_EQ(player_->FLAG_HIDDEN, 0);
     }
 }
 
