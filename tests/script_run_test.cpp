@@ -769,7 +769,6 @@ TEST_F(ScriptRun, KeywordsOfTheMapTextsScrollsAndKeys) {
              EXPECT_GT(made.Current_HP, 0);
              EXPECT_EQ(made.Current_HP, made.MAX_HP);
              EXPECT_EQ(Bit_Test(Map_Tile[kDrop]->Flag, 4), 1);
-             Entity_Image[1].reset();
          }},
         {"narrative is skipped with the flag 0, its number with it", "narrative 5", kPlayerTile, 0, 0, {}, 1, {},
          [&] { EXPECT_EQ(Sys->Narrative_Exp[5], 0); }},
@@ -846,6 +845,7 @@ TEST_F(ScriptRun, KeywordsOfTheMapTextsScrollsAndKeys) {
         if (r.check) r.check();
     }
     Target_Info.reset();
+    Entity_Image[1].reset();
     Spell_Table.fill(nullptr);
     Spell_Count = 0;
 }
