@@ -325,20 +325,25 @@ TEST_F(Damage, SpecialDeathsAtTheTileTheCreatureDiedOn) {
         int id;
         int quest_60;
         std::string sound;  // what the burst sounds like, "" none
+        int bitmap;         // the burst's own particles on the tile...
+        int particles;      // ...and how many
     };
     const Case cases[] = {
-        {19, 0, "Fire_Burst"},  // it explodes
-        {7, 0, "SFX_Poison"},   // it splashes acid
+        {19, 0, "Fire_Burst", 4, 22},  // it explodes: sparks, the flash and the fireball
+        {7, 0, "SFX_Poison", 2, 8},    // it splashes acid: its smoke
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         Entity_List.clear();
         Sound_Cache.clear();
+        FX_List.clear();
         Set_Quest_State(60, c.quest_60);
         auto rat = Creature(kRatTile, c.id);
         TEntityPtr held = rat;
         held->Death();
         EXPECT_TRUE(Sounded(c.sound));
+        EXPECT_EQ(Effects_With(kRatTile, c.bitmap), c.particles);
+        EXPECT_EQ(Effects_With(kPlayerTile, c.bitmap), 0);
     }
     // A guard dying while the quest stands elsewhere starts nothing; the
     // last of the sixteen starts the massacre ending, which ends the program.

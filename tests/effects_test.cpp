@@ -3,17 +3,60 @@
 // catching and curing diseases, the curse and poison (seeded rolls).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/helpers.h"
+#include "interface/tile_effects.h"
+#include "platform/random.h"
 #include "rules/effects.h"
 #include "rules_fixture.h"
 
 namespace {
 
 using Effects = Rules;
+
+// Every tile effect particle, each written out whole: its tile, picture,
+// colour, motion and lifetime.
+std::vector<std::string> Particles() {
+    std::vector<std::string> all;
+    for (const Tfx& f : FX_List) {
+        std::ostringstream out;
+        out << f.Tile << " bitmap " << f.Bitmap << " '" << f.text << "' age " << f.Age << " " << f.Birth << "-"
+            << f.Death << " glow " << f.Glow << " at " << f.FX_OriginX << "," << f.FX_OriginY << " speed "
+            << f.Xspeed << "," << f.Yspeed << " alpha " << f.alpha << "+" << f.Alpha_Tick << " rotation "
+            << f.Rotation << "+" << f.Rotation_Tick << " scale " << f.Scale << "+" << f.Scale_Tick << " gravity "
+            << f.Gravity << " rgb " << f.cR << "," << f.cG << "," << f.cB;
+        all.push_back(out.str());
+    }
+    return all;
+}
+
+// Particle draws start from this seed before a rule runs, so that its
+// particles can be told from those of other looks.
+constexpr std::uint32_t kParticleSeed = 11;
+
+// A look: a tile effect by its name and variant, on a tile.
+struct Look {
+    std::string name;
+    int variant;
+    int tile;
+};
+
+// The particles the looks start, in this order, from kParticleSeed; the
+// list itself is left as it was.
+std::vector<std::string> Particles_Of(const std::vector<Look>& looks) {
+    const TTile_Effect_List kept = FX_List;
+    FX_List.clear();
+    plat::Visual_Random().Seed(kParticleSeed);
+    for (const Look& look : looks) Spawn_Effect(look.name, look.tile, look.variant);
+    std::vector<std::string> all = Particles();
+    FX_List = kept;
+    return all;
+}
 
 // The next roll of the rules' generator from lo to hi, without drawing it.
 int Next_Roll(int lo, int hi) {
@@ -22,46 +65,53 @@ int Next_Roll(int lo, int hi) {
 }
 
 TEST_F(Effects, EachEffectBeginsWithItsTurnsLineLookAndSound) {
+    // A look on the actor's tile or on the player's.
+    struct Case_Look {
+        std::string name;
+        int variant;
+        bool on_player;
+    };
     struct Case {
         int n;
         int turns;          // Effect[n] afterwards at level 2
         int kept_level;     // Effect_Level[n] afterwards
         std::string line;   // "" none
         int style;
-        int on_actor;       // tile effect particles on the creature's tile
-        int on_player;      // and on the player's
+        std::vector<Case_Look> looks;
         std::string sound;  // "" none
     };
     const std::string name = "Gobelin";
+    const std::string fire = "Feu !", growing = "Lumière !  ", flash = "Lumière !   ";
     const Case cases[] = {
-        {2, 2, 0, "Une bulle d'air dense vous entoure, vous protégeant des projectiles. ", 3, 0, 1, "SFX_Deflect"},
-        {4, 50, 2, std::string("Les armes en main produisent un effet supplémentaire") + "4" + " points de dégâts.       ", 5, 20, 0, "SFX_Chimes"},
-        {6, 140, 0, "Votre vue est devenue hypersensible à l'obscurité.   ", 3, 1, 0, "SFX_Positive"},
-        {7, 140, 0, "Une flamme flotte au-dessus de votre tête, illuminant votre environnement. ", 3, 1, 0, "SFX_TorchOn"},
-        {8, 100, 2, "Vous avez été béni et possédez temporairement des compétences de combat accrues.    ", 3, 1, 1, "SFX_Bless"},
-        {9, 8, 0, "Vous avez l'impression d'avancer deux fois plus vite que le monde.  ", 3, 1, 0, "SFX_Haste"},
-        {10, 160, 2, "Vous avez la force et de la puissance. ", 3, 1, 0, "SFX_Compress"},
-        {11, 10, 0, "Vous êtes invisible ! ", 3, 1, 0, "SFX_Compress"},
-        {12, 100, 2, "Votre chair devient dure et épaisse comme du cuir.  ", 3, 1, 0, "sfx_entangle"},
-        {13, 160, 2, "Vous êtes plus agile et plus rapide.", 3, 1, 0, "SFX_Haste"},
-        {15, 20, 2, std::string("Vos compétences en cartographie se sont bien aaméliorées.    ") + "20" + " tours.", 3, 0, 1, "SFX_Ping"},
-        {16, 160, 2, "La peau est dure comme la pierre et vous restez toujours léger et agile.", 3, 1, 0, "sfx_entangle"},
-        {17, 100, 2, "Vous avez un sens accru de la précision.               ", 3, 1, 0, "SFX_Positive"},
-        {18, 0, 0, "Vous êtes paralysé et ne pouvez faire aucune action. Appuyez [ESPACE] pour passer. ", 5, 0, 0, ""},
-        {20, 50, 2, std::string("Les armes en main produisent un effet supplémentaire") + "4" + " dégâts de feu.        ", 5, 20, 0, "SFX_Chimes"},
-        {21, 50, 2, "Les éléments tels que le feu, le froid et l'électricité, augmentent.             ", 3, 1, 0, "SFX_Compress"},
-        {22, 40, 0, "Vous êtes plus difficile pour vos ennemis de vous prendre pour cible.                ", 3, 1, 0, "SFX_Compress"},
-        {23, 80, 0, "Vous voyez les créatures dans l'infrarouge.        ", 3, 1, 0, "SFX_Positive"},
-        {24, 1, 0, name + " déséquilibré pendant un tour.", 3, 20, 0, "sfx_slip"},
-        {25, 10, 0, "Pendant 10 tours, les sorts utilisent la moitié du mana habituel.           ", 3, 1, 0, "SFX_Positive"},
-        {26, 120, 0, "Vous avez un niveau de protection accru contre les poisons, les maladies, et la magie.        ", 3, 1, 0, "SFX_Compress"},
+        {2, 2, 0, "Une bulle d'air dense vous entoure, vous protégeant des projectiles. ", 3, {{"Bulle", 0, true}}, "SFX_Deflect"},
+        {4, 50, 2, std::string("Les armes en main produisent un effet supplémentaire") + "4" + " points de dégâts.       ", 5, {{"Douche", 2, false}}, "SFX_Chimes"},
+        {6, 140, 0, "Votre vue est devenue hypersensible à l'obscurité.   ", 3, {{fire, 3, false}}, "SFX_Positive"},
+        {7, 140, 0, "Une flamme flotte au-dessus de votre tête, illuminant votre environnement. ", 3, {{fire, 3, false}}, "SFX_TorchOn"},
+        {8, 100, 2, "Vous avez été béni et possédez temporairement des compétences de combat accrues.    ", 3, {{fire, 4, false}, {flash, 0, true}}, "SFX_Bless"},
+        {9, 8, 0, "Vous avez l'impression d'avancer deux fois plus vite que le monde.  ", 3, {{growing, 4, false}}, "SFX_Haste"},
+        {10, 160, 2, "Vous avez la force et de la puissance. ", 3, {{growing, 1, false}}, "SFX_Compress"},
+        {11, 10, 0, "Vous êtes invisible ! ", 3, {{fire, 4, false}}, "SFX_Compress"},
+        {12, 100, 2, "Votre chair devient dure et épaisse comme du cuir.  ", 3, {{fire, 1, false}}, "sfx_entangle"},
+        {13, 160, 2, "Vous êtes plus agile et plus rapide.", 3, {{growing, 4, false}}, "SFX_Haste"},
+        // Outside a cast the wave is as wide as the level given.
+        {15, 20, 2, std::string("Vos compétences en cartographie se sont bien aaméliorées.    ") + "20" + " tours.", 3, {{"Sonic", 2, true}}, "SFX_Ping"},
+        {16, 160, 2, "La peau est dure comme la pierre et vous restez toujours léger et agile.", 3, {{fire, 1, false}}, "sfx_entangle"},
+        {17, 100, 2, "Vous avez un sens accru de la précision.               ", 3, {{fire, 1, false}}, "SFX_Positive"},
+        {18, 0, 0, "Vous êtes paralysé et ne pouvez faire aucune action. Appuyez [ESPACE] pour passer. ", 5, {}, ""},
+        {20, 50, 2, std::string("Les armes en main produisent un effet supplémentaire") + "4" + " dégâts de feu.        ", 5, {{"Douche", 2, false}}, "SFX_Chimes"},
+        {21, 50, 2, "Les éléments tels que le feu, le froid et l'électricité, augmentent.             ", 3, {{fire, 4, false}}, "SFX_Compress"},
+        {22, 40, 0, "Vous êtes plus difficile pour vos ennemis de vous prendre pour cible.                ", 3, {{fire, 2, false}}, "SFX_Compress"},
+        {23, 80, 0, "Vous voyez les créatures dans l'infrarouge.        ", 3, {{fire, 3, false}}, "SFX_Positive"},
+        {24, 1, 0, name + " déséquilibré pendant un tour.", 3, {{"Ébété  ", 0, false}}, "sfx_slip"},
+        {25, 10, 0, "Pendant 10 tours, les sorts utilisent la moitié du mana habituel.           ", 3, {{fire, 2, false}}, "SFX_Positive"},
+        {26, 120, 0, "Vous avez un niveau de protection accru contre les poisons, les maladies, et la magie.        ", 3, {{growing, 2, false}}, "SFX_Compress"},
         // Begun by their causes, not here.
-        {1, 0, 0, "", 0, 0, 0, ""},
-        {5, 0, 0, "", 0, 0, 0, ""},
-        {14, 0, 0, "", 0, 0, 0, ""},
-        {19, 0, 0, "", 0, 0, 0, ""},
-        {27, 0, 0, "", 0, 0, 0, ""},
-        {34, 0, 0, "", 0, 0, 0, ""},
+        {1, 0, 0, "", 0, {}, ""},
+        {5, 0, 0, "", 0, {}, ""},
+        {14, 0, 0, "", 0, {}, ""},
+        {19, 0, 0, "", 0, {}, ""},
+        {27, 0, 0, "", 0, {}, ""},
+        {34, 0, 0, "", 0, {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
@@ -70,6 +120,7 @@ TEST_F(Effects, EachEffectBeginsWithItsTurnsLineLookAndSound) {
         FX_List.clear();
         Entity_List.clear();
         const TEntityPtr actor = Creature();
+        plat::Visual_Random().Seed(kParticleSeed);
         actor->Apply_Effect(c.n, 2);
         EXPECT_EQ(actor->Effect[static_cast<std::size_t>(c.n)], c.turns);
         EXPECT_EQ(actor->Effect_Level[static_cast<std::size_t>(c.n)], c.kept_level);
@@ -77,11 +128,10 @@ TEST_F(Effects, EachEffectBeginsWithItsTurnsLineLookAndSound) {
             EXPECT_TRUE(Log().empty());
         else
             EXPECT_EQ(Log(), std::vector<std::string>{Line(c.style, c.line)});
-        std::map<int, int> fx;
-        if (c.on_actor) fx[actor->Tile] = c.on_actor;
-        if (c.on_player) fx[kPlayerTile] = c.on_player;
-        EXPECT_EQ(Particles_By_Tile(), fx);
         EXPECT_EQ(Sounds(), c.sound.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sound});
+        std::vector<Look> looks;
+        for (const Case_Look& l : c.looks) looks.push_back({l.name, l.variant, l.on_player ? kPlayerTile : actor->Tile});
+        EXPECT_EQ(Particles(), Particles_Of(looks));
     }
     EXPECT_EQ(player->stats_updates, 0) << "a creature's effect leaves the player's statistics alone";
 }
@@ -114,10 +164,12 @@ TEST_F(Effects, PoisonIsResistedUnlessTheRollIsAboveTheResistance) {
 
     Message_List.clear();
     player->NET_TOX_RESIST = Next_Roll(1, 100) - 1;  // one above: poisoned
+    plat::Visual_Random().Seed(kParticleSeed);
     player->Apply_Effect(EFFECT_POISON, 10);
     EXPECT_EQ(player->Effect[EFFECT_POISON], 10);
     EXPECT_EQ(Log(), std::vector<std::string>{Line(1, "[Anti-toxines : ÉCHEC !]  " + std::string("Aldo") + " a été empoisonné !")});
     EXPECT_EQ(Particles_By_Tile(), (std::map<int, int>{{kPlayerTile, 30}}));  // blood
+    EXPECT_EQ(Particles(), Particles_Of({{"Blood", 1, kPlayerTile}})) << "green";
 
     Message_List.clear();
     player->NET_TOX_RESIST = 0;
@@ -235,12 +287,14 @@ TEST_F(Effects, CatchingADiseaseUnlessResisted) {
 
     Message_List.clear();
     player->NET_DIS_RESIST = Next_Roll(1, 100);  // equal: caught
+    plat::Visual_Random().Seed(kParticleSeed);
     player->Catch_Disease(2);
     EXPECT_EQ(player->FLAG_AILMENT, 1 << 2);
     const std::vector<std::string> want = {Line(2, "[Protection Anti maladies ÉCHEC] Vous avez '" + std::string("Fièvre") + "'!"),
                                            Line(1, "Vous avez chaud.")};
     EXPECT_EQ(Log(), want);
     EXPECT_EQ(Particles_By_Tile(), (std::map<int, int>{{kPlayerTile, 8}}));
+    EXPECT_EQ(Particles(), Particles_Of({{"Colored Smoke", 2, kPlayerTile}}));
     EXPECT_EQ(Sounds(), std::vector<std::string>{"SFX_Disease"});
     EXPECT_EQ(player->stats_updates, 1);
     Disease_Name[2].clear();
@@ -249,10 +303,12 @@ TEST_F(Effects, CatchingADiseaseUnlessResisted) {
 
 TEST_F(Effects, ACreatureOnlyShowsTheSmoke) {
     const TEntityPtr actor = Creature();
+    plat::Visual_Random().Seed(kParticleSeed);
     actor->Catch_Disease(3);
     EXPECT_EQ(actor->FLAG_AILMENT, 0);
     EXPECT_TRUE(Log().empty());
     EXPECT_EQ(Particles_By_Tile(), (std::map<int, int>{{actor->Tile, 8}}));
+    EXPECT_EQ(Particles(), Particles_Of({{"Colored Smoke", 2, actor->Tile}}));
     EXPECT_EQ(Sounds(), std::vector<std::string>{"SFX_Disease"});
 }
 

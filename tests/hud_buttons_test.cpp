@@ -19,6 +19,8 @@
 #include "platform/input_script.h"
 #include "platform/screen.h"
 #include "rules/globals.h"
+#include "rules/script_support.h"
+#include "rules/travel_destinations.h"
 #include "window_fixture.h"
 
 namespace {
@@ -222,6 +224,24 @@ TEST_F(HudButtons, TravelRowsTravelToTheirDestination) {
     Sys->QuickTravel = 0;
     Click(27);
     EXPECT_EQ(Sys->QTMenu, 0);
+
+    // Row k with only destination k unlocked, standing on that destination's
+    // map: the player arrives on its tile (another destination's map would
+    // not load, a locked one would close the list).
+    Sys->Map_Outdoors = 1;
+    for (int k = 1; k <= 8; ++k) {
+        const TTravel_Destination& to = Travel_Destination(k);
+        SCOPED_TRACE(to.Name);
+        Move_Player_To(kPlayerTile);
+        Map_File = to.Map;
+        Sys->QuickTravel = 1 << k;
+        Sys->QTMenu = 1;
+        Click(FOCUS_TRAVEL_FIRST + k - 1);
+        EXPECT_EQ(Player->Tile, to.Tile);
+        EXPECT_EQ(Last_Line(), "Voyage rapide vers " + std::string(to.Name) + "...");
+        EXPECT_EQ(Sys->QTMenu, 1);
+    }
+    Map_File.clear();
 }
 
 }  // namespace

@@ -126,7 +126,10 @@ TEST_F(Hud, LowHitPointsBlink) {
         int hp, max_hp;
         bool blinks;
     };
-    const Case cases[] = {{15, 40, true}, {16, 40, false}, {10, 20, true}, {11, 20, false}, {0, 1, true}};
+    // From a maximum of 30 the fixed 15; below it half the maximum, rounded
+    // down.
+    const Case cases[] = {{15, 40, true}, {16, 40, false}, {10, 20, true}, {11, 20, false},
+                          {15, 30, true}, {15, 29, false}, {5, 11, true},   {6, 11, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hp << "/" << c.max_hp);
         Player->Current_HP = c.hp;
@@ -301,9 +304,15 @@ TEST_F(Hud, CreatureDotsNeverComeFromCellsOffTheMap) {
     View_X = -8;
     // Column -1 of row 100 would number 9999, the last cell of the row above.
     Cell(9999).Flag |= 1 << 4;
+    // On the map, the view's last column has its dot and the next column,
+    // out of view, has none.
+    const int last = View_X + Sys->RendXmax;
+    Cell(100 * 100 + last).Flag |= 1 << 4;
+    Cell(100 * 100 + last + 1).Flag |= 1 << 4;
     Draw_Game_Screen();
     EXPECT_FALSE(Same(Rgb_At(586 - 2, 75 + 100), {255, 0, 0}));
-    EXPECT_FALSE(Same(Rgb_At(586 + 2 * 99 + 1, 75 + 99), {255, 0, 0})) << "not in view";
+    EXPECT_TRUE(Same(Rgb_At(586 + 2 * last, 75 + 100), {255, 0, 0})) << "the view's last column";
+    EXPECT_FALSE(Same(Rgb_At(586 + 2 * (last + 1), 75 + 100), {255, 0, 0})) << "not in view";
 }
 
 }  // namespace

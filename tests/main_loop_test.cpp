@@ -578,15 +578,30 @@ TEST_F(MainLoop, TabOverlayDrawsOverTheCreaturesAndCountsFeetAndInches) {
     };
     for (const auto& c : cases) EXPECT_EQ(Tab_Distance_Text(c.distance), c.text) << c.distance;
 
-    // A pass with Tab held and a creature on the map: the plain pointer over the map view.
+    // Passes with Tab held from the second on and a creature on the map: the
+    // plain pointer over the map view, and the frame each pass presents
+    // shows the creature's picture at half alpha over the game screen only
+    // while Tab is held.
+    Entity_Image[5] = Filled_Image(52, 52, 0xFFC80000);
     auto creature = std::make_shared<TEntity>();
+    creature->GFX = 5;
+    creature->XoFF = 40;
+    creature->Facing = 1;
     creature->Pixel_X = 100;
     creature->Pixel_Y = 100;
     Entity_List.push_back(creature);
     int kind = -1;
-    Run_Passes(2, {InputFrame{.x = 10, .y = 10, .keys = {Key::Tab}}}, [&](int) { kind = Choose_Pointer_Kind(); });
+    std::vector<int> red;  // at the picture's middle, in each presented frame
+    Run_Passes(2, {InputFrame{.x = 10, .y = 10, .keys = {Key::Tab}}}, [&](int) {
+        kind = Choose_Pointer_Kind();
+        red.push_back(Rgb_At(80 + 26, 74 + 26).r);
+    });
     EXPECT_EQ(Sys->CntlKey, 9);
     EXPECT_EQ(kind, POINTER_PLAIN);
+    ASSERT_EQ(red.size(), 2u);
+    EXPECT_EQ(red[0], 0) << "no Tab yet";
+    EXPECT_NEAR(red[1], 200 / 2, 2);
+    Entity_Image[5].reset();
 }
 
 TEST_F(MainLoop, TabOverlayWritesWhereThePointerIsMarksItsTileAndShowsTheCreaturesAtHalfAlpha) {

@@ -2,6 +2,8 @@
 // class, the clocks and the welcome.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/item_sheet.h"
 #include "core/saved_games.h"
 #include "game/new_game.h"
@@ -11,6 +13,7 @@ namespace {
 
 struct Class_Case {
     const char* klass;
+    const char* faith;  // the virtuous know spell 1 from the start
     const char* place5;
     int quantity5;
     int rarity5;
@@ -18,7 +21,7 @@ struct Class_Case {
     int quantity6;
 };
 
-void PrintTo(const Class_Case& c, std::ostream* out) { *out << c.klass; }
+void PrintTo(const Class_Case& c, std::ostream* out) { *out << c.klass << ", " << c.faith; }
 
 class New_Game : public GameFolders, public ::testing::WithParamInterface<Class_Case> {
 protected:
@@ -38,7 +41,8 @@ protected:
 TEST_P(New_Game, FillsTheStartingContainerByClass) {
     const Class_Case& c = GetParam();
     Player->Class = c.klass;
-    Player->Axiom = "Vertueux";
+    Player->Axiom = c.faith;
+    Player->Spell[1] = 0;
     Sys->TGTurns = 5000;
     Sys->TGDays = 3;
     Sys->TGTicks = 77;
@@ -53,7 +57,7 @@ TEST_P(New_Game, FillsTheStartingContainerByClass) {
     EXPECT_EQ(Map_File, "35");
     EXPECT_EQ(Player->Facing, 4);
     EXPECT_EQ(Player->Action, ACTION_IDLE);
-    EXPECT_EQ(Player->Spell[1], 1);
+    EXPECT_EQ(Player->Spell[1], std::string(c.faith) == "Vertueux" ? 1 : 0);
     EXPECT_EQ(Sys->TGDays, 0);
     EXPECT_EQ(Sys->TGTurns, 1);
     EXPECT_EQ(Sys->STAGE, 1);
@@ -78,11 +82,11 @@ TEST_P(New_Game, FillsTheStartingContainerByClass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, New_Game,
-                         ::testing::Values(Class_Case{"Soldat", "Épée courte", 0, 0, "", 0},
-                                           Class_Case{"Paria", "Crochet", 3, 0, "", 0},
-                                           Class_Case{"Prêtre", "Parchemin Bouillir", 0, 1, "", 0},
-                                           Class_Case{"Magicien", "Parchemin Flammes", 0, 1, "", 0},
-                                           Class_Case{"Archer", "Arc court en if", 0, 0, "Flèch", 40}),
+                         ::testing::Values(Class_Case{"Soldat", "Athéiste", "Épée courte", 0, 0, "", 0},
+                                           Class_Case{"Paria", "Nefarious", "Crochet", 3, 0, "", 0},
+                                           Class_Case{"Prêtre", "Vertueux", "Parchemin Bouillir", 0, 1, "", 0},
+                                           Class_Case{"Magicien", "Druide", "Parchemin Flammes", 0, 1, "", 0},
+                                           Class_Case{"Archer", "Agnostic", "Arc court en if", 0, 0, "Flèch", 40}),
                          [](const auto& info) { return "class_" + std::to_string(info.index); });
 
 // Nothing of the game before changes: the map, the quest, narrative and

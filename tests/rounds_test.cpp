@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -12,6 +13,9 @@
 #include "core/item.h"
 #include "core/message_log.h"
 #include "core/rounds.h"
+#include "core/tinfo.h"
+#include "interface/globals.h"
+#include "platform/sound.h"
 #include "map_fixture.h"
 #include "platform/random.h"
 #include "rules/entity.h"
@@ -190,30 +194,100 @@ TEST_F(Turns, FiresBurnDownAndLeaveTheirTiles) {
         Bit_Set(Cell(tile).Flag, 1);
     }
     Cell(object).Tile_Code = 11;
+    Cell(object).Obj = 3;  // a frame that takes 1.5 times the damage
+    auto barrel = std::make_shared<TTInfo>();
+    barrel->Tile = object;
+    barrel->Condition = 100;
+    TInfo_List.push_back(barrel);
     Fire_List.push_back(std::make_shared<TFire_Tile>(TFire_Tile{plain, 2}));
     Fire_List.push_back(std::make_shared<TFire_Tile>(TFire_Tile{object, 3}));
 
-    // The object's fire damage is drawn from the rules' generator each turn;
-    // a bare floor draws nothing.
-    plat::Rules_Random().Seed(7);
-    plat::Random expected = plat::Rules_Random();
+    // Each turn the object on a burning tile takes fire damage of a draw
+    // from 1 to 5 plus 5; a bare floor draws nothing.
+    plat::Rules_Random().Plan({{1, 5, 3}});
     Advance_Turn(1);
-    expected.Int(1, 5);
-    EXPECT_EQ(plat::Rules_Random().Int(1, 1000), expected.Int(1, 1000));
+    EXPECT_EQ(plat::Rules_Random().Planned_Left(), 0u);
+    EXPECT_EQ(barrel->Condition, 100 - 12);  // (3 + 5) x 1.5
     ASSERT_EQ(Fire_List.size(), 2u);
     EXPECT_EQ(Fire_List.front()->Duration, 1);
 
+    plat::Rules_Random().Plan({{1, 5, 5}});
     Advance_Turn(1);
+    EXPECT_EQ(barrel->Condition, 88 - 15);
     ASSERT_EQ(Fire_List.size(), 1u);
     EXPECT_EQ(Fire_List.front()->Tile, object);
     EXPECT_EQ(Cell(plain).Light, 1 << 2);  // only the fire's bits go
     EXPECT_EQ(Cell(plain).Flag, 1 << 1);
     EXPECT_EQ(Bit_Test(Cell(object).Flag, 3), 1);
 
+    plat::Rules_Random().Plan({{1, 5, 1}});
     Advance_Turn(1);
+    EXPECT_EQ(barrel->Condition, 73 - 9);
     EXPECT_TRUE(Fire_List.empty());
     EXPECT_EQ(Cell(object).Light, 1 << 2);
     EXPECT_EQ(Cell(object).Flag, 1 << 1);
+
+    // Gone with the fire: no more draws, no more damage.
+    plat::Rules_Random().Plan({});
+    Advance_Turn(1);
+    EXPECT_EQ(barrel->Condition, 64);
+    FX_List.clear();
+}
+
+TEST_F(Turns, NightfallLightsWallTorchesAndDuskAndDawnReloadTheAmbience) {
+    struct Case {
+        const char* what;
+        int outdoors;
+        int minute;     // of the turn that begins
+        bool lit;       // the wall torch of Value 1
+        bool reloaded;  // the ambience loop
+    };
+    const Case cases[] = {
+        {"torches", 1, 760, true, false},
+        {"a minute early", 1, 759, false, false},
+        {"a minute late", 1, 761, false, false},
+        {"torches indoors", 0, 760, false, false},
+        {"torches on the next day", 1, 1440 + 760, true, false},
+        {"dusk", 1, 751, false, true},
+        {"before dusk", 1, 750, false, false},
+        {"after dusk", 1, 752, false, false},
+        {"dawn", 1, 1391, false, true},
+        {"before dawn", 1, 1390, false, false},
+        {"after dawn", 1, 1392, false, false},
+        {"dusk indoors", 0, 751, false, false},
+        {"dawn indoors", 0, 1391, false, false},
+        {"dawn on the next day", 1, 1440 + 1391, false, true},
+    };
+    // Wall torches (tile code 13) that are out: only one of Value 1 is lit;
+    // another object of Value 1 is no torch.
+    struct Object {
+        int tile, code, value;
+    };
+    const Object objects[] = {{3010, 13, 1}, {3012, 13, 0}, {3014, 12, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        for (const Object& o : objects) {
+            Cell(o.tile).Tile_Code = o.code;
+            Cell(o.tile).Obj_Decal = 15;
+            auto info = std::make_shared<TTInfo>();
+            info->Tile = o.tile;
+            info->Value = o.value;
+            TInfo_List.push_back(info);
+        }
+        Sys->Map_Outdoors = c.outdoors;
+        const auto before = std::make_shared<plat::Sound>(std::vector<std::int16_t>(10, 1), 1, 1000, true);
+        Sys->Game_Atmosphere = before;
+        Sys->TGTurns = c.minute - 1;
+        Advance_Turn(1);
+        EXPECT_EQ(Cell(3010).Obj_Decal, c.lit ? 17 : 15);
+        EXPECT_EQ(Bit_Test(Cell(3010).Light, 0), c.lit ? 1 : 0);
+        for (int other : {3012, 3014}) {
+            EXPECT_EQ(Cell(other).Obj_Decal, 15) << other;
+            EXPECT_EQ(Cell(other).Light, 0) << other;
+        }
+        EXPECT_EQ(Sys->Game_Atmosphere != before, c.reloaded);
+    }
 }
 
 TEST_F(Turns, EffectsCountDownAndPoisonBitesEveryEighthTurn) {

@@ -3,6 +3,8 @@
 // boxes, items given, taken and used up, and arguments out of range.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +16,11 @@
 #include "core/tile.h"
 #include "core/tinfo.h"
 #include "interface/globals.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "rules/globals.h"
 #include "rules/script.h"
+#include "rules/spells.h"
 #include "script_fixture.h"
 
 namespace {
@@ -668,6 +674,180 @@ TEST_F(ScriptRun, ObjectsAndTilesChange) {
     Run("destroy_obj 4060");
     EXPECT_EQ(Map_Tile[4060]->Obj, 0);
     EXPECT_EQ(Map_Tile[4060]->Barrier, 0);
+}
+
+// Keywords of the map, of creatures, of texts, of scrolls and of keys. Each
+// row runs its script followed by "add_gold 1", so the gold tells whether
+// the script went on.
+TEST_F(ScriptRun, KeywordsOfTheMapTextsScrollsAndKeys) {
+    constexpr int kGate = 3010, kKeg = 3030, kDrop = 3040, kDoor = 3050;
+    constexpr int kScroll = 12;
+    const std::string key = "Clé de la crypte";
+    std::shared_ptr<Counting_Creature> still;
+    std::shared_ptr<TTInfo> object;
+    std::uint32_t window = 0;  // a pixel of a shown text's window, once faded in
+    // The window's picture at that pixel, and the other window's.
+    const auto window_is = [&window](const char* own, const char* other) {
+        const plat::ImagePtr a = plat::Load_Image(GFX_Path + own);
+        const plat::ImagePtr b = plat::Load_Image(GFX_Path + other);
+        ASSERT_TRUE(a && b);
+        const auto pixel = [](const plat::ImagePtr& image) { return image->Frame_Pixels(0)[200 * image->Width() + 300] | 0xFF000000u; };
+        EXPECT_NE(pixel(a), pixel(b));
+        EXPECT_EQ(window, pixel(a)) << own;
+    };
+    // Book 47 shown until Enter, long after its fade-in.
+    const auto read_book = [&] {
+        Use_World_Art();
+        std::vector<plat::InputFrame> frames(40);
+        frames.push_back({.keys = {plat::Key::Enter}});
+        frames.resize(frames.size() + 40);
+        plat::Set_Input_Script(std::move(frames));
+    };
+    const auto scroll = [](const std::string& spell) { Put(kScroll, "Parchemin " + spell); };
+    struct Row {
+        const char* what;
+        std::string script;
+        int tile, slot, narrative;
+        std::function<void()> set;
+        int gold;
+        Lines log;
+        std::function<void()> check;
+    };
+    const Row rows[] = {
+        {"close_port lowers the gate without crushing", "close_port 3010", kPlayerTile, 0, 1,
+         [&] {
+             Map_Tile[kGate]->Obj = 217;
+             still = std::make_shared<Counting_Creature>();
+             still->Tile = kGate;
+             Entity_List = {still};
+             player_->Tile = kGate;
+         },
+         1, {},
+         [&] {
+             EXPECT_EQ(Map_Tile[kGate]->Obj, 215);
+             EXPECT_EQ(Map_Tile[kGate]->Barrier, 1);
+             EXPECT_EQ(still->crushed, 0);
+             EXPECT_TRUE(player_->traumas.empty());
+         }},
+        {"det_keg blows the keg up, its script first", "det_keg 3030", kPlayerTile, 0, 1,
+         [&] {
+             Map_Tile[kKeg]->Tile_Code = 15;
+             Map_Tile[kKeg]->Obj = 20;
+             Map_Tile[kKeg]->Barrier = 1;
+             object = Object_On(kKeg, "add_gold 7");
+             object->Item[0]->Description = "Random";
+         },
+         8, {},
+         [&] {
+             EXPECT_EQ(Map_Tile[kKeg]->Tile_Code, 0);
+             EXPECT_EQ(Map_Tile[kKeg]->Obj, 0);
+             EXPECT_EQ(Map_Tile[kKeg]->Base_Decal, 23);
+             EXPECT_EQ(Map_Tile[kKeg]->Barrier, 0);
+             EXPECT_FALSE(TTInfo::Get(kKeg));
+         }},
+        {"trap goes off with no victim, even on the player's tile", "trap 1", kPlayerTile, 0, 1,
+         [&] {
+             object = Object_On(kPlayerTile, "");
+             object->Trap = 1;
+             object->Discovered = 1;
+             Bit_Set(Map_Tile[kPlayerTile]->Flag, 2);
+         },
+         1, {"Le piège s'est déclenché ! [Fléchette]"},
+         [&] {
+             EXPECT_EQ(object->Trap, 0);
+             EXPECT_EQ(object->Discovered, 0);
+             EXPECT_EQ(Bit_Test(Map_Tile[kPlayerTile]->Flag, 2), 0);
+             EXPECT_TRUE(player_->traumas.empty());
+         }},
+        {"drop_ent makes the creature on the tile", "drop_ent 1 3040", kPlayerTile, 0, 1,
+         [&] { Entity_Image[1] = Filled_Image(52, 52, 0xFFFFFFFFu); }, 1, {},
+         [&] {
+             ASSERT_EQ(Entity_List.size(), 1u);
+             const TEntity& made = *Entity_List.front();
+             EXPECT_EQ(made.ID, 1);
+             EXPECT_EQ(made.Tile, kDrop);
+             EXPECT_GT(made.Current_HP, 0);
+             EXPECT_EQ(made.Current_HP, made.MAX_HP);
+             EXPECT_EQ(Bit_Test(Map_Tile[kDrop]->Flag, 4), 1);
+         }},
+        {"narrative is skipped with the flag 0, its number with it", "narrative 5", kPlayerTile, 0, 0, {}, 1, {},
+         [&] { EXPECT_EQ(Sys->Narrative_Exp[5], 0); }},
+        {"book shows the note sheet", "book 47", 0, 0, 1, read_book, 1, {},
+         [&] { window_is("Note_Sheet.png", "Big_Text_Window.png"); }},
+        {"notebox shows the large window", "notebox 47", 0, 0, 1, read_book, 1, {},
+         [&] { window_is("Big_Text_Window.png", "Note_Sheet.png"); }},
+        {"learn refuses a known spell", "learn ; remove", 0, kScroll, 1,
+         [&] {
+             scroll("Bouillir");
+             player_->Spell[6] = 1;
+         },
+         0, {"Vous connaissez déjà ce sort.            "}, {}},
+        {"learn refuses a divine spell beyond the skill", "learn ; remove", 0, kScroll, 1,
+         [&] {
+             scroll("Agilité");  // difficulty 3: skill 5, wisdom 15
+             player_->NET_SKILL[2] = 4;
+             player_->NET_ATT[ATT_WIS] = 15;
+         },
+         0, {"Cette incantation dépasse votre compétence. Votre Divination minimum doit être de niveau 5 pour que vous compreniez ce sort."}, [&] { EXPECT_EQ(player_->Spell[10], 0); }},
+        {"learn refuses an elemental spell beyond the intelligence", "learn ; remove", 0, kScroll, 1,
+         [&] {
+             scroll("Flammes");  // difficulty 1: skill 1, intelligence 10
+             player_->NET_SKILL[3] = 1;
+             player_->NET_ATT[ATT_INT] = 9;
+         },
+         0, {"Les symboles du parchemin sont trop complexes à lire. Il vous faut une intelligence d'au moins 10 pour lire ce parchemin Élémentaire.      "}, [&] { EXPECT_EQ(player_->Spell[24], 0); }},
+        {"cond_state goes on at the object's state", "cond_state 3050 2", kPlayerTile, 0, 1,
+         [&] { Object_On(kDoor, "")->State = 2; }, 1, {}, {}},
+        {"cond_state stops at another", "cond_state 3050 1", kPlayerTile, 0, 1,
+         [&] { Object_On(kDoor, "")->State = 2; }, 0, {}, {}},
+        {"unlocked_with opens with the key and takes it", "unlocked_with (Clé de la crypte)", kDoor, 0, 1,
+         [&] {
+             object = Object_On(kDoor, "");
+             object->Lock = 30;
+             Target_Info = object;
+             Put(5, "Clé rouillée");
+             Put(40, key);
+         },
+         1, {">>> " + key + " ouvre la serrure !", key + " retiré de l'inventaire."},
+         [&] {
+             EXPECT_EQ(object->Lock, 0);
+             EXPECT_EQ(Name_In(40), "");
+             EXPECT_EQ(Name_In(5), "Clé rouillée");
+             EXPECT_EQ(player_->experience, std::vector<int>{50});
+         }},
+    };
+    Read_Spell_Table();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (auto& cell : Map_Tile) *cell = TTile();
+        TInfo_List.clear();
+        Entity_List.clear();
+        Message_List.clear();
+        for (auto& slot : Inventory) slot = std::make_shared<TItem>();
+        Target_Info.reset();
+        player_->Tile = kPlayerTile;
+        player_->Gold = 0;
+        player_->Spell.fill(0);
+        player_->traumas.clear();
+        player_->experience.clear();
+        window = 0;
+        plat::Set_Input_Script(std::vector<plat::InputFrame>(60));
+        plat::Set_Input_Script_End_Hook([&] { throw StillOpen{}; });
+        if (r.set) r.set();
+        const std::string scroll_before = Name_In(kScroll);
+        Run_Frames(300, [&] { Run(r.script + " ; add_gold 1", r.tile, r.slot, r.narrative); },
+                   [&](int frame) {
+                       if (frame == 30) window = Pixel_At(212 + 300, 50 + 200);
+                   });
+        EXPECT_EQ(player_->Gold, r.gold);
+        EXPECT_EQ(Log(), r.log);
+        EXPECT_EQ(Name_In(kScroll), scroll_before) << "a refused scroll stays";
+        if (r.check) r.check();
+    }
+    Target_Info.reset();
+    Entity_Image[1].reset();
+    Spell_Table.fill(nullptr);
+    Spell_Count = 0;
 }
 
 TEST_F(ScriptRun, ArgumentsOutOfRangeChangeNothing) {

@@ -7,6 +7,7 @@
 #include "interface/spell_selector.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
 #include "spell_fixture.h"
 
 namespace {
@@ -255,19 +256,44 @@ TEST_F(Spell_Book, DraggedByItsHandleAndClosedByItsBox) {
 }
 
 TEST_F(Spell_Book, DrawsOnlyTheRowsOfKnownSpellsAndTheirThumb) {
-    Know_First(12);
-    for (int frame = 0; frame < 10; ++frame) book_->Draw_Window();
-    At(100, 55);  // row 0 highlighted
-    Click(100, 55);
-    plat::Cls();
-    book_->Draw_Window();
-    const int x = book_->x, y = book_->y;
-    // The thumb: 104 / 4 = 26 pixels of white from the top of the track.
-    // Both at half opacity over black.
-    EXPECT_EQ(Rgb_At(x + 265, y + 67 + 20).r, 128);
-    EXPECT_EQ(Rgb_At(x + 265, y + 67 + 30).r, 0);
-    // The selected row's bar, past the text.
-    EXPECT_EQ(Rgb_At(x + 200, y + 53).r, 150);
+    struct Case {
+        int known;
+        int thumb;  // pixels: 104 / max(known - 8, 1)
+        int rows;   // rows with a spell's texts
+    };
+    const Case cases[] = {{12, 26, 9}, {5, 104, 5}, {1, 104, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.known);
+        Open_Spell_Selector.reset();
+        player_->Spell.fill(0);
+        Know_First(c.known);
+        TSpell_Selector::Create();
+        book_ = Open_Spell_Selector.get();
+        for (int frame = 0; frame < 10; ++frame) book_->Draw_Window();
+        At(100, 55);  // row 0 highlighted
+        Click(100, 55);
+        plat::Cls();
+        book_->Draw_Window();
+        const int x = book_->x, y = book_->y;
+        // The thumb, white at half opacity over black, from the top of the
+        // track; the rest of the track black at half opacity.
+        EXPECT_EQ(Rgb_At(x + 265, y + 67 + c.thumb - 1).r, 128);
+        if (c.thumb < 104) {
+            EXPECT_EQ(Rgb_At(x + 265, y + 67 + c.thumb + 1).r, 0);
+        }
+        // The selected row's bar, past the text.
+        EXPECT_EQ(Rgb_At(x + 200, y + 53).r, 150);
+        // White ink of the realm tag, the name and the cost on each row
+        // that shows a spell; none on the rows below the last known spell.
+        const auto list = plat::Grab_Pixmap(x + 15, y + 52, 241, 9 * 15);
+        ASSERT_TRUE(list);
+        for (int row = 0; row < 9; ++row) {
+            int ink = 0;
+            for (int py = 15 * row; py < 15 * (row + 1); ++py)
+                for (int px = 0; px < 241; ++px) ink += plat::Argb_Green(list->Read_Pixel(px, py)) > 200;
+            EXPECT_EQ(ink > 0, row < c.rows) << "row " << row;
+        }
+    }
 }
 
 }  // namespace

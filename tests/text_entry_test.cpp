@@ -274,17 +274,42 @@ protected:
 };
 
 TEST_F(JournalScreen, TwentyTwoLinesAPage) {
+    // Quest 1's text wraps to two lines when `long_first` is set.
+    const std::string two_lines = std::string(40, 'x') + " " + std::string(40, 'x');
     const struct {
-        int quests;  // lines 0 to 2 * quests - 2
+        int quests;
+        bool long_first;
+        int lines;
         int pages;
-    } cases[] = {{0, 1}, {11, 1}, {12, 2}, {15, 2}};
+    } cases[] = {{0, false, 1, 1}, {11, false, 21, 1}, {11, true, 22, 1}, {12, true, 24, 2}, {12, false, 23, 2},
+                 {15, false, 29, 2}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.quests);
+        SCOPED_TRACE(testing::Message() << c.quests << (c.long_first ? " with a long first" : ""));
         Active_Quests(c.quests);
+        if (c.long_first) Quest_Text[1] = two_lines;
+        plat::Set_Font(Font);
+        std::vector<std::string> texts;
+        for (int q = 1; q <= c.quests; ++q) texts.push_back(Quest_Text[static_cast<std::size_t>(q)]);
+        ASSERT_EQ(Journal_Lines(texts, [](std::string_view s) { return plat::Text_Width(s); }).size(),
+                  static_cast<std::size_t>(c.lines));
         EXPECT_FALSE(Closes_After(c.pages - 1));
         EXPECT_TRUE(Closes_After(c.pages));
         EXPECT_EQ(Journal_Open, 0);
     }
+}
+
+TEST_F(JournalScreen, OnlyActiveQuestsAreListed) {
+    // Eleven active quests fill the first page to its 21st line; a quest in
+    // any other state, with its text, would take the list to a second page.
+    for (const int state : {-1, 0, 2, 3, 4, 5, 6, 7, 8, 9}) {
+        SCOPED_TRACE(state);
+        Active_Quests(11);
+        Quest_Text[20] = "Quête 20";
+        Set_Quest_State(20, state);
+        EXPECT_TRUE(Closes_After(1));
+    }
+    Set_Quest_State(20, 1);
+    EXPECT_FALSE(Closes_After(1)) << "active, it takes the list to a second page";
 }
 
 TEST_F(JournalScreen, MarkersStandBeforeEachQuest) {

@@ -2,6 +2,7 @@
 // the game screen runs.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,10 +12,12 @@
 #include "core/helpers.h"
 #include "core/message_log.h"
 #include "core/resources.h"
+#include "core/sound_engine.h"
 #include "harness.h"
 #include "interface/globals.h"
 #include "interface/tile_effects.h"
 #include "platform/audio.h"
+#include "platform/random.h"
 #include "rules/globals.h"
 
 namespace {
@@ -187,7 +190,7 @@ TEST_F(TileEffects, EffectKindsStartTheirParticles) {
         {"Douche", 2, 20, 7, 8, 1, 46, 95},
         {"Copeaux   ", 0, 5, 12, 12, 0, 46, 65},
         {"Ébété  ", 0, 20, 14, 14, 1, 26, 125},
-        {"Footsplash", 0, 20, 1, 1, 0, 11, 25},  // and a splash sound at the tile
+        {"Footsplash", 0, 20, 1, 1, 0, 11, 25},  // and a splash sound at the tile (below)
     };
     for (const Case& c : cases) {
         FX_List.clear();
@@ -210,6 +213,42 @@ TEST_F(TileEffects, EffectKindsStartTheirParticles) {
         if (f->Bitmap != 2) continue;
         EXPECT_TRUE(f->cR == f->cG && f->cG == f->cB && f->cR > 160 && f->cR <= 220);
     }
+}
+
+TEST_F(TileEffects, AFootsplashSoundsOneOfTwoSplashesAtItsTile) {
+    // Either splash, even odds, played at the splash's tile: beside the
+    // player it is heard, eight columns away it is too far to be heard (a
+    // sound played without a place would be heard there too).
+    struct Case {
+        int tile;
+        bool heard;
+    };
+    for (const Case& c : {Case{kPlayerTile + 1, true}, Case{kPlayerTile + 8, false}}) {
+        SCOPED_TRACE(c.tile);
+        int first = 0, second = 0;
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            Sound_Cache.clear();
+            FX_List.clear();
+            plat::Visual_Random().Seed(seed);
+            Spawn_Effect("Footsplash", c.tile, 0);
+            ASSERT_EQ(FX_List.size(), 20u);
+            std::vector<std::string> played;
+            for (const auto& e : Sound_Cache) played.push_back(e->file);
+            if (!c.heard) {
+                EXPECT_TRUE(played.empty());
+                continue;
+            }
+            ASSERT_EQ(played.size(), 1u);
+            first += played[0] == "Step_Water1";
+            second += played[0] == "Step_Water2";
+        }
+        if (c.heard) {
+            EXPECT_EQ(first + second, 40);
+            EXPECT_GT(first, 10);
+            EXPECT_GT(second, 10);
+        }
+    }
+    Sound_Cache.clear();
 }
 
 TEST_F(TileEffects, MudSplashSharesOneOffset) {
