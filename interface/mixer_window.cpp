@@ -210,6 +210,7 @@ void TMixer::Mix() {
             }
             Add_Message("Faites attention aux mélanges !", LOG_RED);
             Close();
+            // Hurt last: the log reads the warning (and a quest item's return) before the wound it explains.
             Player->Trauma(Rand(1, 10) + 10, Fire, 0);
             break;
         }
