@@ -126,7 +126,11 @@ void Give_Grade(TItem& item) {
 }
 
 TItemPtr Forge_Random(int group) {
-    int tier = Loot_Tier(Loot_Level(), Draw(0, 9));
+    // The level (its chest draw) before the place: two draws in one call
+    // would come in whatever order the compiler picks.
+    const int level = Loot_Level();
+    const int place = Draw(0, 9);
+    int tier = Loot_Tier(level, place);
     int record = 0;
     if (group == 0 && Draw(1, 7) == Kind_Alchemy) {
         tier = std::min(tier, Alchemy_Top_Tier);

@@ -164,7 +164,8 @@ bool Pick_Lock_Screen(const std::shared_ptr<TTInfo>& info) {
         Play_Sound("SFX_Lockpick");
         Use_Up_Item(pick);
     }
-    p.CommitedCrime = 1;
+    // A crime, unless the lock's own script declared it none (-1).
+    p.CommitedCrime = p.CommitedCrime == -1 ? 0 : 1;
     p.NoiseRange = 50 - 13 * p.NET_SKILL[SKILL_MOVE_SILENTLY];
     return true;
 }

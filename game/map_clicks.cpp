@@ -105,16 +105,19 @@ void Left_Held(int focus) {
 
 void Do_Map_And_Slot_Clicks(int hovered_slot) {
     const TPointer& pointer = *Pointer;
-    const bool idle = Player->Action == ACTION_IDLE;
+    // Whether the player is idle is read where each button asks, not once:
+    // a left press may have set him acting (a blow, a bash) before the right
+    // press of the same pass is read.
+    const auto idle = [] { return Player->Action == ACTION_IDLE; };
     if (pointer.M1 == 1) {
         Sys->ConstWalk = 0;
-        if (idle) {
+        if (idle()) {
             if (pointer.Focus == FOCUS_MAP) Left_Click_Map();
             if (hovered_slot != 0) Left_Click_Slot(hovered_slot);
         }
     }
     if (pointer.M1 == 2) Left_Held(pointer.Focus);
-    if (pointer.M2 == 1 && idle && !Held_Item) {
+    if (pointer.M2 == 1 && idle() && !Held_Item) {
         Sys->ConstWalk = 0;
         Right_Click_Slot(hovered_slot);
     }

@@ -21,6 +21,7 @@
 #include "platform/draw.h"
 #include "rules/alchemy.h"
 #include "rules/globals.h"
+#include "rules/script_support.h"
 
 namespace {
 
@@ -48,23 +49,31 @@ constexpr int Close_Bottom = 24;
 bool Holds(const std::shared_ptr<TItem>& item) { return item && !item->Description.empty(); }
 
 // Where an item given back goes: the first free backpack cell, else the
-// spare cell while it is empty, else an empty pointer. False when none is left.
-bool Give_Back(std::shared_ptr<TItem> item) {
+// spare cell while it is empty, else an empty pointer, each with its line.
+// With none of them free it is not lost: it falls in a bag beside the
+// player, as a script's dropped item does.
+void Give_Back(std::shared_ptr<TItem> item) {
+    const std::string name = item->Description;
+    const auto back = [&name](std::shared_ptr<TItem>& place, std::shared_ptr<TItem>& what) {
+        place = std::move(what);
+        Add_Message(name + " retourne dans le sac. ", LOG_BLUE);
+    };
     for (int cell = 1; cell <= Last_Backpack_Cell; ++cell) {
         if (!Holds(Inventory[static_cast<std::size_t>(cell)])) {
-            Inventory[static_cast<std::size_t>(cell)] = std::move(item);
-            return true;
+            back(Inventory[static_cast<std::size_t>(cell)], item);
+            return;
         }
     }
     if (!Holds(Inventory[Spare_Backpack_Cell])) {
-        Inventory[Spare_Backpack_Cell] = std::move(item);
-        return true;
+        back(Inventory[Spare_Backpack_Cell], item);
+        return;
     }
     if (!Held_Item) {
-        Held_Item = std::move(item);
-        return true;
+        back(Held_Item, item);
+        return;
     }
-    return false;
+    Add_Message(name + " tombe au sol. ", LOG_BLUE);
+    Drop_Item_Near(Player ? Player->Tile : 0, std::move(item));
 }
 
 void Refuse(const std::string& line) {
@@ -91,8 +100,7 @@ void TMixer::Close() {
     for (int slot = Container_Slot; slot <= Reactant_Slot; ++slot) {
         std::shared_ptr<TItem>& place = self->Mixer_Slot[static_cast<std::size_t>(slot)];
         if (!Holds(place)) continue;
-        const std::string name = place->Description;
-        if (Give_Back(std::move(place))) Add_Message(name + " retourne dans le sac. ", LOG_BLUE);
+        Give_Back(std::move(place));
         place.reset();
     }
     plat::Play(Click_Sound);
@@ -202,6 +210,7 @@ void TMixer::Mix() {
             }
             Add_Message("Faites attention aux mélanges !", LOG_RED);
             Close();
+            // Hurt last: the log reads the warning (and a quest item's return) before the wound it explains.
             Player->Trauma(Rand(1, 10) + 10, Fire, 0);
             break;
         }
@@ -215,7 +224,9 @@ void TMixer::Mix() {
             break;
         case TMix_Outcome::Made: {
             TItemPtr potion = TItem::Forge_Item(r.Product, 0);
-            if (potion) potion->Rarity = 1;
+            // A potion the item sheet lacks is not made, and nothing is used up.
+            if (!potion) break;
+            potion->Rarity = 1;
             Mixer_Slot[Container_Slot] = std::move(potion);
             use_ingredients();
             Play_Sound("SFX_Potion");

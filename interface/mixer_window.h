@@ -32,8 +32,9 @@ public:
     // Opens the window (when none is open) and plays "SFX_Magic".
     static void Create();
     // Gives the slots' items back to the backpack (the first free cell 1 to
-    // 69, else cell 70 while it is empty, else onto an empty pointer), each
-    // with its log line; plays the click sound; empties Open_Mixer.
+    // 69, else cell 70 while it is empty, else onto an empty pointer, else
+    // in a bag on the ground beside the player), each with its log line;
+    // plays the click sound; empties Open_Mixer.
     static void Close();
     // The frame's input: dragging, the slots, the close box and mixing.
     void Do_Functions();

@@ -160,10 +160,15 @@ int TScreenFX::Draw() {
             p.Alpha += p.Alpha_Tick;
             p.Rotation += p.Rotation_Tick;
             p.Scale += p.Scale_Tick;
-            if (p.cR == -1)
-                plat::Set_Color(R(1, 255), R(1, 255), R(1, 255));
-            else
+            if (p.cR == -1) {
+                // Red, green, blue, drawn in that order.
+                const int r = R(1, 255);
+                const int g = R(1, 255);
+                const int b = R(1, 255);
+                plat::Set_Color(r, g, b);
+            } else {
                 plat::Set_Color(p.cR, p.cG, p.cB);
+            }
             plat::Set_Alpha(p.Alpha);
             plat::Set_Scale(p.Scale, p.Scale);
             plat::Set_Rotation(p.Rotation);

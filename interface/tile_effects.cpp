@@ -85,7 +85,8 @@ void Rising_Sparks(int tile, int image) {
         f.Glow = 1;
         f.FX_OriginX = static_cast<float>(R(1, 16) - 8);
         f.FX_OriginY = static_cast<float>(R(1, 30) - 15);
-        f.Xspeed = static_cast<float>(U(0, 0.14) * std::cos(Rad(Angle())));
+        const double v = U(0, 0.14);  // the speed, then its angle
+        f.Xspeed = static_cast<float>(v * std::cos(Rad(Angle())));
         f.Yspeed = U(-1, -0.5);
         f.Scale = 0.15f;
         f.Scale_Tick = -0.001f;
@@ -143,9 +144,10 @@ void Coloured_Smoke(int tile, int variant) {
         f.Alpha_Tick = -0.0018f;
         f.Rotation_Tick = U(-1, 1);
         switch (variant) {
-        case 1: Colour(f, 0, 100 + R(1, 100), R(1, 100)); break;
-        case 2: Colour(f, 100 + R(1, 100), 50 + R(1, 100), 0); break;
-        case 3: Colour(f, 80, 100 + R(1, 100), 150 + R(1, 100)); break;
+        // Two channels drawn: each into its own value, red before green before blue.
+        case 1: { const int g = 100 + R(1, 100); const int b = R(1, 100); Colour(f, 0, g, b); break; }
+        case 2: { const int r = 100 + R(1, 100); const int g = 50 + R(1, 100); Colour(f, r, g, 0); break; }
+        case 3: { const int g = 100 + R(1, 100); const int b = 150 + R(1, 100); Colour(f, 80, g, b); break; }
         case 4: { const int g = 160 + R(1, 60); Colour(f, g, g, g); break; }
         case 5: { const int g = R(1, 50); Colour(f, g, g, g); break; }
         case 6: Colour(f, 255, 255, 180 + R(1, 70)); break;
@@ -395,7 +397,8 @@ void Shower(int tile, int variant) {
         f.Glow = 1;
         f.FX_OriginX = static_cast<float>(R(1, 16) - 8);
         f.FX_OriginY = -25;
-        f.Xspeed = static_cast<float>(U(0, 0.14) * std::cos(Rad(Angle())));
+        const double v = U(0, 0.14);  // the speed, then its angle
+        f.Xspeed = static_cast<float>(v * std::cos(Rad(Angle())));
         f.Yspeed = U(0.1, 0.75);
         f.Scale = 0.15f;
         f.Scale_Tick = -0.001f;

@@ -115,7 +115,7 @@ int Critical_Skill(const TEntity& player) {
 
 // The extra damage of the "x2" bonuses: a stunned defender, a savage blow
 // of the Nefarious, a critical blow. Each adds the rolled damage once more.
-int Double_Damage(const TEntity& a, const TEntity& d, int t, bool by_player) {
+int Double_Damage(const TEntity& a, const TEntity& d, int t, bool by_player, int critical_skill) {
     int extra = 0;
     if (d.Effect[EFFECT_STUNNED] > 0) {
         extra = t;
@@ -127,7 +127,7 @@ int Double_Damage(const TEntity& a, const TEntity& d, int t, bool by_player) {
         Spawn_Effect("Power", d.Tile, 0);
         Play_Sound_At("sfx_power", d.Tile);
     }
-    const bool critical = by_player ? Rand(1, 150) <= Critical_Skill(a) : Rand(1, 30) == 1;
+    const bool critical = by_player ? Rand(1, 150) <= critical_skill : Rand(1, 30) == 1;
     if (critical) {
         Add_Message("       [Coups critique, Dégâts x2]   ", by_player ? LOG_WHITE : LOG_YELLOW);
         extra += t;
@@ -210,13 +210,22 @@ int Resolve_Attack(const TEntityPtr& attacker, const TEntityPtr& defender) {
     }
     if (!impact.empty()) Add_Message("[Impact] :  " + impact.substr(2), style);
 
+    // The blow as it leaves the hand: spending the last arrow or thrown
+    // weapon below empties its slot and recomputes the player, yet that
+    // missile still flies with the weapon's damage, reach and skill.
+    const int base_damage = a.Base_Damage;
+    const int bonus_damage = a.Bonus_Damage;
+    const int range = a.Range;
+    const int critical_skill = by_player ? Critical_Skill(a) : 0;
+    const bool armed = !Slot_Is_Empty(SLOT_WEAPON);
+
     // The player's arrow or thrown weapon is gone, hit or miss.
     if (by_player) {
         if (a.Action == ACTION_BOW) Use_Up_Item(SLOT_QUIVER);
         if (a.Action == ACTION_THROW) Use_Up_Item(SLOT_WEAPON);
     }
 
-    if (d.ID == ETHEREAL_ID && a.Bonus_Damage == 0) {
+    if (d.ID == ETHEREAL_ID && bonus_damage == 0) {
         if (by_player) Add_Message("Votre attaque n'a aucun effet sur les créatures éthérées. Vous devez utiliser une arme ou un sort capable d'atteindre votre cible. ", LOG_RED);
         Play_Sound_At("combat_miss", d.Tile);
         return 0;
@@ -225,7 +234,7 @@ int Resolve_Attack(const TEntityPtr& attacker, const TEntityPtr& defender) {
     if (chance < roll) {
         const bool clean_miss = Rand(1, 2) == 1;
         Add_Message(clean_miss ? "       Rate!" : "       Coup porté sans aucun dégât.", style);
-        if (a.Range > 60) Spawn_Effect("Zut!", d.Tile, 0);
+        if (range > 60) Spawn_Effect("Zut!", d.Tile, 0);
         if (clean_miss)
             Play_Miss_Sound(a, d);
         else if (a.SND_HITMISS != 10)
@@ -239,16 +248,15 @@ int Resolve_Attack(const TEntityPtr& attacker, const TEntityPtr& defender) {
         Add_Message("On vous a vu vous cacher dans l'ombre ! ", LOG_RED);
     }
 
-    int t = std::max(1, Rand(a.Base_Damage / 3, a.Base_Damage));
+    int t = std::max(1, Rand(base_damage / 3, base_damage));
     std::string blow = "       Coup ! Dégâts de " + std::to_string(t);
-    if (a.Bonus_Damage > 0) blow += "  [+" + std::to_string(a.Bonus_Damage) + "]";
+    if (bonus_damage > 0) blow += "  [+" + std::to_string(bonus_damage) + "]";
     Add_Message(blow, style);
-    t += a.Bonus_Damage;
-    const bool armed = !Slot_Is_Empty(SLOT_WEAPON);
+    t += bonus_damage;
     if (a.Effect[EFFECT_ENCHANTED_WEAPON] != 0 && armed) Add_Message("       [Bonus d'arme enchantée]", style);
     if (a.Effect[EFFECT_FLAMING_WEAPON] != 0 && armed) Add_Message("       [Bonus Arme enflammée]  ", style);
 
-    t += Double_Damage(a, d, t, by_player);
+    t += Double_Damage(a, d, t, by_player, critical_skill);
 
     if (d.DamageRed > 0 && Rand(1, 100) < d.DamageRed) {
         t = plat::Mul_Trunc(t, 0.5f);

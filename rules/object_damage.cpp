@@ -72,7 +72,7 @@ int Damage_Object(const std::shared_ptr<TTInfo>& object, float amount, int kind)
     if (!cell) return 0;
     if (Map_File == Owned_Map && Player &&
         std::find(std::begin(Owned_Tiles), std::end(Owned_Tiles), object->Tile) != std::end(Owned_Tiles))
-        Player->CommitedCrime = 1;
+        Player->CommitedCrime = Player->CommitedCrime == -1 ? 0 : 1;  // unless declared no crime
 
     const int d = std::min(Object_Damage(amount, kind, cell->Obj), Most);
     if (d <= 0) return 0;

@@ -36,18 +36,28 @@ int Carried_Slot(const std::string& name) {
 
 std::shared_ptr<TItem> Blank_Item() { return std::make_shared<TItem>(); }
 
-void Drop_Bag(int tile, const std::string& name, bool loot) {
+namespace {
+
+void Drop_Bag_Of(int tile, std::shared_ptr<TItem> content, bool loot) {
     auto bag = std::make_shared<TTInfo>();
     bag->Tile = tile;
     bag->Description = loot ? "butin jeté.  " : "jette l'objet";
     for (auto& item : bag->Item) item = Blank_Item();
-    bag->Item[0]->Description = name;
+    bag->Item[0] = std::move(content);
     bag->Remove_if_Empty = 1;
     TInfo_List.push_back(bag);
     if (TTile* cell = Get_Tile(tile)) {
         cell->Obj = kBagImage;
         cell->Tile_Code = loot ? kLootBagCode : kItemBagCode;
     }
+}
+
+}  // namespace
+
+void Drop_Bag(int tile, const std::string& name, bool loot) {
+    auto named = Blank_Item();
+    named->Description = name;
+    Drop_Bag_Of(tile, std::move(named), loot);
 }
 
 bool Drop_Near(int tile, const std::string& name, bool loot) {
@@ -59,10 +69,22 @@ bool Drop_Near(int tile, const std::string& name, bool loot) {
     return true;
 }
 
+void Drop_Item_Near(int tile, std::shared_ptr<TItem> item) {
+    const int free = Find_Free_Neighbor(tile);
+    if (free == 0) {
+        Add_Message("ERREUR... AUCUN EMPLACEMENT LIBRE... VEUILLEZ RECHARGER LA DERNIÈRE SAUVEGARDE.", LOG_RED);
+        Drop_Bag_Of(0, std::move(item), false);
+        return;
+    }
+    Drop_Bag_Of(free, std::move(item), false);
+    Announce_Drop(free);
+    Play_Sound_At("sfx_loot", free);
+}
+
 void Drop_Item_Near(int tile, const std::string& name) {
-    if (Drop_Near(tile, name, false)) return;
-    Add_Message("ERREUR... AUCUN EMPLACEMENT LIBRE... VEUILLEZ RECHARGER LA DERNIÈRE SAUVEGARDE.", LOG_RED);
-    Drop_Bag(0, name, false);
+    auto named = Blank_Item();
+    named->Description = name;
+    Drop_Item_Near(tile, std::move(named));
 }
 
 int Put_In_Backpack(const std::string& name) {

@@ -38,6 +38,9 @@ bool Drop_Near(int tile, const std::string& name, bool loot);
 // Drop_Near for an item bag; without a free tile it warns in the log and
 // makes the bag on tile 0, out of reach.
 void Drop_Item_Near(int tile, const std::string& name);
+// The same for an item that exists already: the bag holds that very item,
+// which keeps its state (its grade, charges, identification) when taken.
+void Drop_Item_Near(int tile, std::shared_ptr<TItem> item);
 
 // Puts a new item made by name into the first empty backpack slot (1 to
 // 69) and returns the slot; 0 when the backpack is full. A name that no

@@ -580,4 +580,60 @@ TEST_F(Resolve, ACasterWithoutTargetOrSpellDoesNothing) {
     EXPECT_TRUE(Sound_Cache.empty());
 }
 
+// A thrower whose statistics follow his gear by the real rule, so that
+// spending his last spear changes them as it does in the game.
+class Gear_Stats_Player : public Combat_Spy {
+public:
+    int Update_Stats() override { return TEntity::Update_Stats(); }
+};
+
+TEST_F(Resolve, TheLastThrownSpearHitsAndMissesLikeTheOthers) {
+    // Spear: (20 + 20) / 5 + 10 / 2 + 6 = 19 damage, range 400, critical on
+    // the thrown skill 10. Bare-handed he would have 6, 60 and skill 0.
+    struct Case {
+        int spears;
+        bool hits;
+    };
+    for (const Case& c : {Case{3, false}, Case{1, false}, Case{3, true}, Case{1, true}}) {
+        SCOPED_TRACE(std::to_string(c.spears) + (c.hits ? " hit" : " miss"));
+        auto thrower = std::make_shared<Gear_Stats_Player>();
+        thrower->Name = "Bran";
+        Place(*thrower, kPlayerTile);
+        thrower->ATTRIBUTE[ATT_STR] = thrower->ATTRIBUTE[ATT_DEX] = 20;
+        thrower->ATTRIBUTE[ATT_SPD] = thrower->ATTRIBUTE[ATT_CON] = 10;
+        thrower->SKILL[24] = 10;
+        thrower->Effect[4] = 5;  // an enchanted weapon
+        thrower->Effect_Level[4] = 1;
+        Wield(SLOT_WEAPON, "Lance", 24, c.spears);
+        Inventory[SLOT_WEAPON]->Base_Damage = 6;
+        thrower->Update_Stats();
+        thrower->Action = ACTION_THROW;
+        thrower->Attk_Range = 52;
+        thrower->Attk_Entity = rat_;
+        Player = player_ = thrower;
+        Message_List.clear();
+        FX_List.clear();
+        rat_->Current_HP = 500;
+        if (c.hits)
+            Plan({{1, 100, 1}, {6, 19, 19}, {1, 150, 10}, Any_Draw(1, 2)});
+        else
+            Plan({{1, 100, 100}, {1, 2, 1}});
+        Resolve_Attack(player_, rat_);
+        EXPECT_EQ(Planned_Left(), 0u);
+        EXPECT_EQ(Slot_Item(SLOT_WEAPON).Quantity, c.spears - 1);
+        if (c.hits) {
+            EXPECT_EQ(Line_Starting("       Coup !"), "       Coup ! Dégâts de 19  [+2]");
+            EXPECT_TRUE(Logged("       [Bonus d'arme enchantée]"));
+            EXPECT_TRUE(Logged("       [Coups critique, Dégâts x2]   "));
+            EXPECT_EQ(rat_->Current_HP, 500 - 2 * (19 + 2));
+        } else {
+            EXPECT_TRUE(Logged("       Rate!"));
+            const bool mud = std::any_of(FX_List.begin(), FX_List.end(), [](const Tfx& f) {
+                return f.Tile == kEast && f.Bitmap == 1 && f.cR == 40 && f.cG == 20;
+            });
+            EXPECT_TRUE(mud);  // "Zut!": a missile's miss
+        }
+    }
+}
+
 }  // namespace

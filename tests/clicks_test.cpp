@@ -508,4 +508,40 @@ TEST_F(Clicks_On_Screen, AfterKeepingTheItemTheClickAttacksTheCreatureUnderThePo
     Player->Attk_Entity.reset();
 }
 
+TEST_F(Clicks, TheRightPressOfTheSamePassSeesWhatTheLeftPressBegan) {
+    // Left and right pressed in one pass over the map, Shift held: the left
+    // press bashes the object under the pointer (the player is busy at
+    // once) or, with none, does nothing; the right press then casts the
+    // readied spell only while the player is still idle.
+    Read_Spell_Table();
+    auto crate = std::make_shared<TTInfo>();
+    crate->Tile = kPlayerTile - 1;
+    TInfo_List.push_back(crate);
+    struct Case {
+        const char* what;
+        int hover_tile;
+        int action;
+        bool cast;
+    };
+    for (const Case& c : {Case{"a bash begun", kPlayerTile - 1, ACTION_MELEE, false},
+                          Case{"nothing begun", 0, ACTION_IDLE, true}}) {
+        SCOPED_TRACE(c.what);
+        Message_List.clear();
+        Active_Spell.reset();
+        player_->Action = ACTION_IDLE;
+        player_->Bash_Mode = 0;
+        player_->Readied_Spell[0] = "Lore";
+        player_->Readied_Spell_Level[0] = 1;
+        Sys->SelectQuickSpell = 0;
+        Sys->ForceAttack = 1;
+        Hover_Tile = c.hover_tile;
+        Click(0, 1, 1);
+        EXPECT_EQ(player_->Action, c.action);
+        EXPECT_EQ(player_->Bash_Mode, c.action == ACTION_MELEE ? 1 : 0);
+        // The spell is tried only by an idle player (here his skill refuses it).
+        EXPECT_EQ(!Log().empty(), c.cast);
+    }
+    Active_Spell.reset();
+}
+
 }  // namespace

@@ -215,14 +215,18 @@ TEST_F(ContainerScreen, AnEmptiedBagLeavesTheMapWhenClosed) {
 TEST_F(ContainerScreen, TakingFromAnOwnedChestIsACrimeUnlessDeclaredNone) {
     struct Case {
         int before;
+        const char* script;  // the chest's own
         int after;
     };
-    for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{-1, 0}}) {
+    // The chest's script runs before the taking is judged: its no_crime
+    // spares the player, its commit_crime does not.
+    for (const Case& c : {Case{0, "", 1}, Case{1, "", 1}, Case{-1, "", 0}, Case{0, "no_crime", 0},
+                          Case{0, "commit_crime", 1}}) {
         Player->CommitedCrime = c.before;
         Player->ActionLastTurn = 0;
-        Open_Chest(3, {Item(IC_GEM, "Rubis", 120)});
+        Open_Chest(3, {Item(IC_GEM, "Rubis", 120)})->Script = c.script;
         Click_Slot(0);
-        EXPECT_EQ(Player->CommitedCrime, c.after) << c.before;
+        EXPECT_EQ(Player->CommitedCrime, c.after) << c.before << " " << c.script;
         EXPECT_EQ(Player->ActionLastTurn, 1);
         Inventory[1] = std::make_shared<TItem>();
     }
@@ -253,12 +257,19 @@ TEST_F(ContainerScreen, TheAlembicWakesWithAllFourReagents) {
     for (const TItemPtr& item : alembic->Item) EXPECT_TRUE(Blank(item));
     EXPECT_EQ(Logged("Le portail à proximité crépite"), 1);
 
-    // Elsewhere the same four do nothing.
-    Set_Quest_State(26, 0);
-    Map_File = "35";
-    Open_Chest(4, {reagent(" Brome "), reagent("  Ambre  "), reagent("Ectoplasm"), reagent("Mercure")}, 4215);
-    Click_Slot(7);
-    EXPECT_EQ(Get_Quest_State(26), 0);
+    // Elsewhere the same four do nothing: on another map, or in another
+    // container of the same map.
+    const struct {
+        const char* map;
+        int tile;
+    } elsewhere[] = {{"35", 4215}, {"14_basement", 4216}};
+    for (const auto& e : elsewhere) {
+        Set_Quest_State(26, 0);
+        Map_File = e.map;
+        Open_Chest(4, {reagent(" Brome "), reagent("  Ambre  "), reagent("Ectoplasm"), reagent("Mercure")}, e.tile);
+        Click_Slot(7);
+        EXPECT_EQ(Get_Quest_State(26), 0) << e.map << " " << e.tile;
+    }
 }
 
 TEST_F(ContainerScreen, ClicksActOnlyWhenThePlayerMayActButCloseAlways) {

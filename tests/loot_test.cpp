@@ -205,15 +205,56 @@ TEST_F(LevelledSheet, TiersDrawnByThePlayersLevel) {
 TEST_F(LevelledSheet, TheChestUnderThePointerRaisesTheLevel) {
     struct Case {
         int obj;
-        std::set<int> tiers;  // at level 1
+        int level;
+        std::set<int> tiers;
     };
-    // A small chest raises by 0 or 1 (level 1 or 2: tier 1 only); a great
-    // chest by 1 or 2 (level 3 draws a tier 2 one place in ten).
-    for (const Case& c : {Case{0, {1}}, Case{11, {1}}, Case{14, {1}}, Case{15, {1, 2}}, Case{18, {1, 2}}, Case{19, {1}}}) {
+    // A small chest raises by 0 or 1: at level 1 (1 or 2) tier 1 only, at
+    // level 2 (2 or 3) a tier 2 one place in ten. A great chest raises by 1
+    // or 2: already at level 1 (3 or 4) a tier 2 comes. Other objects and
+    // none leave the level as it is.
+    const Case cases[] = {
+        {0, 1, {1}},  {0, 2, {1}},     {10, 2, {1}},    {11, 1, {1}},    {11, 2, {1, 2}},
+        {14, 2, {1, 2}}, {15, 1, {1, 2}}, {18, 1, {1, 2}}, {19, 2, {1}},
+    };
+    for (const Case& c : cases) {
         Cell(2020).Obj = c.obj;
         Hover_Tile = 2020;
-        EXPECT_EQ(Tiers(1), c.tiers) << "obj " << c.obj;
+        EXPECT_EQ(Tiers(c.level), c.tiers) << "obj " << c.obj << " level " << c.level;
     }
+}
+
+TEST_F(LevelledSheet, RandomLootDrawsInItsOrder) {
+    // Records: 2 "Arme 1", 3 "Arme 2", 4 "Arme 3", 5 "Arme 4", 6 "Ambre 1",
+    // 7 "Ambre 2". The chest under the pointer's raise comes before the
+    // place of the tier row, then the kind, the record, the grade.
+    using D = plat::Random::Planned_Draw;
+    struct Case {
+        const char* what;
+        int obj;
+        std::vector<D> draws;
+        const char* made;
+    };
+    const Case cases[] = {
+        {"no chest: the place, then the kind", 0, {{0, 9, 9}, {1, 7, 1}, {1, 7, 2}, {1, 20, 1}}, "Arme 1"},
+        // Level 1 + 1: place 9 of the row of level 2 is tier 1.
+        {"a small chest raising by one", 12, {{0, 1, 1}, {0, 9, 9}, {1, 7, 3}, {1, 7, 2}, {1, 20, 1}}, "Arme 1"},
+        // Level 1 + 2: place 9 of the row of level 3 is tier 2.
+        {"a great chest raising by two", 16, {{1, 2, 2}, {0, 9, 9}, {1, 7, 3}, {1, 7, 2}, {1, 7, 3}, {1, 20, 1}},
+         "Arme 2"},
+        // The grade: a 10 of 20, then its roll (Rarity 2: 4 to 9 is +2).
+        {"a graded one", 16, {{1, 2, 2}, {0, 9, 9}, {1, 7, 3}, {1, 7, 3}, {1, 20, 10}, {1, 10, 5}}, "Arme 2 +2"},
+    };
+    At_Level(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cell(2020).Obj = c.obj;
+        Hover_Tile = 2020;
+        plat::Rules_Random().Plan(c.draws);
+        const TItemPtr item = TItem::Forge_Item("", 0);
+        EXPECT_EQ(plat::Rules_Random().Planned_Left(), 0u);
+        EXPECT_EQ(item ? item->Description : "(none)", c.made);
+    }
+    plat::Rules_Random().Plan({});
 }
 
 TEST_F(SmallSheet, RandomLootWithNoFittingRecordForgesNothing) {
@@ -292,6 +333,38 @@ TEST_F(SmallSheet, AlchemyKindKeepsToTierTwo) {
     EXPECT_EQ(seen.count("Brome 2"), 1u);
     // Ambre 3 comes only by the other kinds' draw of tier 3 (with Arme 3).
     EXPECT_GT(reagents_3, 0);
+
+    // Draw by draw: the kind 5 draw and what it holds to.
+    // Records: 2 "Arme 1", 3 "Ambre 1", 4 "Brome 2", 5 "Arme 4", 6 "Ambre 4".
+    Use_Sheet({Record(IC_WEAPON, "Arme 1", 1, 23), Record(IC_REAGENT, "Ambre 1", 1, 0, 1, 1),
+               Record(IC_REACTANT, "Brome 2", 2, 0, 1, 1), Record(IC_WEAPON, "Arme 4", 4, 23),
+               Record(IC_REAGENT, "Ambre 4", 4, 0, 1, 1)});
+    At_Level(15);  // the row 2, 4, 3, 1: place 0 is tier 1, place 9 tier 4
+    using D = plat::Random::Planned_Draw;
+    struct Case {
+        const char* what;
+        std::vector<D> draws;  // the place, the kind, then the records drawn
+        const char* made;
+    };
+    const Case cases[] = {
+        // Kind 5 passes over the weapon of the tier for its reagent.
+        {"kind 5 at tier 1", {{0, 9, 0}, {1, 7, 5}, {1, 6, 2}, {1, 6, 3}}, "Ambre 1"},
+        // Tier 4 is held to 2: the tier 4 reagent and the weapon are passed over.
+        {"kind 5 at tier 4", {{0, 9, 9}, {1, 7, 5}, {1, 6, 6}, {1, 6, 5}, {1, 6, 4}}, "Brome 2"},
+        // Another kind takes any record of the tier, a reagent too.
+        {"kind 4 at tier 4", {{0, 9, 9}, {1, 7, 4}, {1, 6, 3}, {1, 6, 6}}, "Ambre 4"},
+        {"kind 6 at tier 1", {{0, 9, 0}, {1, 7, 6}, {1, 6, 2}}, "Arme 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<D> draws = c.draws;
+        draws.push_back({1, 20, 1});  // no grade
+        plat::Rules_Random().Plan(draws);
+        const TItemPtr item = TItem::Forge_Item("", 0);
+        EXPECT_EQ(plat::Rules_Random().Planned_Left(), 0u);
+        EXPECT_EQ(item ? item->Description : "(none)", c.made);
+    }
+    plat::Rules_Random().Plan({});
 }
 
 // ---- Filling containers --------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "core/grid.h"
 #include "core/inventory.h"
 #include "core/item.h"
 #include "core/message_log.h"
@@ -257,13 +258,57 @@ TEST_F(MixerWindow, TooLowASkillGivesEverythingBack) {
 
 TEST_F(MixerWindow, ClosingFillsTheSpareCellOnlyWhenEmptyThenThePointer) {
     for (int n = 1; n <= 69; ++n) Inventory[static_cast<std::size_t>(n)] = Item(IC_MISC, "Caillou");
+    Cell(kPlayerTile).Barrier = 4;
     Fill(Item(IC_MISC, "Fiole vide "), "Belladone", "Soufre");
+    const TItemPtr third = Slot(3);
     TMixer::Close();
     EXPECT_EQ(Inventory[70]->Description, "Fiole vide ");
     ASSERT_NE(Held_Item, nullptr);
     EXPECT_EQ(Held_Item->Description, "Belladone");
     EXPECT_EQ(Inventory[69]->Description, "Caillou");
+    // The third finds no place left: it falls beside the player.
+    ASSERT_EQ(TInfo_List.size(), 1u);
+    EXPECT_EQ(TInfo_List.front()->Item[0], third);
     EXPECT_EQ(Open_Mixer, nullptr);
+}
+
+TEST_F(MixerWindow, WithNoPlaceLeftClosingDropsTheItemsBesideThePlayerNamingEach) {
+    for (int n = 1; n <= 70; ++n) Inventory[static_cast<std::size_t>(n)] = Item(IC_MISC, "Caillou");
+    const TItemPtr held = Item(IC_MISC, "Torche");
+    Held_Item = held;
+    Cell(kPlayerTile).Barrier = 4;
+    Cell(Neighbor_Tile(kPlayerTile, 1)).Obj = 30;  // taken: the next free tile is used
+    Fill(Item(IC_REAGENT, "Belladone"), "  Résine  ", "Soufre");
+    const std::vector<TItemPtr> mixed{Slot(1), Slot(2), Slot(3)};
+    TMixer::Close();
+    EXPECT_EQ(Open_Mixer, nullptr);
+    EXPECT_EQ(Held_Item, held);
+    ASSERT_EQ(TInfo_List.size(), 3u);
+    std::vector<int> tiles;
+    std::vector<TItemPtr> dropped;
+    for (const auto& bag : TInfo_List) {
+        dropped.push_back(bag->Item[0]);
+        EXPECT_EQ(Cell(bag->Tile).Obj, 56);
+        EXPECT_EQ(Cell(bag->Tile).Tile_Code, 1);
+        tiles.push_back(bag->Tile);
+    }
+    EXPECT_EQ(dropped, mixed);  // the very items, not ones made anew by name
+    EXPECT_EQ(tiles, (std::vector<int>{Neighbor_Tile(kPlayerTile, 2), Neighbor_Tile(kPlayerTile, 3),
+                                      Neighbor_Tile(kPlayerTile, 4)}));
+    std::vector<std::string> log;
+    for (auto it = Message_List.rbegin(); it != Message_List.rend(); ++it) log.push_back(it->TextLine);
+    EXPECT_EQ(log, (std::vector<std::string>{"Belladone tombe au sol. ", "Quelque chose est tombé !  ",
+                                             "  Résine   tombe au sol. ", "Quelque chose est tombé !  ",
+                                             "Soufre tombe au sol. ", "Quelque chose est tombé !  "}));
+}
+
+TEST_F(MixerWindow, APotionTheSheetLacksIsNotMadeAndNothingIsUsed) {
+    Player->NET_SKILL[1] = 4;  // "Potion de Soin I": not on this sheet
+    Fill(Item(IC_MISC, "Fiole vide "), "  Résine  ", "Soufre");
+    const std::vector<TItemPtr> before{Slot(1), Slot(2), Slot(3)};
+    Press_At(80, 170);
+    ASSERT_NE(Open_Mixer, nullptr);
+    EXPECT_EQ((std::vector<TItemPtr>{Slot(1), Slot(2), Slot(3)}), before);
 }
 
 TEST_F(MixerWindow, TheCloseBoxAndTheHandle) {

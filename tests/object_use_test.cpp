@@ -3,6 +3,7 @@
 // screens answered frame by frame and the clock moving 16 ms a frame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,12 +11,14 @@
 #include "combat_fixture.h"
 #include "core/game_state_access.h"
 #include "core/helpers.h"
+#include "core/level.h"
 #include "core/tile.h"
 #include "core/tinfo.h"
 #include "game/object_use.h"
 #include "interface/container_window.h"
 #include "platform/input_script.h"
 #include "platform/screen.h"
+#include "rules/combat.h"
 
 namespace {
 
@@ -424,6 +427,67 @@ TEST_F(ObjectUse, ADeveloperOpensEveryLock) {
     EXPECT_EQ(chest->Lock, 0);
     EXPECT_EQ(Log_Style("Developer Mode LOCKED OBJECT UNLOCKED!"), LOG_RED);
     EXPECT_TRUE(Open_Container);
+}
+
+TEST_F(ObjectUse, AnObjectsNoCrimeSparesEachDeedThatWouldBeACrime) {
+    // Each deed runs the object's own script first; its no_crime leaves the
+    // flag at 0 where the deed would have set it to 1.
+    struct Deed {
+        const char* what;
+        std::function<void(const std::string& script)> run;
+    };
+    const Deed deeds[] = {
+        {"picking a lock",
+         [this](const std::string& script) {
+             auto chest = Object(kEast, 4);
+             chest->Lock = 5;
+             chest->Script = script;
+             Lock_Pick(20);
+             skilled_->pick = 100;
+             skilled_->NET_SKILL[14] = 1;
+             Answer(u8"o");
+             Plan({{1, 100, 1}});
+             Use(kEast);
+             EXPECT_EQ(chest->Lock, 0);
+         }},
+        {"damaging an owned object",
+         [](const std::string& script) {
+             Map_File = "goblin_cit_l2";
+             auto owned = Object(2066, 0);
+             Cell(2066).Obj = 20;  // an object whose script runs before the blow
+             owned->Script = script;
+             Target_Info = owned;
+             Bash_Object();
+             Map_File.clear();
+         }},
+        {"taking from an owned chest",
+         [](const std::string& script) {
+             auto chest = Object(kEast, 3, 3);
+             chest->Script = script;
+             chest->Item[0]->Item_Category = IC_GEM;
+             chest->Item[0]->Description = "Rubis";
+             Target_Info = chest;
+             TContainer::Create(1);
+             Pointer->Focus = FOCUS_CONTAINER;
+             Pointer->X = Open_Container->SLOTx + 21;
+             Pointer->Y = Open_Container->SLOTy + 21;
+             Pointer->M1 = 1;
+             Open_Container->Do_Functions();
+             EXPECT_EQ(chest->Item[0]->Description, "");
+         }},
+    };
+    for (const Deed& deed : deeds) {
+        for (const std::string script : {"", "no_crime"}) {
+            SCOPED_TRACE(std::string(deed.what) + " [" + script + "]");
+            TInfo_List.clear();
+            Open_Container.reset();
+            Target_Info.reset();
+            skilled_->CommitedCrime = 0;
+            skilled_->Action = ACTION_IDLE;  // a bare-fisted blow leaves him flinching
+            deed.run(script);
+            EXPECT_EQ(skilled_->CommitedCrime, script.empty() ? 1 : 0);
+        }
+    }
 }
 
 TEST_F(ObjectUse, NoObjectNothingHappens) {

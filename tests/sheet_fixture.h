@@ -28,6 +28,7 @@ protected:
         plat::Rules_Random().Seed(17);
     }
     void TearDown() override {
+        plat::Rules_Random().Plan({});  // a test's planned draws end with it
         Master_Item.clear();
         Master_Item_Count = 0;
         Player.reset();
