@@ -99,7 +99,8 @@ int Bash_Object() {
     Maybe_Break(player, *weapon, kind);
     if (object) {
         const TTile* cell = Get_Tile(object->Tile);
-        if (cell != nullptr && cell->Tile_Code == CODE_OWNED_CHEST) player.CommitedCrime = 1;
+        // The chest's script may have declared the blow no crime (-1).
+        if (cell != nullptr && cell->Tile_Code == CODE_OWNED_CHEST) player.CommitedCrime = player.CommitedCrime == -1 ? 0 : 1;
     }
     player.Bash_Mode = 0;
     return 0;

@@ -460,6 +460,14 @@ TEST_F(ObjectUse, AnObjectsNoCrimeSparesEachDeedThatWouldBeACrime) {
              Bash_Object();
              Map_File.clear();
          }},
+        {"hitting an owned chest",
+         [](const std::string& script) {
+             auto chest = Object(kEast, 3);
+             Cell(kEast).Obj = 20;  // a chest: its script runs before the blow
+             chest->Script = script;
+             Target_Info = chest;
+             Bash_Object();
+         }},
         {"taking from an owned chest",
          [](const std::string& script) {
              auto chest = Object(kEast, 3, 3);
