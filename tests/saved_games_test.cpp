@@ -8,6 +8,7 @@
 #include <functional>
 #include <sys/resource.h>
 
+#include "core/item_names.h"
 #include "core/saved_games.h"
 #include "core/savename.h"
 #include "game_files_fixture.h"
@@ -213,6 +214,71 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+// A slot read whole and found sound can still be refused when the cache
+// cannot take it: the character it holds is read by then, and must not
+// have touched the running game (its quests, its player, its log).
+TEST_F(Saved_Games, ALoadRefusedAfterTheCharacterWasReadChangesNothing) {
+    // The saved game carries the strange object its quest watches for.
+    const int reward_before = Quest_XP[2];
+    Quest_XP[2] = 40;
+    Inventory[10]->Description = std::string(Item_Name::Strange_Object);
+    Inventory[10]->Item_Category = IC_QUEST;
+    Sys->Quest[2] = 9;
+    ASSERT_TRUE(Save_Game_To_Slot(6, "Partie"));
+
+    // The running game has not found it yet; its larvae quest is open.
+    Inventory[10] = std::make_shared<TItem>();
+    Sys->Quest[2] = 1;
+    Sys->Quest[66] = 2;
+    Player->Current_XP = 300;
+    HUD_Flash.fill(0);
+    Message_List.clear();
+    Add_Message("Une ligne du jeu en cours.", 5);
+    const TState running = State();
+    const auto quests = Sys->Quest;
+    const std::shared_ptr<TEntity> player = Player;
+    const auto inventory = Inventory;
+    const auto cache = Cache_Files();
+
+    // The cache folder cannot be put aside for the slot's copy.
+    Set_Save_Step_Hook([](const std::string& step) {
+        if (step.starts_with("rename " + Save_Dir + "tmp")) throw plat::StreamError("no room");
+    });
+    std::string refusal;
+    EXPECT_FALSE(Load_Game_From_Slot(6, &refusal));
+    Set_Save_Step_Hook({});
+    Quest_XP[2] = reward_before;
+
+    EXPECT_NE(refusal.find("the cache folder cannot be replaced"), std::string::npos) << refusal;
+    EXPECT_EQ(State(), running);
+    EXPECT_EQ(Player, player);
+    EXPECT_EQ(Player->Current_XP, 300);
+    EXPECT_EQ(Sys->Quest, quests);
+    EXPECT_EQ(Inventory, inventory);
+    EXPECT_EQ(Cache_Files(), cache);
+    for (float glow : HUD_Flash) EXPECT_EQ(glow, 0);
+    // The log holds its own line and the refusal, nothing of the slot's game.
+    const auto texts = [] {
+        std::vector<std::string> lines;
+        for (const TTextLine& line : Message_List) lines.push_back(line.TextLine);
+        return lines;
+    };
+    const std::vector<std::string> logged = texts();
+    Message_List.clear();
+    Add_Message("Une ligne du jeu en cours.", 5);
+    Add_Message(refusal, 2);
+    EXPECT_EQ(logged, texts());
+
+    // Once the cache can take it, the slot's game loads and finishes its
+    // character against its own records: its quest stays done, no reward.
+    ASSERT_TRUE(Load_Game_From_Slot(6));
+    EXPECT_NE(Player, player);
+    EXPECT_EQ(Sys->Quest[2], 9);
+    EXPECT_EQ(Sys->Quest[3], 0);
+    EXPECT_EQ(Player->Current_XP, 0);
+    EXPECT_EQ(Inventory[10]->Description, Item_Name::Strange_Object);
+}
 
 // What the current map can do without costs the player nothing else: the
 // game loads, and what was dropped is reported after the load's own lines.
