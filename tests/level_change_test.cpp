@@ -10,11 +10,13 @@
 #include "core/creature_sheet.h"
 #include "core/helpers.h"
 #include "core/level_change.h"
+#include "core/sound_engine.h"
 #include "game_files_fixture.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/png_codec.h"
 #include "png_fixture.h"
+#include "test_wav.h"
 
 namespace {
 
@@ -287,6 +289,51 @@ TEST_F(Level_Change, LeavingAMapForItselfCachesItBeforeReadingItBack) {
     EXPECT_EQ(Get_Tile(1234)->Base, 99);
     EXPECT_EQ(TTInfo::Get(5050)->State, 2);
     EXPECT_EQ(Player->Tile, 4040);
+}
+
+// A fight's music ends with the map it was fought on; the map music it
+// paused comes back on the next map, fading in, whether that map goes on
+// with the same track or starts its own.
+TEST_F(Level_Change, TheMapMusicComesBackAfterAFightLeftBehind) {
+    plat::Use_Silent_Audio(true);
+    ASSERT_TRUE(plat::Create_Folder("music"));
+    for (const char* f : {"music/a.wav", "music/b.wav", "music/battle_loop.wav"})
+        Put_File(f, [] {
+            const std::string wav = Test_Wav(60'000);
+            return std::vector<std::uint8_t>(wav.begin(), wav.end());
+        }());
+    Sys->Set_Option_Defaults();  // music at 30 %, combat music on
+    Sys->Combat_Music = plat::Load_Sound("music/battle_loop.wav", true);
+    const struct {
+        const char* what;
+        const char* next_track;
+    } cases[] = {{"the next map goes on with the track", "a.wav"}, {"the next map has its own", "b.wav"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto fought = New_Map("fought");
+        fought.Header.Music = {"a.wav", ""};
+        Write_Map(fought, true);
+        auto next = New_Map("next");
+        next.Header.Music = {c.next_track, ""};
+        Write_Map(next, true);
+        ASSERT_TRUE(Load_Map("fought", 0));
+        Start_Combat_Music();
+        ASSERT_TRUE(Sys->Combat_Channel.Playing());
+        ASSERT_TRUE(Sys->Music_Channel.Paused());
+
+        Entry_Point = 4040;
+        ASSERT_TRUE(Load_Map("next", 1));
+        EXPECT_FALSE(Sys->Combat_Channel);
+        EXPECT_EQ(Sys->CurrentTrack, c.next_track);
+        EXPECT_TRUE(Sys->Music_Channel.Playing());
+        for (int pass = 0; pass < 20; ++pass) Update_Music_Fades();
+        EXPECT_GT(Sys->Music_Channel.Volume(), 0.27f);
+
+        Sys->Stop_Sound();
+        plat::Delete_Path(Cache_Dir() + "fought.map");
+    }
+    plat::Close_Audio();
+    plat::Use_Silent_Audio(false);
 }
 
 TEST_F(Level_Change, AMapThatCannotBeEnteredChangesNothing) {
