@@ -272,7 +272,7 @@ bool Load_Game_From_Slot(int slot, std::string* refusal) {
 
 void Reset_Session() {
     ++Game_Serial;
-    Close_Open_Windows();
+    Close_Windows_As_The_Game_Ends();
     Forget_Kept_Merchant_Stocks();
     Forget_Map();
     Player.reset();

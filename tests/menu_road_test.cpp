@@ -220,6 +220,47 @@ TEST_F(Many_Deaths, TheDeathScreenTakesInputOnlyFromTwoSecondsOn) {
     }
 }
 
+// The windows a death finds open close in the order a game ends them:
+// the container, the spell book, the alchemy window, the character sheet,
+// the backpack, the equipment window; their sounds follow that order.
+TEST_F(Many_Deaths, TheDeathScreenClosesTheWindowsContainerFirst) {
+    ASSERT_TRUE(plat::Create_Folder("sound"));
+    const std::string wav = Test_Wav(50);
+    for (const char* name : {"SFX_Hurt3", "SFX_CloseWin", "SFX_Stats_Close", "MouseClick"})
+        Put_File(std::string("sound/") + name + ".wav", std::vector<std::uint8_t>(wav.begin(), wav.end()));
+    Sound_Cache.clear();
+    Click_Sound = plat::Load_Sound("sound/MouseClick.wav", false);
+
+    Target_Info = TTInfo::Get(5050) ? TTInfo::Get(5050) : std::make_shared<TTInfo>();
+    TContainer::Create(1);
+    TSpell_Selector::Create();
+    TMixer::Create();
+    TStats::Create();
+    TInventory::Create();
+    TPaperdoll::Create(0, 0);
+
+    std::vector<std::string> played;
+    plat::Set_Start_Hook([&played](const plat::SoundPtr& sound) {
+        if (sound == Click_Sound) played.push_back("click");
+        for (const auto& e : Sound_Cache)
+            if (e->wav == sound) played.push_back(e->file);
+    });
+    plat::Set_Flip_Hook([] { throw Enough{}; });  // the first frame of the screen: every window is closed
+    try {
+        Death_Screen();
+    } catch (const Enough&) {
+    }
+    plat::Set_Start_Hook({});
+    plat::Set_Flip_Hook({});
+    Sound_Cache.clear();
+    Click_Sound.reset();
+
+    EXPECT_EQ(played, (std::vector<std::string>{"SFX_Hurt3", "SFX_CloseWin", "click", "click", "SFX_Stats_Close",
+                                                "SFX_CloseWin", "SFX_CloseWin"}));
+    EXPECT_FALSE(Open_Container || Open_Spell_Selector || Open_Mixer || Open_Stats || Open_Inventory ||
+                 Open_Paperdoll);
+}
+
 // The same small game, with the world's pictures (the options window's
 // place on the screen comes from its picture) and the preset characters,
 // for the menu's hand-over to a game.
