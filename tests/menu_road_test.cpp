@@ -331,4 +331,57 @@ TEST_F(Menu_Hand_Over, NoKeyOrButtonOfTheTitleScreensReachesTheGame) {
     }
 }
 
+// Quitting from the options menu: once the main menu has started the next
+// game, the options menu's frame ends over it, and what the player typed
+// or held in that frame is dropped before the game goes on.
+TEST_F(Menu_Hand_Over, QuittingFromTheOptionsEndsTheirFrameOverTheNextGame) {
+    Sys->WINDOW_OPTIONS = 1;
+    Player->Action = ACTION_IDLE;
+    Sys->TGTicks = 100;
+    Sys->LastEntTick = 0;
+    // The quit button ("Option_Menu.png" puts the window's top at 146),
+    // then "OK" to the question by its hot key.
+    const std::vector<plat::InputFrame> options = {
+        {.x = 400, .y = 361}, {.x = 400, .y = 361, .left = true}, {}, {.text = u8"o"}};
+    std::size_t option_frame = 0;
+    TRoad_Player road;
+    road.Load_Quick_Save = true;
+    bool menu_seen = false, slot_chosen = false;
+    int frames_after_menu = 0;
+    plat::Set_Input_Script({options[option_frame++]});
+    plat::Set_Flip_Hook([&] {
+        if (Sys->AtMainMenu == 1) {
+            menu_seen = true;
+            if (slot_chosen) {
+                // The loading plaque: the next frame is the first over the game.
+                plat::Set_Input_Script({{.x = 300, .y = 200, .left = true, .keys = {plat::Key::Escape}}});
+                return;
+            }
+            plat::Set_Input_Script({road.Next()});
+            slot_chosen = Pointer->M1 == 1 && Slot_At(Pointer->X, Pointer->Y) == 1;
+            return;
+        }
+        if (!menu_seen) {
+            plat::Set_Input_Script({option_frame < options.size() ? options[option_frame++] : plat::InputFrame{}});
+            return;
+        }
+        ++frames_after_menu;
+        Hover_Tile = 4242;  // what the game screen drawn afterwards picks anew
+        if (frames_after_menu > 3) throw Enough{};
+        plat::Set_Input_Script({{}});
+    });
+    Options_Menu();
+    plat::Set_Flip_Hook({});
+
+    EXPECT_TRUE(menu_seen);
+    EXPECT_EQ(Player->Name, "Bran");
+    EXPECT_EQ(frames_after_menu, 1);
+    EXPECT_NE(Hover_Tile, 4242);
+    EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
+    EXPECT_EQ(Pointer->M1, 0);
+    EXPECT_FALSE(plat::Mouse_Down(plat::MouseButton::Left));
+    Play_One_Pass();
+    EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
+}
+
 }  // namespace
