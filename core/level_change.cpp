@@ -57,8 +57,7 @@ void Take_Header(const TMap_Header& h) {
     Overlay_Origin_X = static_cast<float>(h.Overlay_Origin_X);
     Overlay_Origin_Y = static_cast<float>(h.Overlay_Origin_Y);
     Sys->Map_Fog = h.Fog;
-    Sys->Combat_Channel.Stop();
-    Sys->Combat_Channel = plat::Channel();
+    End_Combat_Music();
     if (!Map_Overlay.empty() && Map_Overlay != " --- ") Overlay_Image = plat::Load_Image(GFX_Path + Map_Overlay);
     if (Sys->Map_Fog != 0) Fog_Image = plat::Load_Image(GFX_Path + "ATMOS_Fog.png");
 }

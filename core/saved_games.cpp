@@ -168,6 +168,8 @@ namespace {
 struct TStaged_Game {
     TSave_Record Record;
     TMap_Data Map;
+    std::shared_ptr<TEntity> Player = std::make_shared<TEntity>();
+    TRecord_Items Items;
 };
 
 // Reads the staged slot; throws plat::StreamError or Map_File_Error with
@@ -184,6 +186,15 @@ TStaged_Game Read_Staged_Game(const std::string& folder) {
     const std::string& id = game.Record.Map_File;
     if (!plat::Is_Safe_Name(id)) throw plat::StreamError("its map id '" + id + "' is not a file name");
     game.Map = Read_Map_Source(Cached_Map_Source(folder, id));
+    {
+        plat::StreamPtr in = plat::Read_Stream(folder + "char");
+        if (!in) throw plat::StreamError("its character: no \"char\"");
+        try {
+            Read_Character_Record(*in, *game.Player, game.Items);
+        } catch (const plat::StreamError& e) {
+            throw plat::StreamError(std::string("its character: ") + e.what());
+        }
+    }
     return game;
 }
 
@@ -222,21 +233,11 @@ bool Load_Game_From_Slot(int slot, std::string* refusal) {
         return refuse(e.what());
     }
 
-    // The character last: reading it replaces Inventory, which a failure
-    // from here on puts back.
-    const auto old_inventory = Inventory;
-    auto player = std::make_shared<TEntity>();
-    try {
-        player->Load(staged + "/char");
-    } catch (const plat::StreamError& e) {
-        return refuse(std::string("its character: ") + e.what());
-    }
-    if (!Swap_In(staged, Cache_Path(), Cache_Path(".old"))) {
-        Inventory = old_inventory;
-        return refuse("the cache folder cannot be replaced");
-    }
+    if (!Swap_In(staged, Cache_Path(), Cache_Path(".old"))) return refuse("the cache folder cannot be replaced");
 
-    // From here the slot is the game in progress.
+    // From here nothing can fail: the slot becomes the game in progress.
+    // The character is finished against the loaded records, as its own
+    // game had them (the quests its pack watches, the experience they give).
     ++Game_Serial;
     Close_Open_Windows();
     Forget_Kept_Merchant_Stocks();
@@ -245,7 +246,9 @@ bool Load_Game_From_Slot(int slot, std::string* refusal) {
     Apply_Save_Record(game->Record, *Sys);
     Map_File = game->Record.Map_File;
     if (Player) Player->Attk_Entity.reset();
-    Player = std::move(player);
+    Inventory = std::move(game->Items);
+    Player = std::move(game->Player);
+    Finish_Loaded_Character(*Player);
     Entry_Point = 0;
     const std::vector<std::string> problems =
         Enter_Map(Map_File, std::move(game->Map), Cache_Map_Path(Map_File, ".opq"), 0);
@@ -269,7 +272,7 @@ bool Load_Game_From_Slot(int slot, std::string* refusal) {
 
 void Reset_Session() {
     ++Game_Serial;
-    Close_Open_Windows();
+    Close_Windows_As_The_Game_Ends();
     Forget_Kept_Merchant_Stocks();
     Forget_Map();
     Player.reset();

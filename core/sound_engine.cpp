@@ -196,6 +196,13 @@ void Start_Combat_Music() {
     s.Combat_Channel.Resume();
 }
 
+void End_Combat_Music() {
+    if (!Sys || !Sys->Combat_Channel) return;
+    Sys->Combat_Channel.Stop();
+    Sys->Combat_Channel = {};
+    Sys->Resume_Sound();
+}
+
 namespace {
 
 // Whether a creature that is not friendly stands within 7 columns and 22
@@ -219,11 +226,7 @@ void Update_Music_Fades() {
             s.Combat_Channel.Set_Volume(s.Combat_Music_Vol);
             s.Combat_Music_Vol -= 0.002f;
         }
-        if (s.Combat_Music_Vol <= 0) {
-            s.Combat_Channel.Stop();
-            s.Combat_Channel = {};
-            s.Resume_Sound();
-        }
+        if (s.Combat_Music_Vol <= 0) End_Combat_Music();
     }
     if (s.Resume_Sound_Vol < Music_Volume(s) && s.Music_Channel) {
         s.Music_Channel.Set_Volume(s.Resume_Sound_Vol);

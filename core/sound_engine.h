@@ -50,6 +50,11 @@ void Play_Item_Sound(const TItem& item);
 // Starts the combat music (option 8 on, not playing yet): pauses the map
 // music and ambience and plays the loop at the music volume (option 5).
 void Start_Combat_Music();
+// The end of a fight's music, at the end of the fight or when the player
+// leaves the map: the combat loop stops and is dropped, and the map music
+// and ambience it paused play again, the music faded in by
+// Update_Music_Fades. Nothing changes while no combat music was started.
+void End_Combat_Music();
 // Once per main-loop pass: while the combat music plays and no creature
 // other than a friendly one stands within 7 columns and 22 rows of the
 // player, fades it out by 0.002 a pass and, once silent, stops it and

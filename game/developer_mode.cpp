@@ -65,7 +65,7 @@ void Reset_Current_Map() {
     const std::string id = Map_File;
     for (const char* extension : {".map", ".ent", ".opq"}) plat::Delete_Path(Cache_Map_Path(id, extension));
     Entry_Point = Player->Tile;
-    if (!Load_Map(id, 0)) return;
+    if (!Load_Map(id, 0)) return;  // a map that could not be entered again resets no quest or story record
     Sys->Clear_Story_Records();
     Advance_Turn(1);
 }

@@ -278,7 +278,9 @@ void Options_Menu() {
                 sys.Stop_Sound();
                 Reset_Session();
                 Main_Menu();
-                return;
+                // The menu's frame ends over the new or loaded game, and
+                // what was typed or held meanwhile is dropped below.
+                sys.WINDOW_OPTIONS = 0;
             }
             if (hover == BUTTON_CLOSE) sys.WINDOW_OPTIONS = 0;
         }

@@ -96,7 +96,7 @@ std::string Epitaph_Image(const std::string& axiom) {
 int Death_Screen() {
     TSystem& sys = *Sys;
     Play_Sound("SFX_Hurt3");
-    Close_Open_Windows();
+    Close_Windows_As_The_Game_Ends();
     Heartbeat_Channel.Pause();
     sys.Stop_Sound();
 

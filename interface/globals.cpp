@@ -48,6 +48,7 @@ TTile_Effect_List FX_List;
 
 // ---- Star field -------------------------------------------------------------------
 std::list<TPointStar> Star_List;
+int Quick_Start = 0;
 
 // ---- Camping ------------------------------------------------------------------------
 int Camping = 0;

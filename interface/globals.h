@@ -99,6 +99,11 @@ extern TTile_Effect_List FX_List;
 // by TPointStar::Kill when they end.
 extern std::list<TPointStar> Star_List;
 
+// ---- Title screens (interface/main_menu.h) -------------------------------------
+// The quick start into a game; the main menu sets it back to 0 each time it
+// opens.
+extern int Quick_Start;
+
 // ---- Camping ------------------------------------------------------------------------
 // 1 while the player rests (the camp button lights up).
 extern int Camping;

@@ -98,6 +98,14 @@ void Draw_Buttons(const TMain_Menu& menu, int hover, const TMenu_Images& images)
     plat::Draw_Image(Pointer->GFX[9], static_cast<float>(Pointer->X), static_cast<float>(Pointer->Y));
 }
 
+// The game begins with nothing of the title screens pending: a key typed
+// there (or during a new game's opening) would act at once in the game (an
+// Escape opens the options), a button still held would act on the map.
+void Hand_Over_To_The_Game() {
+    plat::Flush_Keys();
+    Pointer->ClearMouse();
+}
+
 void Quit_Program() {
     plat::Close_Screen();
     plat::End_Program(0);
@@ -107,6 +115,7 @@ void Quit_Program() {
 // a saved game loaded.
 Menu_Outcome Run_Menu() {
     TSystem& sys = *Sys;
+    Quick_Start = 0;
     plat::Flush_Keys();
     sys.AtMainMenu = 1;
     sys.Game_Prepared = 0;
@@ -227,10 +236,14 @@ void Set_New_Game_Setup(std::function<bool()> setup) { New_Game_Road() = std::mo
 
 int Main_Menu() {
     for (;;) {
-        if (Run_Menu() == MENU_LOADED) return 0;
+        if (Run_Menu() == MENU_LOADED) {
+            Hand_Over_To_The_Game();
+            return 0;
+        }
         const auto& setup = New_Game_Road();
         if (setup && setup()) {
             Sys->AtMainMenu = 0;
+            Hand_Over_To_The_Game();
             return 0;
         }
         // The box names the file the level change could not use.

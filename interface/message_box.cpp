@@ -63,7 +63,7 @@ void Draw_Background(const SavedPieces& pieces) {
     if (Sys->WINDOW_CHARED != 0)
         pieces.Put_Back();
     else if (Sys->AtMainMenu != 0)
-        plat::Cls();
+        plat::Cls();  // no game runs behind the menu: its last frame, or a dead game's map, would show through
     else
         Draw_Game_Screen();
 }

@@ -1,5 +1,6 @@
 #include "interface/open_windows.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "core/game_state.h"
@@ -13,20 +14,42 @@
 #include "interface/spell_selector.h"
 #include "interface/stats_window.h"
 
-bool Close_Open_Windows() {
+namespace {
+
+enum class TWindow_Kind { Backpack, Equipment, Sheet, Spell_Book, Alchemy, Container };
+
+bool Close_In_Order(std::initializer_list<TWindow_Kind> order) {
     bool closed = false;
     const auto close_if_open = [&closed](bool open, void (*close)()) {
         if (!open) return;
         close();
         closed = true;
     };
-    close_if_open(Open_Inventory != nullptr, TInventory::Close);
-    close_if_open(Open_Paperdoll != nullptr, TPaperdoll::Close);
-    close_if_open(Open_Stats != nullptr, TStats::Close);
-    close_if_open(Open_Spell_Selector != nullptr, TSpell_Selector::Close);
-    close_if_open(Open_Mixer != nullptr, TMixer::Close);
-    close_if_open(Open_Container != nullptr, TContainer::Close);
+    for (const TWindow_Kind kind : order) {
+        switch (kind) {
+            case TWindow_Kind::Backpack: close_if_open(Open_Inventory != nullptr, TInventory::Close); break;
+            case TWindow_Kind::Equipment: close_if_open(Open_Paperdoll != nullptr, TPaperdoll::Close); break;
+            case TWindow_Kind::Sheet: close_if_open(Open_Stats != nullptr, TStats::Close); break;
+            case TWindow_Kind::Spell_Book:
+                close_if_open(Open_Spell_Selector != nullptr, TSpell_Selector::Close);
+                break;
+            case TWindow_Kind::Alchemy: close_if_open(Open_Mixer != nullptr, TMixer::Close); break;
+            case TWindow_Kind::Container: close_if_open(Open_Container != nullptr, TContainer::Close); break;
+        }
+    }
     return closed;
+}
+
+}  // namespace
+
+bool Close_Open_Windows() {
+    using enum TWindow_Kind;
+    return Close_In_Order({Backpack, Equipment, Sheet, Spell_Book, Alchemy, Container});
+}
+
+bool Close_Windows_As_The_Game_Ends() {
+    using enum TWindow_Kind;
+    return Close_In_Order({Container, Spell_Book, Alchemy, Sheet, Backpack, Equipment});
 }
 
 void Close_Container() {

@@ -14,6 +14,10 @@
 // Closes each of them that is open, in that order, through its class's
 // Close. True when at least one was open.
 bool Close_Open_Windows();
+// The same in the order a game ends them (the death screen, Reset_Session):
+// the container, the spell book, the alchemy window, the character sheet,
+// the backpack, the equipment window; their log lines and sounds follow.
+bool Close_Windows_As_The_Game_Ends();
 
 // Closes the container window when it is open (TContainer::Close).
 void Close_Container();

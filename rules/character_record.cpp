@@ -81,6 +81,13 @@ void Save_Character(const std::string& path, const TEntity& who) {
 }
 
 void Read_Character_Record(plat::Stream& in, TEntity& who) {
+    TRecord_Items items;
+    Read_Character_Record(in, who, items);
+    for (int slot = 0; slot < Inventory_Size; ++slot)
+        Inventory[static_cast<std::size_t>(slot)] = std::move(items[static_cast<std::size_t>(slot)]);
+}
+
+void Read_Character_Record(plat::Stream& in, TEntity& who, TRecord_Items& items_out) {
     // Everything is read into copies first, so that a bad record changes nothing.
     TEntity rec(who);
     rec.ID = in.ReadInt();
@@ -125,7 +132,7 @@ void Read_Character_Record(plat::Stream& in, TEntity& who) {
     rec.Portrait = Read_In_Range(in, 0, 7, "portrait");
     rec.FLAG_AILMENT = in.ReadByte();
 
-    std::array<TItemPtr, Inventory_Size> items;
+    TRecord_Items items;
     for (auto& item : items) {
         item = std::make_shared<TItem>();
         item->Load_Item(in);
@@ -135,8 +142,13 @@ void Read_Character_Record(plat::Stream& in, TEntity& who) {
     for (int i = Spells_Before_Items; i < Spells_Stored; ++i) rec.Spell[i] = has_last_spells ? in.ReadInt() : 0;
 
     who = rec;
-    for (int slot = 0; slot < Inventory_Size; ++slot)
-        Inventory[static_cast<std::size_t>(slot)] = std::move(items[static_cast<std::size_t>(slot)]);
+    items_out = std::move(items);
+}
+
+void Finish_Loaded_Character(TEntity& who) {
+    who.Update_Stats();
+    who.Alignment = 1;
+    who.Mobility = 1;
 }
 
 int TEntity::Load(const std::string& path) {
@@ -144,8 +156,6 @@ int TEntity::Load(const std::string& path) {
     if (!in) throw plat::StreamError("cannot open character record " + path);
     Read_Character_Record(*in, *this);
     in.reset();
-    Update_Stats();
-    Alignment = 1;
-    Mobility = 1;
+    Finish_Loaded_Character(*this);
     return 0;
 }

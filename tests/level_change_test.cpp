@@ -10,11 +10,14 @@
 #include "core/creature_sheet.h"
 #include "core/helpers.h"
 #include "core/level_change.h"
+#include "core/sound_engine.h"
 #include "game_files_fixture.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/png_codec.h"
 #include "png_fixture.h"
+#include "record_bytes.h"
+#include "test_wav.h"
 
 namespace {
 
@@ -132,6 +135,112 @@ TEST_F(Level_Change, PristineMapIsReadAndCachedMapKeepsWhatChanged) {
     EXPECT_EQ(Entity_List.front()->Current_HP, 7);
     EXPECT_EQ(Entity_List.front()->Alignment, 2);
     EXPECT_EQ(Entity_List.front()->HomeTile, 12161);
+}
+
+// The cache's files by their bytes, as the map tables lay them out: the
+// header with the values of the moment (the music places, the player's
+// column, row and tile, the overlay origin truncated), a map object with
+// its eight item records, a creature's cache record; and the header's
+// values back in the game once the cached map is entered again.
+TEST_F(Level_Change, TheCachedFilesByTheirBytes) {
+    auto m = New_Map("t9");
+    m.Header.Music = {"m0.ogg", "m1.ogg"};
+    m.Header.Neighbour = {"n9", "e9", "s9", "w9"};
+    m.Header.Overlay = "ov9.png";
+    m.Header.Ambience = "amb9.wav";
+    m.Header.Outdoors = 1;
+    m.Header.Color = 0x112233;
+    m.Header.Overlay_Origin_X = 3;
+    m.Header.Overlay_Origin_Y = 4;
+    m.Header.Fog = 1;
+    m.Cells[5050].Obj = 11;
+    m.Cells[5050].Barrier = 1;
+    TTInfo chest;
+    chest.Tile = 5050;
+    chest.Description = "Coffre brisé";
+    chest.Description2 = "Vide.";
+    chest.Condition = 80;
+    chest.Resistance = 2.5;
+    chest.Lock = 12;
+    chest.Trap = 3;
+    chest.Value = 40;
+    chest.State = 2;
+    chest.Discovered = 1;
+    chest.Remove_if_Empty = 0;
+    chest.Script = "quest 3 1";
+    m.Objects.push_back(chest);
+    m.Creatures.push_back({4, 60, 120, 3, "narrative 5", 0, 0, 0, 0, 0});
+    Write_Map(m, true);
+    ASSERT_TRUE(Load_Map("t9", 0));
+
+    // What the game changed before the map was cached.
+    *TTInfo::Get(5050)->Item[2] = Sword();
+    TEntity& goblin = *Entity_List.front();
+    goblin.Alignment = 2;
+    goblin.Mobility = 0;
+    goblin.Current_HP = 7;
+    goblin.Frame = 3;
+    goblin.HomeTile = 12161;
+    Overlay_Origin_X = 17.75f;
+    Overlay_Origin_Y = -9.5f;
+    Player->X = 45;
+    Player->Y = 110;
+    Player->Tile = 11045;
+    Save_Map_Cache();
+
+    TRecord_Bytes header;
+    header.Line("t9").Line("Carte t9").Line("m0.ogg").Line("m1.ogg");
+    header.Line("n9").Line("e9").Line("s9").Line("w9").Line("ov9.png").Line("amb9.wav");
+    header.Byte(45).Byte(110);                 // the player's column and row
+    header.Int(1).Int(0x112233).Int(17).Int(-9).Int(1);
+    header.Int(11045).Int(666).Int(666);       // the player's tile, two unused fields
+    const TRecord_Bytes empty_item = [] {
+        TRecord_Bytes b;
+        b.Int(0).Line("").Double(0);
+        for (int k = 0; k < 19; ++k) b.Int(0);
+        return b.Line("").Line("").Int(0).Int(0);
+    }();
+    TRecord_Bytes sword;  // Sword(): category, name, weight, 19 numbers, script, spell, power, charges
+    sword.Int(IC_WEAPON).Line("\xC9p\xE9" "e courte").Double(4.5);
+    for (const int v : {23, 0, 19, 30, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) sword.Int(v);
+    sword.Line("sound (x)").Line("Flammes").Int(0).Int(3);
+    TRecord_Bytes object;
+    object.Int(5050).Line("Coffre bris\xE9").Line("Vide.").Double(80).Double(2.5);
+    object.Byte(12).Byte(3).Byte(40).Byte(2).Byte(1).Byte(0).Line("quest 3 1");
+    for (int place = 0; place < 8; ++place) object.Append(place == 2 ? sword : empty_item);
+
+    const std::vector<std::uint8_t> map = File_Bytes(Cache_Map_Path("t9", ".map"));
+    const std::size_t cells_end = header.Bytes.size() + Map_Size * Map_Cell_Bytes;
+    ASSERT_EQ(map.size(), cells_end + object.Bytes.size());
+    EXPECT_EQ(std::vector<std::uint8_t>(map.begin(), map.begin() + static_cast<std::ptrdiff_t>(header.Bytes.size())),
+              header.Bytes);
+    EXPECT_EQ(std::vector<std::uint8_t>(map.begin() + static_cast<std::ptrdiff_t>(cells_end), map.end()),
+              object.Bytes);
+
+    TRecord_Bytes creature;  // ID, column, row, facing, script; alignment, mobility, hit points, frame, home
+    creature.Byte(4).Byte(60).Byte(120).Byte(3).Line("narrative 5");
+    creature.Byte(2).Byte(0).Int(7).Byte(3).Int(12161);
+    EXPECT_EQ(File_Bytes(Cache_Map_Path("t9", ".ent")), creature.Bytes);
+
+    // Entered again from the cache, the header's values are the game's.
+    Map_Name.clear();
+    Map_North = Map_East = Map_South = Map_West = Map_Overlay = "";
+    Sys->AtmosSound.clear();
+    Sys->Map_Outdoors = Sys->Map_Color = Sys->Map_Fog = 0;
+    Overlay_Origin_X = Overlay_Origin_Y = 0;
+    ASSERT_TRUE(Load_Map("t9", 0));
+    EXPECT_EQ(Map_Name, "Carte t9");
+    EXPECT_EQ((std::array<std::string, 4>{Map_North, Map_East, Map_South, Map_West}),
+              (std::array<std::string, 4>{"n9", "e9", "s9", "w9"}));
+    EXPECT_EQ(Map_Overlay, "ov9.png");
+    EXPECT_EQ(Sys->AtmosSound, "amb9.wav");
+    EXPECT_EQ(Sys->Map_Outdoors, 1);
+    EXPECT_EQ(Sys->Map_Color, 0x112233);
+    EXPECT_EQ(Overlay_Origin_X, 17.0f);
+    EXPECT_EQ(Overlay_Origin_Y, -9.0f);
+    EXPECT_EQ(Sys->Map_Fog, 1);
+    EXPECT_EQ(Player->Tile, 11045);
+    EXPECT_EQ(Sys->Music_Track_Name, (std::array<std::string, 2>{"m0.ogg", "m1.ogg"}));
 }
 
 struct Entry_Case {
@@ -287,6 +396,51 @@ TEST_F(Level_Change, LeavingAMapForItselfCachesItBeforeReadingItBack) {
     EXPECT_EQ(Get_Tile(1234)->Base, 99);
     EXPECT_EQ(TTInfo::Get(5050)->State, 2);
     EXPECT_EQ(Player->Tile, 4040);
+}
+
+// A fight's music ends with the map it was fought on; the map music it
+// paused comes back on the next map, fading in, whether that map goes on
+// with the same track or starts its own.
+TEST_F(Level_Change, TheMapMusicComesBackAfterAFightLeftBehind) {
+    plat::Use_Silent_Audio(true);
+    ASSERT_TRUE(plat::Create_Folder("music"));
+    for (const char* f : {"music/a.wav", "music/b.wav", "music/battle_loop.wav"})
+        Put_File(f, [] {
+            const std::string wav = Test_Wav(60'000);
+            return std::vector<std::uint8_t>(wav.begin(), wav.end());
+        }());
+    Sys->Set_Option_Defaults();  // music at 30 %, combat music on
+    Sys->Combat_Music = plat::Load_Sound("music/battle_loop.wav", true);
+    const struct {
+        const char* what;
+        const char* next_track;
+    } cases[] = {{"the next map goes on with the track", "a.wav"}, {"the next map has its own", "b.wav"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto fought = New_Map("fought");
+        fought.Header.Music = {"a.wav", ""};
+        Write_Map(fought, true);
+        auto next = New_Map("next");
+        next.Header.Music = {c.next_track, ""};
+        Write_Map(next, true);
+        ASSERT_TRUE(Load_Map("fought", 0));
+        Start_Combat_Music();
+        ASSERT_TRUE(Sys->Combat_Channel.Playing());
+        ASSERT_TRUE(Sys->Music_Channel.Paused());
+
+        Entry_Point = 4040;
+        ASSERT_TRUE(Load_Map("next", 1));
+        EXPECT_FALSE(Sys->Combat_Channel);
+        EXPECT_EQ(Sys->CurrentTrack, c.next_track);
+        EXPECT_TRUE(Sys->Music_Channel.Playing());
+        for (int pass = 0; pass < 20; ++pass) Update_Music_Fades();
+        EXPECT_GT(Sys->Music_Channel.Volume(), 0.27f);
+
+        Sys->Stop_Sound();
+        plat::Delete_Path(Cache_Dir() + "fought.map");
+    }
+    plat::Close_Audio();
+    plat::Use_Silent_Audio(false);
 }
 
 TEST_F(Level_Change, AMapThatCannotBeEnteredChangesNothing) {

@@ -2,8 +2,11 @@
 // intro skipped, a new game through the editor, the quick save, a death
 // that opens the menu and a load that brings the game back, and the menu's
 // quit; then, on a small map without a screen, twenty deaths each followed
-// by a load from the menu, without the program's stack growing, and the
-// death screen that takes no input before two seconds.
+// by a load from the menu, without the program's stack growing, the
+// death screen that takes no input before two seconds and closes the
+// windows container first, and the hand-over from the menu to the next
+// game (loaded, new, or after the options menu's quit) with nothing of the
+// title screens pending.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,16 +20,28 @@
 #include "core/globals.h"
 #include "core/level.h"
 #include "core/saved_games.h"
+#include "core/sound_engine.h"
 #include "game/main_loop.h"
+#include "game/options_menu.h"
 #include "game/startup.h"
 #include "game_files_fixture.h"
+#include "interface/container_window.h"
 #include "interface/globals.h"
+#include "interface/inventory_window.h"
+#include "interface/main_menu.h"
+#include "interface/mixer_window.h"
 #include "interface/open_windows.h"
+#include "interface/paperdoll_window.h"
 #include "interface/pointer.h"
+#include "interface/save_load_screens.h"
+#include "interface/spell_selector.h"
+#include "interface/stats_window.h"
 #include "platform/audio.h"
 #include "program_fixture.h"
 #include "program_road.h"
+#include "platform/input.h"
 #include "rules/globals.h"
+#include "test_wav.h"
 
 namespace {
 
@@ -203,6 +218,170 @@ TEST_F(Many_Deaths, TheDeathScreenTakesInputOnlyFromTwoSecondsOn) {
         EXPECT_TRUE(Star_List.empty());
         EXPECT_FALSE(Player);  // the dead game is gone
     }
+}
+
+// The windows a death finds open close in the order a game ends them:
+// the container, the spell book, the alchemy window, the character sheet,
+// the backpack, the equipment window; their sounds follow that order.
+TEST_F(Many_Deaths, TheDeathScreenClosesTheWindowsContainerFirst) {
+    ASSERT_TRUE(plat::Create_Folder("sound"));
+    const std::string wav = Test_Wav(50);
+    for (const char* name : {"SFX_Hurt3", "SFX_CloseWin", "SFX_Stats_Close", "MouseClick"})
+        Put_File(std::string("sound/") + name + ".wav", std::vector<std::uint8_t>(wav.begin(), wav.end()));
+    Sound_Cache.clear();
+    Click_Sound = plat::Load_Sound("sound/MouseClick.wav", false);
+
+    Target_Info = TTInfo::Get(5050) ? TTInfo::Get(5050) : std::make_shared<TTInfo>();
+    TContainer::Create(1);
+    TSpell_Selector::Create();
+    TMixer::Create();
+    TStats::Create();
+    TInventory::Create();
+    TPaperdoll::Create(0, 0);
+
+    std::vector<std::string> played;
+    plat::Set_Start_Hook([&played](const plat::SoundPtr& sound) {
+        if (sound == Click_Sound) played.push_back("click");
+        for (const auto& e : Sound_Cache)
+            if (e->wav == sound) played.push_back(e->file);
+    });
+    plat::Set_Flip_Hook([] { throw Enough{}; });  // the first frame of the screen: every window is closed
+    try {
+        Death_Screen();
+    } catch (const Enough&) {
+    }
+    plat::Set_Start_Hook({});
+    plat::Set_Flip_Hook({});
+    Sound_Cache.clear();
+    Click_Sound.reset();
+
+    EXPECT_EQ(played, (std::vector<std::string>{"SFX_Hurt3", "SFX_CloseWin", "click", "click", "SFX_Stats_Close",
+                                                "SFX_CloseWin", "SFX_CloseWin"}));
+    EXPECT_FALSE(Open_Container || Open_Spell_Selector || Open_Mixer || Open_Stats || Open_Inventory ||
+                 Open_Paperdoll);
+}
+
+// The same small game, with the world's pictures (the options window's
+// place on the screen comes from its picture) and the preset characters,
+// for the menu's hand-over to a game.
+class Menu_Hand_Over : public Many_Deaths {
+protected:
+    void SetUp() override {
+        Many_Deaths::SetUp();
+#ifdef QV_WORLD_DIR
+        GFX_Path = std::string(QV_WORLD_DIR) + "/gfx/";
+#endif
+        ASSERT_TRUE(plat::Copy_File(std::string(QV_GAME_DIR) + "/data/fighter", "data/fighter"));
+    }
+    void TearDown() override {
+        Set_New_Game_Setup({});
+        Many_Deaths::TearDown();
+    }
+    // One pass of the game that follows, with nothing pressed: whether a
+    // key or a button left from before acts in it.
+    static void Play_One_Pass() {
+        plat::Set_Flip_Hook({});
+        plat::Set_Input_Script({{}});
+        Main_Loop_Pass();
+    }
+};
+
+// Nothing typed or held before a game begins acts in it: an Escape
+// pressed on the menu (or during a new game's opening) does not open the
+// options over the game, a button held does not act on the map. The menu
+// also clears the quick start as it opens.
+TEST_F(Menu_Hand_Over, NoKeyOrButtonOfTheTitleScreensReachesTheGame) {
+    for (const bool load : {true, false}) {
+        SCOPED_TRACE(load ? "Escape on the menu, then the quick save loaded" : "Escape during a new game's opening");
+        Quick_Start = 1;
+        Sys->WINDOW_OPTIONS = 0;
+        Set_New_Game_Setup([this] {
+            if (!Load_Map("s1", 0)) return false;
+            // The opening's frames read what the player does meanwhile.
+            plat::Set_Input_Script({{.x = 300, .y = 200, .left = true, .keys = {plat::Key::Escape}}});
+            plat::Poll_Input();
+            return true;
+        });
+        TRoad_Player road;
+        road.Load_Quick_Save = load;
+        bool slot_chosen = false;
+        plat::Set_Flip_Hook([&] {
+            if (slot_chosen) {
+                // The loading plaque: the button stays down.
+                plat::Set_Input_Script({{.x = 400, .y = 205, .left = true}});
+                return;
+            }
+            clock_->Advance(17);  // frames move no clock without a screen (the editor's roll is timed)
+            plat::InputFrame next = road.Next();
+            if (load && TRoad_Player::In_Menu() && road.Menu_Frames == 1) next.keys.push_back(plat::Key::Escape);
+            plat::Set_Input_Script({next});
+            slot_chosen = load && Pointer->M1 == 1 && Slot_At(Pointer->X, Pointer->Y) == 1;
+            if (road.Flips > 2000) throw Enough{};
+        });
+        plat::Set_Input_Script({{}});
+        Main_Menu();
+
+        EXPECT_EQ(Quick_Start, 0);
+        EXPECT_EQ(Sys->AtMainMenu, 0);
+        EXPECT_EQ(Pointer->M1, 0);
+        EXPECT_FALSE(plat::Mouse_Down(plat::MouseButton::Left));
+        Play_One_Pass();
+        EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
+        EXPECT_EQ(Player->Class, "Soldat");  // the quick save's, or the first preset's
+    }
+}
+
+// Quitting from the options menu: once the main menu has started the next
+// game, the options menu's frame ends over it, and what the player typed
+// or held in that frame is dropped before the game goes on.
+TEST_F(Menu_Hand_Over, QuittingFromTheOptionsEndsTheirFrameOverTheNextGame) {
+    Sys->WINDOW_OPTIONS = 1;
+    Player->Action = ACTION_IDLE;
+    Sys->TGTicks = 100;
+    Sys->LastEntTick = 0;
+    // The quit button ("Option_Menu.png" puts the window's top at 146),
+    // then "OK" to the question by its hot key.
+    const std::vector<plat::InputFrame> options = {
+        {.x = 400, .y = 361}, {.x = 400, .y = 361, .left = true}, {}, {.text = u8"o"}};
+    std::size_t option_frame = 0;
+    TRoad_Player road;
+    road.Load_Quick_Save = true;
+    bool menu_seen = false, slot_chosen = false;
+    int frames_after_menu = 0;
+    plat::Set_Input_Script({options[option_frame++]});
+    plat::Set_Flip_Hook([&] {
+        if (Sys->AtMainMenu == 1) {
+            menu_seen = true;
+            if (slot_chosen) {
+                // The loading plaque: the next frame is the first over the game.
+                plat::Set_Input_Script({{.x = 300, .y = 200, .left = true, .keys = {plat::Key::Escape}}});
+                return;
+            }
+            plat::Set_Input_Script({road.Next()});
+            slot_chosen = Pointer->M1 == 1 && Slot_At(Pointer->X, Pointer->Y) == 1;
+            return;
+        }
+        if (!menu_seen) {
+            plat::Set_Input_Script({option_frame < options.size() ? options[option_frame++] : plat::InputFrame{}});
+            return;
+        }
+        ++frames_after_menu;
+        Hover_Tile = 4242;  // what the game screen drawn afterwards picks anew
+        if (frames_after_menu > 3) throw Enough{};
+        plat::Set_Input_Script({{}});
+    });
+    Options_Menu();
+    plat::Set_Flip_Hook({});
+
+    EXPECT_TRUE(menu_seen);
+    EXPECT_EQ(Player->Name, "Bran");
+    EXPECT_EQ(frames_after_menu, 1);
+    EXPECT_NE(Hover_Tile, 4242);
+    EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
+    EXPECT_EQ(Pointer->M1, 0);
+    EXPECT_FALSE(plat::Mouse_Down(plat::MouseButton::Left));
+    Play_One_Pass();
+    EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
 }
 
 }  // namespace

@@ -219,15 +219,27 @@ TEST_F(Slot_Screens, SlotOneIsNeverDeletedOthersAreOnTheirOui) {
     EXPECT_EQ(plat::File_Type(Slot_Dir(5)), plat::FileType::Folder);
     EXPECT_TRUE(plat::List_Folder(Slot_Dir(5)).empty());
 
-    // An empty slot 1 is offered as the quick save all the same.
-    plat::Delete_Path(Slot_Dir(1));
+    // An empty slot 1 (its "savename" gone, the rest of its files there) is
+    // offered as the quick save all the same: the reminder with its one
+    // button "OK", clicked where that button stands (the row of slot 10 in
+    // the list behind, the gap between "Oui" and "No" in a question); then
+    // "o" (which would answer "Oui" to a question still open), Esc.
+    // Nothing of the folder is deleted.
+    plat::Delete_Path(Slot_Dir(1) + "savename");
+    const std::vector<std::string> files = plat::List_Folder(Slot_Dir(1));
+    ASSERT_FALSE(files.empty());
     std::vector<InputFrame> g;
     Click(g, 1, true);
-    Press(g, Key::Enter);
+    g.push_back({.x = 400, .y = 370});
+    g.push_back({.x = 400, .y = 370, .left = true});
+    g.push_back({.x = 400, .y = 370});
+    g.push_back({.text = u8"o"});
+    g.push_back({});
     Press(g, Key::Escape);
     plat::Set_Input_Script(std::move(g));
-    Save_Game(0);
+    EXPECT_NO_THROW(Save_Game(0)) << "the screen was still open when its input ended";
     EXPECT_FALSE(Slot_Used(1));
+    EXPECT_EQ(plat::List_Folder(Slot_Dir(1)), files);
 }
 
 TEST_F(Slot_Screens, SlotOneSavesAtOnceAndAHeldItemRefusesEverySave) {

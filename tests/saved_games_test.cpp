@@ -8,6 +8,7 @@
 #include <functional>
 #include <sys/resource.h>
 
+#include "core/item_names.h"
 #include "core/saved_games.h"
 #include "core/savename.h"
 #include "game_files_fixture.h"
@@ -16,6 +17,7 @@
 #include "interface/merchant_stock.h"
 #include "interface/pointer.h"
 #include "platform/input_script.h"
+#include "record_bytes.h"
 #include "rules/character_record.h"
 
 namespace {
@@ -146,6 +148,58 @@ TEST_F(Saved_Games, ASavenameWithoutQuickTravelLeavesItUnchanged) {
     EXPECT_EQ(Sys->QuickTravel, 77);
 }
 
+// "savename" by its bytes, as the record table lays it out: the name, the
+// date and time of saving, the map id, the play time, turn, day and map
+// colour, the options 1 to 9, the narrative records 0 to 255, the quests 1
+// to 100, the meetings 1 to 49 and the quick-travel count. A saved game
+// writes it so, and a slot holding such a record loads its values.
+TEST_F(Saved_Games, TheSavenameRecordByItsBytes) {
+    const auto laid_out = [](const std::string& date, const std::string& time, int shift) {
+        TRecord_Bytes b;
+        b.Line("Ma partie").Line(date).Line(time).Line("s1");
+        b.Int(3600 + shift).Int(700 + shift).Int(2 + shift).Int(0x102030 + shift);
+        for (int k = 1; k <= 9; ++k) b.Int(10 * k + shift);
+        for (int k = 0; k <= 255; ++k) b.Int(k % 3 + shift);
+        for (int k = 1; k <= 100; ++k) b.Int(k % 11 - 1 + shift);
+        for (int k = 1; k <= 49; ++k) b.Int(k % 4 + shift);
+        return b.Int(5 + shift).Bytes;
+    };
+    Sys->TotalSecs = 3600;
+    Sys->MilliStart = static_cast<int>(plat::Millisecs());
+    for (int k = 1; k <= 9; ++k) Sys->GameOption[static_cast<std::size_t>(k)] = 10 * k;
+    for (int k = 0; k <= 255; ++k) Sys->Narrative_Exp[static_cast<std::size_t>(k)] = k % 3;
+    for (int k = 1; k <= 100; ++k) Sys->Quest[static_cast<std::size_t>(k)] = k % 11 - 1;
+    for (int k = 1; k <= 49; ++k) Sys->NPCHistory[static_cast<std::size_t>(k)] = k % 4;
+    ASSERT_TRUE(Save_Game_To_Slot(4, "Ma partie"));
+
+    // The date and time are the moment of saving, in their own formats.
+    const std::vector<std::uint8_t> saved = File_Bytes(Slot_Dir(4) + "savename");
+    plat::MemoryStream lines(saved);
+    lines.ReadLine();
+    const std::string date = lines.ReadLine(), time = lines.ReadLine();
+    EXPECT_EQ(date, Save_Date_Text());
+    EXPECT_EQ(time.size(), 8u) << time;
+    EXPECT_EQ(saved, laid_out(date, time, 0));
+
+    // Every value one higher in the slot's record: the load takes each.
+    Put_File(Slot_Dir(4) + "savename", laid_out(date, time, 1));
+    ASSERT_TRUE(Load_Game_From_Slot(4));
+    EXPECT_EQ(Sys->TotalSecs, 3601);
+    EXPECT_EQ(Sys->TGTurns, 701 + 1);  // loading a game lets one turn pass
+    EXPECT_EQ(Sys->TGDays, 3);
+    EXPECT_EQ(Get_Tile(1234)->Shader, 0x102031);  // the map is entered in the saved colour
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(Sys->GameOption[static_cast<std::size_t>(k)], 10 * k + 1) << k;
+    for (int k = 0; k <= 255; ++k) EXPECT_EQ(Sys->Narrative_Exp[static_cast<std::size_t>(k)], k % 3 + 1) << k;
+    for (int k = 1; k <= 100; ++k) {
+        // The strange object's and the larvae's quests follow the pack as the
+        // character is finished; this pack holds neither.
+        if (k == 66) continue;
+        EXPECT_EQ(Sys->Quest[static_cast<std::size_t>(k)], k % 11) << k;
+    }
+    for (int k = 1; k <= 49; ++k) EXPECT_EQ(Sys->NPCHistory[static_cast<std::size_t>(k)], k % 4 + 1) << k;
+    EXPECT_EQ(Sys->QuickTravel, 6);
+}
+
 // Damage done to a saved slot by hand or by a crash.
 struct Slot_Damage {
     const char* what;
@@ -213,6 +267,71 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+// A slot read whole and found sound can still be refused when the cache
+// cannot take it: the character it holds is read by then, and must not
+// have touched the running game (its quests, its player, its log).
+TEST_F(Saved_Games, ALoadRefusedAfterTheCharacterWasReadChangesNothing) {
+    // The saved game carries the strange object its quest watches for.
+    const int reward_before = Quest_XP[2];
+    Quest_XP[2] = 40;
+    Inventory[10]->Description = std::string(Item_Name::Strange_Object);
+    Inventory[10]->Item_Category = IC_QUEST;
+    Sys->Quest[2] = 9;
+    ASSERT_TRUE(Save_Game_To_Slot(6, "Partie"));
+
+    // The running game has not found it yet; its larvae quest is open.
+    Inventory[10] = std::make_shared<TItem>();
+    Sys->Quest[2] = 1;
+    Sys->Quest[66] = 2;
+    Player->Current_XP = 300;
+    HUD_Flash.fill(0);
+    Message_List.clear();
+    Add_Message("Une ligne du jeu en cours.", 5);
+    const TState running = State();
+    const auto quests = Sys->Quest;
+    const std::shared_ptr<TEntity> player = Player;
+    const auto inventory = Inventory;
+    const auto cache = Cache_Files();
+
+    // The cache folder cannot be put aside for the slot's copy.
+    Set_Save_Step_Hook([](const std::string& step) {
+        if (step.starts_with("rename " + Save_Dir + "tmp")) throw plat::StreamError("no room");
+    });
+    std::string refusal;
+    EXPECT_FALSE(Load_Game_From_Slot(6, &refusal));
+    Set_Save_Step_Hook({});
+    Quest_XP[2] = reward_before;
+
+    EXPECT_NE(refusal.find("the cache folder cannot be replaced"), std::string::npos) << refusal;
+    EXPECT_EQ(State(), running);
+    EXPECT_EQ(Player, player);
+    EXPECT_EQ(Player->Current_XP, 300);
+    EXPECT_EQ(Sys->Quest, quests);
+    EXPECT_EQ(Inventory, inventory);
+    EXPECT_EQ(Cache_Files(), cache);
+    for (float glow : HUD_Flash) EXPECT_EQ(glow, 0);
+    // The log holds its own line and the refusal, nothing of the slot's game.
+    const auto texts = [] {
+        std::vector<std::string> lines;
+        for (const TTextLine& line : Message_List) lines.push_back(line.TextLine);
+        return lines;
+    };
+    const std::vector<std::string> logged = texts();
+    Message_List.clear();
+    Add_Message("Une ligne du jeu en cours.", 5);
+    Add_Message(refusal, 2);
+    EXPECT_EQ(logged, texts());
+
+    // Once the cache can take it, the slot's game loads and finishes its
+    // character against its own records: its quest stays done, no reward.
+    ASSERT_TRUE(Load_Game_From_Slot(6));
+    EXPECT_NE(Player, player);
+    EXPECT_EQ(Sys->Quest[2], 9);
+    EXPECT_EQ(Sys->Quest[3], 0);
+    EXPECT_EQ(Player->Current_XP, 0);
+    EXPECT_EQ(Inventory[10]->Description, Item_Name::Strange_Object);
+}
 
 // What the current map can do without costs the player nothing else: the
 // game loads, and what was dropped is reported after the load's own lines.
