@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/grid.h"
 #include "core/helpers.h"
+#include "core/level.h"
 #include "core/line_of_sight.h"
 #include "core/message_log.h"
 #include "core/rounds.h"
@@ -188,7 +189,12 @@ int Update_NPCs_Turn() {
     Player->FLAG_SILENT = 1;
     Player->IsTargeted = 0;
     Sys->NearbyEnt = 0;
-    For_Each_Entity(Creature_Turn);
+    // A turn that took the player to another map ends the walk: the old
+    // map's creatures are gone, and their turns would mark the new map's cells.
+    const int map_before = Maps_Entered;
+    For_Each_Entity([map_before](const TEntityPtr& who) {
+        if (Maps_Entered == map_before) Creature_Turn(who);
+    });
     End_Round();
     return 0;
 }

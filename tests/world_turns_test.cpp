@@ -1,8 +1,9 @@
-// The world's turns around a quick save and a load, played
+// The world's turns around a quick save, a load and a map change, played
 // with the real rules on the sample world's creatures, headless: a creature
 // wandering beside the player never steps onto his cell, whether he has just
 // entered the map, saved or loaded; a creature saved in its dying action
-// comes back dead and its death happens once.
+// comes back dead and its death happens once; a death that takes the player
+// to another map ends the creatures' walk over the map he left.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,9 @@
 #include "core/tile.h"
 #include "core/tinfo.h"
 #include "interface/save_load_screens.h"
+#include "rules/creature_turn.h"
+#include "rules/effects.h"
+#include "rules/timelines.h"
 #include "world_play_fixture.h"
 
 namespace {
@@ -117,6 +121,76 @@ TEST_F(World_Turns, ACreatureSavedWhileDyingComesBackDeadAndDiesOnce) {
         EXPECT_EQ(Bit_Test(Cell(kBoss).Flag, 4), 0);
         EXPECT_EQ(keys(), 1);
         EXPECT_EQ(Player->Current_XP, experience + award);
+    }
+}
+
+// ---- A map change in the creatures' walk ------------------------------------------
+
+// A creature that kills outright: the blow that takes its last hit point
+// carries its death out at once.
+class Slain_At_Once : public TEntity {
+public:
+    int Trauma(int damage, int type, int by_player) override {
+        TEntity::Trauma(damage, type, by_player);
+        if (Current_HP < 1) Death();
+        return 0;
+    }
+};
+
+// The rat whose death script takes the player to map "d2" dies first of the
+// list: in the frames (its dying action ends) or in the world phase (its
+// poison's bite). The rat after it, about to end its step or to set off
+// after the player, does nothing on the map he now stands on.
+TEST_F(World_Turns, ADeathThatTakesThePlayerAwayEndsTheCreaturesWalk) {
+    auto m = New_Map("d1");
+    m.Creatures.push_back({1, 44, 100, 7, "map_port (d2)", 0, 1, 10, 0, 10044});
+    m.Creatures.push_back({1, 44, 104, 7, "", 0, 1, 10, 0, 10444});
+    Write_Map(m, false);
+    Write_Map(New_Map("d2"), true);
+
+    for (const bool world_phase : {false, true}) {
+        SCOPED_TRACE(world_phase ? "the world phase" : "the frames");
+        Write_Map(m, false);
+        ASSERT_TRUE(Load_Map("d1", 0));
+        ASSERT_EQ(Entity_List.size(), 2u);
+        // The first rat, made to die at once.
+        auto porter = std::make_shared<Slain_At_Once>();
+        static_cast<TEntity&>(*porter) = *Entity_List.front();
+        Entity_List.front() = porter;
+        const TEntityPtr follower = Entity_List.back();
+        if (world_phase) {
+            porter->Current_HP = 1;
+            porter->Effect[EFFECT_POISON] = 2;
+            Sys->TGTurns = 3;
+            Player->NoiseRange = 1000;  // the follower hears him
+        } else {
+            porter->Current_HP = -2;
+            porter->Action = ACTION_DYING;
+            porter->Event_Point = Sys->TGTicks - 30;
+            // The follower ends its step east in this frame.
+            follower->Action = ACTION_WALK;
+            follower->Travel_Dir = 3;
+            follower->ToX = follower->X + 1;
+            follower->ToY = follower->Y;
+            follower->Ent_Slide_X = 51.9f;
+            Bit_Set(Cell(follower->Tile + 1).Flag, 7);
+        }
+        const int entered = Maps_Entered;
+        if (world_phase) {
+            Sys->STAGE = 2;
+            Update_NPCs_Turn();
+        } else {
+            Update_Actors();
+        }
+
+        EXPECT_EQ(Maps_Entered, entered + 1);
+        ASSERT_EQ(Map_File, "d2");
+        int marked = 0;
+        for (const auto& cell : Map_Tile) marked += cell->Flag != 0 ? 1 : 0;
+        EXPECT_EQ(marked, 0) << "the old map's rat marked the new map's cells";
+        EXPECT_EQ(follower->Tile, 10444);
+        EXPECT_EQ(follower->Action, world_phase ? ACTION_IDLE : ACTION_WALK);
+        EXPECT_TRUE(Entity_List.empty());
     }
 }
 
