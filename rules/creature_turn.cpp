@@ -103,10 +103,10 @@ bool Target_Lost(TEntity& c) {
 void Without_Target(TEntity& c, const TEntity& player) {
     if (Tile_Distance(c.Tile, c.HomeTile) > Home_Leash) c.IsTrackingHome = 1;
     if (c.IsTrackingHome != 0) {
-        if (c.Tile == c.HomeTile)
-            c.IsTrackingHome = 0;
-        else
-            c.FindPath(c.HomeTile);
+        // The path home is taken in every phase of the tracking, the one in
+        // which it stands at home too; only then does the tracking end.
+        c.FindPath(c.HomeTile);
+        if (c.Tile == c.HomeTile) c.IsTrackingHome = 0;
         return;
     }
     const bool hostile = c.Alignment != 1;
