@@ -139,6 +139,7 @@ void Spawn_Creatures(const TMap_Data& data, int save_first) {
     for (const TCreature_Record& r : data.Creatures) {
         // A creature on the map's border could never move or be reached:
         // it is left out before it marks its cell or loads its sprites.
+        // Spawned, then left unlisted, it would leave a creature mark where nobody stands.
         if (r.Column < 1 || r.Column > 98 || r.Row < 1 || r.Row > 198) continue;
         const int tile = r.Column + r.Row * Map_Columns;
         TEntityPtr e = Spawn_Entity(r.ID, tile);

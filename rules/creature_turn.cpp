@@ -174,6 +174,7 @@ void Creature_Turn(const TEntityPtr& who) {
         c.Find_Target();
     else
         lost = Target_Lost(c);
+    // Drawn from the display's generator: a sound only, it must not shift the rules' draws.
     if (c.Mobility != 0 && !c.SND_IDLE.empty() && plat::Visual_Random().Int(1, 8) == 1)
         Play_Sound_At(c.SND_IDLE, c.Tile);
     if (!c.Attk_Entity)

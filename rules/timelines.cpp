@@ -30,6 +30,7 @@ void Spawn_Fireflies() {
     const TSystem& sys = *Sys;
     if (sys.Cycle < Fireflies_From || sys.Cycle >= Fireflies_Until) return;
     if (sys.Map_Outdoors == 0 || sys.AtmosSound == Desert_Ambience) return;
+    // The display's generator: a sight only, it must not shift the rules' draws.
     plat::Random& random = plat::Visual_Random();
     if (random.Int(1, 10) != 1) return;
     const int column = Player->X - 6 + random.Int(1, 12);
