@@ -58,14 +58,15 @@ inline constexpr int Entry_South = -3;
 inline constexpr int Entry_West = -4;
 
 // ---- The player's cell ---------------------------------------------------------
-// A cell the player has stepped onto reads Barrier 4 while he stands there.
-// Its own barrier (0 free, or 6 walkable) is kept aside and put back when he
-// steps off it and when the map is cached (core/player_tile.cpp).
+// The cell the player stands on reads Barrier 4, from the moment he enters
+// the map or steps onto it. Its own barrier (0 free, or 6 walkable) is kept
+// aside, put back when he steps off it and written in its place when the
+// map is cached (core/player_tile.cpp).
 extern int Player_Tile_Barrier;
 // Marks the tile as the player's: keeps its own barrier, sets Barrier 4.
 void Occupy_Player_Tile(int tile);
 // Puts back the own barrier of the tile when it reads 4; a tile that does not
-// (the player was placed there by a map change, not by a step) stays as it is.
+// stays as it is.
 void Release_Player_Tile(int tile);
 
 // ---- Operations ----------------------------------------------------------------
@@ -94,9 +95,13 @@ extern std::string Map_Load_Failure;
 void Forget_Map();
 
 // Writes the current map (automap, creatures, header, cells and objects) to
-// the cache as "tmp/" + Map_File + ".opq", ".ent" and ".map". The player's
-// cell gets its own barrier back (Release_Player_Tile) and every other cell
-// whose Barrier is 2, 3 or 4 is set to 0, in memory too. Each file is
+// the cache as "tmp/" + Map_File + ".opq", ".ent" and ".map". The file
+// holds the player's cell with its own barrier (Player_Tile_Barrier) and
+// every other cell whose Barrier is 2, 3 or 4 as 0; the map in memory keeps
+// its barriers as they were. A creature in its dying action is written with
+// hit points below 0 (at most -1), so that it comes back to finish its
+// death (Load_Map); a dead one (Action 0) with no fewer than 0, so that it
+// comes back a body. Each file is
 // written beside its old copy, and the three are put in place only once all
 // three are whole, so a failed write leaves the cache as it was. Throws plat::StreamError when a
 // file cannot be written or Map_File is not a safe name.

@@ -32,6 +32,10 @@ constexpr std::array<const char*, Local_Loop_Count> Local_Loops = {
     "sound/local_swamp.wav",      "sound/local_town.wav",   "sound/local_waterfall.wav",
 };
 
+// A creature's dying action lasts this many ticks before its death is
+// carried out (the creatures' timelines).
+constexpr int Dying_Ticks = 24;
+
 bool Is_File(const std::string& path) { return plat::File_Type(plat::Resolve_Path(path)) == plat::FileType::File; }
 
 // A name from the header that becomes part of a path must be a plain file
@@ -134,6 +138,7 @@ void Spawn_Creatures(const TMap_Data& data, int save_first) {
     for (const TCreature_Record& r : data.Creatures) {
         // A creature on the map's border could never move or be reached:
         // it is left out before it marks its cell or loads its sprites.
+        // Spawned, then left unlisted, it would leave a creature mark where nobody stands.
         if (r.Column < 1 || r.Column > 98 || r.Row < 1 || r.Row > 198) continue;
         const int tile = r.Column + r.Row * Map_Columns;
         TEntityPtr e = Spawn_Entity(r.ID, tile);
@@ -149,9 +154,18 @@ void Spawn_Creatures(const TMap_Data& data, int save_first) {
             e->Frame = r.Frame;
             e->HomeTile = r.HomeTile;
         }
-        if (e->Current_HP == 0) e->Action = ACTION_NONE;
-        else if (save_first == 1 && e->Current_HP < e->MAX_HP)
+        // Below 0 it was cached in its dying action, its death not yet
+        // carried out: it finishes dying on the first frame here (script,
+        // drop, remains), never healed back to life. At 0 it is a body whose
+        // death is behind it.
+        if (e->Current_HP < 0) {
+            e->Action = ACTION_DYING;
+            e->Event_Point = Sys->TGTicks - Dying_Ticks;
+        } else if (e->Current_HP == 0) {
+            e->Action = ACTION_NONE;
+        } else if (save_first == 1 && e->Current_HP < e->MAX_HP) {
             e->Current_HP += (e->MAX_HP - e->Current_HP) / 2;
+        }
         for (const std::string* s : {&e->SND_IDLE, &e->SND_WALK, &e->SND_ATTACK, &e->SND_HURT,
                                      &e->SND_WEAPON, &e->SND_DIE})
             Preload(*s);
@@ -238,6 +252,10 @@ std::vector<std::string> Enter_Map(const std::string& id, TMap_Data data, const 
     Take_Header(data.Header);
     Place_Player(data, problems);
     Install_Cells(data.Cells);
+    // The player's cell is his from the moment he enters, not from his
+    // first step: no creature steps onto him meanwhile.
+    Player_Tile_Barrier = 0;
+    Occupy_Player_Tile(Player->Tile);
     Install_Objects(data.Objects);
     Spawn_Creatures(data, save_first);
     Load_Automap(opq_path);

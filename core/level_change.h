@@ -27,9 +27,10 @@ std::optional<TMap_Source> Find_Map_Source(const std::string& id);
 TMap_Data Read_Map_Source(const TMap_Source& source);
 
 // Replaces the current map by data, read for the map id: forgets the old map, takes the header,
-// places the player by Entry_Point (then 0), installs cells and objects,
-// spawns the creatures (wounded ones heal half their loss when save_first is
-// 1), loads the automap from opq_path ("" for the start picture), starts the
+// places the player by Entry_Point (then 0) and marks his cell (Barrier 4),
+// installs cells and objects, spawns the creatures (wounded ones heal half
+// their loss when save_first is 1; one cached below 0 hit points finishes
+// dying on the next frame, one at 0 is a body), loads the automap from opq_path ("" for the start picture), starts the
 // map's sounds and logs the entry. A header whose own id is not a safe file
 // name takes id instead. Returns what was dropped or set aside while reading
 // and entering, for Report_Map_Problems. Needs Player and Sys.

@@ -1,4 +1,5 @@
 // Save_Map_Cache: the current map into "tmp/" as the player left it.
+#include <algorithm>
 #include <cmath>
 
 #include "core/automap.h"
@@ -7,11 +8,14 @@
 #include "core/level.h"
 #include "core/map_file.h"
 #include "core/cache_files.h"
+#include "core/tile.h"
 #include "platform/files.h"
 #include "platform/stream.h"
 #include "rules/globals.h"
 
 namespace {
+
+constexpr int Barrier_Player = 4;
 
 TMap_Header Current_Header() {
     TMap_Header h;
@@ -34,6 +38,16 @@ TMap_Header Current_Header() {
     return h;
 }
 
+// The hit points a creature is cached with tell how it comes back: below 0
+// it was still dying, and its death is carried out when the map is entered
+// again; at 0 it is a body whose death is behind it (Death itself may cache
+// the map, when its script takes the player elsewhere).
+int Cached_HP(const TEntity& e) {
+    if (e.Action == ACTION_DYING) return std::min(e.Current_HP, -1);
+    if (e.Action == ACTION_NONE) return std::max(e.Current_HP, 0);
+    return e.Current_HP;
+}
+
 TCreature_Record Record_Of(const TEntity& e) {
     TCreature_Record r;
     r.ID = e.ID;
@@ -43,10 +57,17 @@ TCreature_Record Record_Of(const TEntity& e) {
     r.Script = e.Script;
     r.Alignment = e.Alignment;
     r.Mobility = e.Mobility;
-    r.Current_HP = e.Current_HP;
+    r.Current_HP = Cached_HP(e);
     r.Frame = e.Frame;
     r.HomeTile = e.HomeTile;
     return r;
+}
+
+// The barrier a cell is written with: the player's cell its own, and the
+// marks of who stands where (2 to 4) none.
+int Cached_Barrier(const TTile& cell, bool players) {
+    const int barrier = players && cell.Barrier == Barrier_Player ? Player_Tile_Barrier : cell.Barrier;
+    return barrier >= 2 && barrier <= 4 ? 0 : barrier;
 }
 
 }  // namespace
@@ -58,15 +79,14 @@ void Save_Map_Cache() {
         if (!cell) throw plat::StreamError("no map to cache");
 
     // Barriers 2 to 4 mark who stands where right now; a cached map holds
-    // none. The player's cell takes its own barrier back (a footbridge stays
-    // one).
-    Release_Player_Tile(Player->Tile);
-    for (const auto& cell : Map_Tile)
-        if (cell->Barrier >= 2 && cell->Barrier <= 4) cell->Barrier = 0;
+    // none, and the player's cell is written with its own barrier (a
+    // footbridge stays one). The map in memory keeps its marks: the game
+    // goes on after a save, and a creature must not step onto the player.
 
     // The three files describe one map: none replaces its old copy unless
     // all three were written.
     const TMap_Header header = Current_Header();
+    const int player_tile = Player->Tile;
     Write_Files_Whole({
         {Cache_Map_Path(Map_File, ".opq"), Write_Automap},
         {Cache_Map_Path(Map_File, ".ent"),
@@ -74,9 +94,13 @@ void Save_Map_Cache() {
              for (const TEntityPtr& e : Entity_List) Write_Creature_Record(out, Record_Of(*e), false);
          }},
         {Cache_Map_Path(Map_File, ".map"),
-         [&header](plat::Stream& out) {
+         [&header, player_tile](plat::Stream& out) {
              Write_Map_Header(out, header);
-             for (const auto& cell : Map_Tile) Write_Map_Cell(out, *cell);
+             for (std::size_t tile = 0; tile < Map_Tile.size(); ++tile) {
+                 TTile cell = *Map_Tile[tile];
+                 cell.Barrier = Cached_Barrier(cell, static_cast<int>(tile) == player_tile);
+                 Write_Map_Cell(out, cell);
+             }
              for (const auto& object : TInfo_List)
                  if (object) Write_Map_Object(out, *object, false);
          }},

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/grid.h"
 #include "core/helpers.h"
+#include "core/level.h"
 #include "core/line_of_sight.h"
 #include "core/message_log.h"
 #include "core/rounds.h"
@@ -102,10 +103,10 @@ bool Target_Lost(TEntity& c) {
 void Without_Target(TEntity& c, const TEntity& player) {
     if (Tile_Distance(c.Tile, c.HomeTile) > Home_Leash) c.IsTrackingHome = 1;
     if (c.IsTrackingHome != 0) {
-        if (c.Tile == c.HomeTile)
-            c.IsTrackingHome = 0;
-        else
-            c.FindPath(c.HomeTile);
+        // The path home is taken in every phase of the tracking, the one in
+        // which it stands at home too; only then does the tracking end.
+        c.FindPath(c.HomeTile);
+        if (c.Tile == c.HomeTile) c.IsTrackingHome = 0;
         return;
     }
     const bool hostile = c.Alignment != 1;
@@ -173,6 +174,7 @@ void Creature_Turn(const TEntityPtr& who) {
         c.Find_Target();
     else
         lost = Target_Lost(c);
+    // Drawn from the display's generator: a sound only, it must not shift the rules' draws.
     if (c.Mobility != 0 && !c.SND_IDLE.empty() && plat::Visual_Random().Int(1, 8) == 1)
         Play_Sound_At(c.SND_IDLE, c.Tile);
     if (!c.Attk_Entity)
@@ -188,7 +190,12 @@ int Update_NPCs_Turn() {
     Player->FLAG_SILENT = 1;
     Player->IsTargeted = 0;
     Sys->NearbyEnt = 0;
-    For_Each_Entity(Creature_Turn);
+    // A turn that took the player to another map ends the walk: the old
+    // map's creatures are gone, and their turns would mark the new map's cells.
+    const int map_before = Maps_Entered;
+    For_Each_Entity([map_before](const TEntityPtr& who) {
+        if (Maps_Entered == map_before) Creature_Turn(who);
+    });
     End_Round();
     return 0;
 }

@@ -14,6 +14,7 @@ int Screen_Y(int tile) { return Tile_Row(tile) * 13; }
 int Direction_Toward(int from_tile, int to_tile) {
     constexpr double kDegrees = 180.0 / 3.14159265358979323846;
     const double dy = Screen_Y(from_tile) - Screen_Y(to_tile);
+    // No view shift: it moves both tiles alike, and would skew every facing while the backpack is open.
     const double dx = Screen_X(from_tile) - Screen_X(to_tile);
     const int a = static_cast<int>(180.0 + std::atan2(dy, dx) * kDegrees);
     // The last bound the angle exceeds picks the direction.

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/grid.h"
+#include "core/level.h"
 #include "core/tile.h"
 #include "interface/globals.h"
 #include "interface/pointer.h"
@@ -29,6 +30,7 @@ void Spawn_Fireflies() {
     const TSystem& sys = *Sys;
     if (sys.Cycle < Fireflies_From || sys.Cycle >= Fireflies_Until) return;
     if (sys.Map_Outdoors == 0 || sys.AtmosSound == Desert_Ambience) return;
+    // The display's generator: a sight only, it must not shift the rules' draws.
     plat::Random& random = plat::Visual_Random();
     if (random.Int(1, 10) != 1) return;
     const int column = Player->X - 6 + random.Int(1, 12);
@@ -70,8 +72,13 @@ int Update_Actors() {
     Scroll_Player_Step();
     Finish_Timeline(*player);
 
+    // A death script or a trap that takes the player to another map ends
+    // the walk: the old map's creatures must not act on the new map's cells.
     int stagger = 0;
-    For_Each_Entity([&stagger](const TEntityPtr& who) { Update_Creature(who, stagger); });
+    const int map_before = Maps_Entered;
+    For_Each_Entity([&stagger, map_before](const TEntityPtr& who) {
+        if (Maps_Entered == map_before) Update_Creature(who, stagger);
+    });
 
     End_Shake();
     return 0;

@@ -44,6 +44,21 @@ TEST_F(AttackStart, FacingFollowsTheAngleSectors) {
     }
 }
 
+// The backpack slides the view 140 pixels to the right: every tile moves
+// alike, so no facing changes.
+TEST_F(AttackStart, AViewShiftOf140LeavesTheFacingUnchanged) {
+    for (int row = -4; row <= 4; ++row)
+        for (int column = -3; column <= 3; ++column) {
+            const int to = (kRow + row) * 100 + kColumn + column;
+            Sys->RendXOffset = 0;
+            const int unshifted = Direction_Toward(kPlayerTile, to);
+            Sys->RendXOffset = 140;
+            EXPECT_EQ(Direction_Toward(kPlayerTile, to), unshifted) << column << ", " << row;
+            player_->Face(to);
+            EXPECT_EQ(player_->Facing, unshifted) << column << ", " << row;
+        }
+}
+
 TEST_F(AttackStart, LoreIdentifiesByLevel) {
     struct Case {
         int lore, intelligence, wisdom, level;

@@ -217,6 +217,7 @@ TEST_F(CreatureTurn, SeenAgainTheCountRestarts) {
     const auto wolf = Walker(Offset(kPlayerTile, 0, -8), 2, 2);
     wolf->Attk_Entity = Player;
     wolf->LoseInterest = 5;
+    wolf->RevDir = 4;  // it came from the south-east: the path would bear west
     Phase();
     EXPECT_EQ(wolf->LoseInterest, 0);
     EXPECT_TRUE(Walking_To(*wolf, 5));  // straight on toward him
@@ -259,10 +260,11 @@ TEST_F(CreatureTurn, InReachItStrikesOutOfReachItComes) {
     Cell(Offset(kPlayerTile, 4, 0)).Barrier = 5;
     const auto far_wolf = Walker(Offset(kPlayerTile, 5, 0), 2, 2);
     far_wolf->Attk_Entity = Player;
-    far_wolf->RevDir = 3;
+    far_wolf->RevDir = 4;
     Phase();
-    EXPECT_EQ(far_wolf->Action, ACTION_WALK);
-    EXPECT_NE(far_wolf->Travel_Dir, 7);  // straight on is water
+    // Straight on is water. The path bears away from where it came (the
+    // south-east): north-west; the nearest free side would be the south-west.
+    EXPECT_TRUE(Walking_To(*far_wolf, 8));
 }
 
 TEST_F(CreatureTurn, BurningAndAfraidItTakesOneStep) {
@@ -296,11 +298,17 @@ TEST_F(CreatureTurn, WithoutATargetItWandersHomeOrAfterTheNoise) {
     Phase();
     EXPECT_EQ(stray->IsTrackingHome, 1);
     EXPECT_TRUE(Walking_To(*stray, 1));
-    // Home again: tracking ends.
+    // Home again: the path home is taken once more (on, away from where it
+    // came), and tracking ends.
     Stand_Still(*stray);
     stray->HomeTile = stray->Tile;
     Phase();
     EXPECT_EQ(stray->IsTrackingHome, 0);
+    EXPECT_TRUE(Walking_To(*stray, 1));
+    // Tracking no more, it stays near home.
+    Stand_Still(*stray);
+    Phase();
+    EXPECT_EQ(stray->Action, ACTION_IDLE);
 
     // Heard but unseen: after the noise.
     Entity_List.clear();
@@ -324,6 +332,78 @@ TEST_F(CreatureTurn, CreaturesActInListOrderAndTheDeadDoNothing) {
     Phase();
     EXPECT_EQ(dead->Effect[EFFECT_POISON], 3);
     EXPECT_NE(wolf->Attk_Entity, target);  // a dying target is dropped
+
+    // Two rats after the player's noise, walled in but for one cell they
+    // share: the first of the list takes it, the second finds it reserved.
+    const int shared = Offset(kPlayerTile, 0, -6);
+    const int east = Neighbor_Tile(shared, 2), west = Neighbor_Tile(shared, 8);
+    player_->NoiseRange = 1000;
+    for (const bool east_first : {true, false}) {
+        SCOPED_TRACE(east_first ? "east rat first" : "west rat first");
+        Entity_List.clear();
+        for (auto& cell : Map_Tile) *cell = TTile{};
+        Wall_Around(east, {6});
+        Wall_Around(west, {4});
+        Combat_Spy_Ptr first = Walker(east_first ? east : west);
+        Combat_Spy_Ptr second = Walker(east_first ? west : east);
+        for (const auto& rat : {first, second}) rat->HomeTile = rat->Tile;
+        Phase();
+        EXPECT_EQ(first->Action, ACTION_WALK);
+        EXPECT_EQ(Tile_At(first->ToX, first->ToY), shared);
+        EXPECT_EQ(second->Action, ACTION_IDLE);
+    }
+}
+
+// No target: a hostile creature that heard the player goes after the noise;
+// any other, friendly or unheard, wanders one time in three while it may
+// roam (Mobility 1) and never while it keeps its post (2).
+TEST_F(CreatureTurn, WithoutATargetOnlyAHostileThatHeardChasesTheRestMayWander) {
+    struct Case {
+        const char* what;
+        int alignment;
+        bool heard;
+        int mobility;
+        std::vector<TDraw> draws;  // the draws the turn makes
+        int step;                  // the direction it walks, 0 none
+    };
+    const TDraw wander{1, 3, 1}, stay{1, 3, 2}, east{1, 8, 3};
+    const Case cases[] = {
+        {"friendly, unheard, roams: wanders", 1, false, 1, {wander, east}, 3},
+        {"friendly, unheard, roams: stays", 1, false, 1, {stay}, 0},
+        {"friendly, heard, roams: wanders, no chase", 1, true, 1, {wander, east}, 3},
+        {"friendly, heard, roams: stays, no chase", 1, true, 1, {stay}, 0},
+        {"friendly, heard, keeps its post", 1, true, 2, {}, 0},
+        {"friendly, unheard, keeps its post", 1, false, 2, {}, 0},
+        {"hostile, unheard, roams: wanders", 0, false, 1, {wander, east}, 3},
+        {"hostile, unheard, roams: stays", 0, false, 1, {stay}, 0},
+        {"hostile, unheard, keeps its post", 0, false, 2, {}, 0},
+        {"hostile, heard, roams: chases", 0, true, 1, {}, 5},
+        {"hostile, heard, keeps its post: chases", 0, true, 2, {}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player_->Effect[EFFECT_INVISIBLE] = 5;  // never seen: no target
+        Entity_List.clear();
+        for (auto& cell : Map_Tile) cell->Flag = 0;
+        player_->NoiseRange = c.heard ? 1000 : 0;
+        const auto who = Walker(Offset(kPlayerTile, 0, -8));
+        who->HomeTile = who->Tile;
+        who->Alignment = c.alignment;
+        who->Mobility = c.mobility;
+        // Planned beyond what the turn should draw: a draw too many takes one.
+        std::vector<TDraw> planned = c.draws;
+        planned.push_back(wander);
+        planned.push_back(east);
+        Plan(planned);
+        Phase();
+        EXPECT_EQ(Planned_Left(), 2u);
+        EXPECT_FALSE(who->Attk_Entity);
+        if (c.step != 0) {
+            EXPECT_TRUE(Walking_To(*who, c.step)) << "action " << who->Action << ", direction " << who->Travel_Dir;
+        } else {
+            EXPECT_EQ(who->Action, ACTION_IDLE);
+        }
+    }
 }
 
 // ---- The phase's attacks as the frames play them out -----------------------

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -50,6 +51,7 @@ GameFolders::TTest_Map Sample_Map() {
     chest.Tile_Code = 4;
     m.Cells[5051].Obj = 300;  // a tree: an object number above 255 must not wrap
     m.Cells[6000].Barrier = 3;  // transient: gone once cached
+    m.Cells[10040].Barrier = 6;  // the player enters on a footbridge
     m.Cells[6001].Base_Decal = 52;
     TTInfo o;
     o.Tile = 5050;
@@ -98,17 +100,22 @@ TEST_F(Level_Change, PristineMapIsReadAndCachedMapKeepsWhatChanged) {
     Entity_List.front()->Current_HP = 7;
     Entity_List.front()->Alignment = 2;
     Entity_List.front()->HomeTile = 12161;
-    Get_Tile(7000)->Barrier = 4;  // the player's tile
+    Get_Tile(7000)->Barrier = 4;  // a stray mark of the player's
     Map_Tile[100]->Base = 77;
+    ASSERT_EQ(Get_Tile(Player->Tile)->Barrier, 4);  // his since he entered
     Save_Map_Cache();
-    EXPECT_EQ(Get_Tile(6000)->Barrier, 0);
-    EXPECT_EQ(Get_Tile(7000)->Barrier, 0);
+    // The game goes on with the marks it had.
+    EXPECT_EQ(Get_Tile(6000)->Barrier, 3);
+    EXPECT_EQ(Get_Tile(7000)->Barrier, 4);
+    EXPECT_EQ(Get_Tile(Player->Tile)->Barrier, 4);
 
-    // The cached file itself holds no transient barrier.
+    // The cached file itself holds no transient barrier, and the player's
+    // cell with its own.
     plat::MemoryStream file(File_Bytes(Cache_Map_Path("t1", ".map")));
     const TMap_Data cached = Read_Map_File(file, false);
     for (const auto& cell : cached.Cells) EXPECT_TRUE(cell->Barrier < 2 || cell->Barrier > 4);
     EXPECT_EQ(cached.Header.Player_Tile, Player->Tile);
+    EXPECT_EQ(cached.Cells[static_cast<std::size_t>(Player->Tile)]->Barrier, 6);
 
     // Back from the cache: the cells, the object with its item record, the
     // creature's state.
@@ -135,6 +142,10 @@ TEST_F(Level_Change, PristineMapIsReadAndCachedMapKeepsWhatChanged) {
     EXPECT_EQ(Entity_List.front()->Current_HP, 7);
     EXPECT_EQ(Entity_List.front()->Alignment, 2);
     EXPECT_EQ(Entity_List.front()->HomeTile, 12161);
+    // The player's cell is his again, the footbridge kept for his step off.
+    EXPECT_EQ(Get_Tile(Player->Tile)->Barrier, 4);
+    Release_Player_Tile(Player->Tile);
+    EXPECT_EQ(Get_Tile(Player->Tile)->Barrier, 6);
 }
 
 // The cache's files by their bytes, as the map tables lay them out: the
@@ -274,6 +285,7 @@ TEST_P(Entry_Points, PlaceThePlayer) {
     EXPECT_EQ(View_X, c.column - 8);
     EXPECT_EQ(View_Y, c.row - 18);
     EXPECT_EQ(Entry_Point, 0);
+    EXPECT_EQ(Get_Tile(Player->Tile)->Barrier, 4);  // his cell, before any step
     const int odd = View_Y % 2 != 0 ? -13 : 0;
     EXPECT_EQ(Overlay_X, static_cast<float>(odd - (View_X * 52) / 2 + 100));
     EXPECT_EQ(Overlay_Y, static_cast<float>(-(View_Y * 26) / 4 + 40));
@@ -300,23 +312,74 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(Level_Change, WoundedCreaturesHealHalfTheirLossOnlyWhenThePlayerComesBack) {
-    // Cached creatures of a kind with 30 hit points: one at 10, one dead.
+    // Cached creatures of a kind with 30 hit points: one at 10, one dead,
+    // one cached in its dying action.
     auto m = New_Map("h1");
     m.Creatures.push_back({11, 60, 120, 3, "", 0, 1, 10, 0, 12060});
     m.Creatures.push_back({11, 62, 120, 3, "", 0, 1, 0, 0, 12062});
+    m.Creatures.push_back({11, 64, 120, 3, "", 0, 1, -4, 0, 12064});
     Write_Map(New_Map("other"), true);
 
     for (const auto& [save_first, hp] : {std::pair{0, 10}, std::pair{1, 20}}) {
         SCOPED_TRACE(save_first);
         ASSERT_TRUE(Load_Map("other", 0));
         Write_Map(m, false);
+        Sys->TGTicks = 500;
         ASSERT_TRUE(Load_Map("h1", save_first));
-        ASSERT_EQ(Entity_List.size(), 2u);
+        ASSERT_EQ(Entity_List.size(), 3u);
         const TEntityPtr wounded = Entity_List.front();
-        const TEntityPtr dead = Entity_List.back();
+        const TEntityPtr dead = *std::next(Entity_List.begin());
+        const TEntityPtr dying = Entity_List.back();
         EXPECT_EQ(wounded->Current_HP, hp);
         EXPECT_EQ(dead->Current_HP, 0);
         EXPECT_EQ(dead->Action, ACTION_NONE);
+        // Never healed back to life: its dying action is over by the next
+        // frame, which carries its death out.
+        EXPECT_EQ(dying->Current_HP, -4);
+        EXPECT_EQ(dying->Action, ACTION_DYING);
+        EXPECT_GT(Sys->TGTicks + 1 - dying->Event_Point, 23);
+    }
+}
+
+// What the cache keeps of a creature that is dying or dead: one still in its
+// dying action comes back to finish it, even at exactly 0 hit points; one
+// whose death is behind it (a body, or one cached while its own death
+// script took the player away) comes back a body.
+TEST_F(Level_Change, ACreatureCachedWhileDyingComesBackToFinishItsDeath) {
+    const struct {
+        int action, hp;
+        int cached_hp, back_action;
+    } cases[] = {
+        {ACTION_DYING, 0, -1, ACTION_DYING},
+        {ACTION_DYING, -6, -6, ACTION_DYING},
+        {ACTION_NONE, 0, 0, ACTION_NONE},
+        {ACTION_NONE, -3, 0, ACTION_NONE},
+        {ACTION_IDLE, 12, 12, ACTION_IDLE},
+    };
+    auto m = New_Map("k1");
+    for (int column = 60; column < 65; ++column) m.Creatures.push_back({11, column, 120, 3, "", 0, 1, 30, 0, 0});
+    Write_Map(m, true);
+    ASSERT_TRUE(Load_Map("k1", 0));
+    ASSERT_EQ(Entity_List.size(), std::size(cases));
+    auto it = Entity_List.begin();
+    for (const auto& c : cases) {
+        (*it)->Action = c.action;
+        (*it)->Current_HP = c.hp;
+        ++it;
+    }
+    Save_Map_Cache();
+
+    plat::MemoryStream ent(File_Bytes(Cache_Map_Path("k1", ".ent")));
+    TMap_Data cached;
+    Read_Creature_File(ent, false, cached);
+    ASSERT_EQ(cached.Creatures.size(), std::size(cases));
+    ASSERT_TRUE(Load_Map("k1", 0));
+    ASSERT_EQ(Entity_List.size(), std::size(cases));
+    it = Entity_List.begin();
+    for (std::size_t k = 0; k < std::size(cases); ++k, ++it) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(cached.Creatures[k].Current_HP, cases[k].cached_hp);
+        EXPECT_EQ((*it)->Action, cases[k].back_action);
     }
 }
 

@@ -220,11 +220,14 @@ TEST_F(Map_Edges, TheCacheKeepsTheFootbridgeThePlayerStandsOn) {
     EXPECT_EQ(Get_Tile(5051)->Barrier, 4);
     EXPECT_EQ(Get_Tile(5050)->Barrier, 6);
     Save_Map_Cache();
-    EXPECT_EQ(Get_Tile(5051)->Barrier, 6);
+    EXPECT_EQ(Get_Tile(5051)->Barrier, 4);  // still his: the game goes on
     plat::MemoryStream file(File_Bytes(Cache_Map_Path("f1", ".map")));
     const TMap_Data cached = Read_Map_File(file, false);
     EXPECT_EQ(cached.Cells[5051]->Barrier, 6);
     EXPECT_EQ(cached.Cells[5050]->Barrier, 6);
+    Walk(7);  // back onto the first plank: the second is a plank again
+    ASSERT_EQ(Player->Tile, 5050);
+    EXPECT_EQ(Get_Tile(5051)->Barrier, 6);
 }
 
 }  // namespace
