@@ -26,6 +26,7 @@ bool Put_Held_Item(std::shared_ptr<TItem>& place) {
     } else if (place->Description == Held_Item->Description) {
         if (place->Combinable != 1 || Held_Item->Combinable != 1) return false;
         place->Quantity += Held_Item->Quantity;
+        // In a container too: a stack keeps the lower Rarity, so an identified item is not lost in an unknown pile.
         place->Rarity = std::min(place->Rarity, Held_Item->Rarity);
         Held_Item.reset();
     } else {

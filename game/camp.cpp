@@ -45,7 +45,7 @@ constexpr float Hourglass_X = 30;
 constexpr float Hourglass_Y = 30;
 constexpr std::int64_t Hourglass_Step_Ms = 100;
 constexpr std::int64_t Hourglass_Cycle_Ms = 2000;
-constexpr int Ambush_Tries = 99;
+constexpr int Ambush_Tries = 100;       // tiles drawn for one ambusher; the last can never be his
 
 constexpr std::array<const char*, 5> Quiet_Maps{"bs", "25_basement", "ug_reposit", "14", "35_cave"};
 
@@ -123,12 +123,13 @@ bool Ambush_Tile_Free(int tile) {
 }
 
 // A free tile near the player for one ambusher, Off_Map when none is found.
+// The last try draws its tile but never places him there.
 int Ambush_Tile() {
-    for (int attempt = 0; attempt < Ambush_Tries; ++attempt) {
+    for (int attempt = 1; attempt <= Ambush_Tries; ++attempt) {
         const int column = Player->X - 7 + Rand(1, 14);
         const int row = Player->Y - 14 + Rand(1, 28);
         const int tile = Tile_At(column, row);
-        if (Ambush_Tile_Free(tile)) return tile;
+        if (attempt < Ambush_Tries && Ambush_Tile_Free(tile)) return tile;
     }
     return Off_Map;
 }

@@ -38,13 +38,15 @@ void Frame_Image(const plat::ImagePtr& frame, int x, int y) {
     if (frame) Draw_Shadow_Frame(x, y, frame->Width() - 1, frame->Height() - 1);
 }
 
-// Shows the trap in one frame for a while.
-void Hold_Trap(const plat::ImagePtr& trap, int frame, int ms) {
+// Shows the trap in one frame for a while, beside its frame image, which
+// no longer casts a shadow.
+void Hold_Trap(const plat::ImagePtr& trap, const plat::ImagePtr& frame_image, int frame, int ms) {
     const std::int64_t start = plat::Millisecs();
     while (plat::Millisecs() - start < ms) {
         Draw_Game_Screen();
         plat::Set_Color(255, 255, 255);
         plat::Draw_Image(trap, 52, 62, frame);
+        plat::Draw_Image(frame_image, 32, 42);
         Sys->Xflip();
     }
 }
@@ -82,13 +84,13 @@ void Disarm_Screen(const std::shared_ptr<TTInfo>& info) {
         Play_Sound("SFX_Disarm_Success");
         Add_Message("Neutralisé !!!", LOG_WHITE);
         if (Success_Experience(chance) > 0) p.Gain_Experience(Success_Experience(chance));
-        Hold_Trap(trap, Trap_Disarmed, 1200);
+        Hold_Trap(trap, frame, Trap_Disarmed, 1200);
         Map_Object_Action(MAP_TRAP_REMOVED, 0, info);
     } else {
         Play_Sound("SFX_Disarm_Fail");
         Add_Message("ECHEC !", LOG_BLUE);
         plat::Play(Notice_Sound);
-        Hold_Trap(trap, Trap_Failed, 300);
+        Hold_Trap(trap, frame, Trap_Failed, 300);
     }
 }
 

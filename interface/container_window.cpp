@@ -232,6 +232,7 @@ void TContainer::Do_Functions() {
                 End_Round();
             }
         } else {
+            // The backpack's put-down: a merged stack keeps the lower Rarity here too, so no known item turns unknown.
             Put_Held_Item(place);
         }
     }

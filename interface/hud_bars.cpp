@@ -47,6 +47,7 @@ bool Hit_Points_Low(const TEntity& p) {
 
 // The experience at which the player's next level begins; at the last
 // level, the last level's own.
+// (Level 22 has no threshold: its 0 would read "/0" and empty the bar of a player at the top.)
 int Next_Level_Experience(TEntity& p) {
     const int level = p.Level();
     return p.Experience_Levels(level >= Max_Level ? Max_Level : level + 1);

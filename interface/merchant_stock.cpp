@@ -22,10 +22,6 @@ struct TKept_Stock {
 };
 std::map<std::string, TKept_Stock> Kept_Stocks;
 
-// The ten merchants' keys, in the order of their tables.
-constexpr std::array<const char*, Merchant_Count> Keys{"ysolde", "gauvin",  "thibaut", "roland", "clarisse",
-                                                       "aubin",  "perrine", "jehan",   "eudes",  "mahaut"};
-
 struct TMerchant_Trade {
     int Start_Gold;
     std::array<int, 2> Groups;  // -1: none
@@ -79,12 +75,6 @@ const std::array<std::vector<TStock_Row>, Merchant_Count> Stock_Tables{{
 std::shared_ptr<TItem>& Slot(TMerchant& merchant, int n) { return merchant.item[static_cast<std::size_t>(n)]; }
 
 }  // namespace
-
-int Merchant_Index(const std::string& key) {
-    for (std::size_t k = 0; k < Keys.size(); ++k)
-        if (key == Keys[k]) return static_cast<int>(k) + 1;
-    return 0;
-}
 
 std::string Merchant_Name(const std::string& key) {
     std::string name = key;

@@ -8,16 +8,16 @@
 #include <memory>
 #include <string>
 
+#include "core/merchant_keys.h"
+
 class TItem;
 class TMerchant;
 
-inline constexpr int Merchant_Count = 10;
 inline constexpr int Merchant_Stock_Slots = 69;  // slots 1 to 69 are sold into and saved
 inline constexpr int Restock_Days = 3;           // a stock older than this many days is renewed
 
-// The merchant of a key, 1 to 10, or 0 when the key is none of the ten
-// (exact, lower-case match: any other text opens and writes nothing).
-int Merchant_Index(const std::string& key);
+// Merchant_Index (core/merchant_keys.h) gives a key's merchant, 0 for any
+// other text, which opens and writes nothing.
 // The name shown in the log: the key with its first letter in upper case.
 std::string Merchant_Name(const std::string& key);
 // The merchant's gold when restocked.

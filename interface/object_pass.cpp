@@ -221,6 +221,7 @@ void Draw_Projectiles(const TView_Frame& f, const TTile& cell, const Cell_Place&
         plat::Set_Rotation(m.Angle);
         const int x = m.Steep != 0 ? m.y : m.x;
         const int y = m.Steep != 0 ? m.x : m.y;
+        // With the view's slide and scroll like the cell under it, else a missile drifts off its line while they move.
         plat::Draw_Image(m.GFXObj, static_cast<float>(x + Sys->RendXOffset + f.Sx), static_cast<float>(y + f.Sy));
         plat::Set_Rotation(0);
         plat::Set_Blend(plat::Blend::Alpha);

@@ -266,7 +266,7 @@ int Load_Game() {
     Sys->Xflip();
     std::string refusal;
     if (!Load_Game_From_Slot(chosen, &refusal)) {
-        Message_Box("La partie de l'emplacement ^" + std::to_string(chosen) + " n'a pas pu être chargée.| |" + refusal,
+        Message_Box("La partie de l'emplacement ^" + std::to_string(chosen) + " n'a pas pu être chargée. ||" + refusal,
                     "OK", "XXX");
         plat::Flush_Keys();
         Pointer->ClearMouse();

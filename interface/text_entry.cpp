@@ -100,6 +100,7 @@ void Show_Paged_Window(const std::string& display, int style, const plat::ImageP
         for (int row = 1; row <= kLinesPerPage && first + row <= last_line; ++row)
             plat::Draw_Text(lines[static_cast<std::size_t>(first + row)], 235, static_cast<float>(65 + 15 * row));
 
+        // PLUS while any line lies past this page, so the line just after a page of 21 is never left unread.
         const bool more = first + kLinesPerPage < last_line;
         button.Label = more ? "PLUS" : "OK";
         bool acts = button.Follow(Pointer->M1, Pointer->X, Pointer->Y);

@@ -222,6 +222,7 @@ void Trade_Buy(const std::string& name, int slot) {
                      item->Description + "s. Êtes-vous intéressé pour les acheter ?";
     if (Message_Box(offer, "Oui", "No") != 1) return declined();
     if (Player->Gold < price) return Refuse(name, ": Hé, tu n'as pas assez d'or pour acheter cet objet !   ");
+    // A single torch goes to the torch count, never into the backpack, so a full backpack does not refuse it.
     const bool torch = item->Quantity <= 0 && item->Description == "Torch";
     const int free_slot = torch ? 0 : Free_Backpack_Slot();
     if (!torch && free_slot == 0) {

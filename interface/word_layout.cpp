@@ -36,14 +36,13 @@ std::vector<TText_Run> Layout_Words(std::string_view text, const TWord_Layout& l
             continue;
         }
         if (c == '|' && layout.Bar_Breaks) {
-            // A word written right against the bar ends its own line
-            // rather than being pushed alone onto the next one.
-            if (!word.empty()) {
-                place_word();
-                color = layout.Plain;
-            }
+            // The bar opens the next line, and a word written right against
+            // it (no blank before the bar) opens it too, still in its colour:
+            // only a blank brings the plain colour back.
             ++line_no;
-            line.clear();
+            emit(layout.Left);
+            line = word;
+            word.clear();
             continue;
         }
         word += c;

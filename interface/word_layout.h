@@ -35,7 +35,7 @@ struct TWord_Layout {
     int Room = 0;                   // a line takes a word while narrower than this with it
     plat::Rgb Plain{255, 255, 255};
     std::vector<TText_Mark> Marks;
-    bool Bar_Breaks = false;        // "|" ends the line, a word before it included (and is not drawn)
+    bool Bar_Breaks = false;        // "|" (not drawn) starts the next line, which a word against it opens
 };
 
 // The text's runs in drawing order, with `width` measuring a text in pixels.

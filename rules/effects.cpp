@@ -106,6 +106,7 @@ int TEntity::Apply_Effect(int n, int level) {
             // The wave is as wide as the spell cast; outside a cast (a
             // script, an item) the level given stands for it.
             int wave = Active_Spell ? Active_Spell->Level : 0;
+            // A wave of variant 0 would have no length and fade by 1 / 0, so a potion's wave would never show.
             if (wave == 0) wave = std::clamp(level, 1, 6);
             Spawn_Effect("Sonic", Player_Tile(), wave);
             Update_Stats();

@@ -2,13 +2,12 @@
 // effects, spells), the clock, the script's tile and other tiles, messages,
 // merchants and the full-screen displays.
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <string>
-#include <string_view>
 
 #include "core/game_state.h"
 #include "core/globals.h"
+#include "core/merchant_keys.h"
 #include "core/message_log.h"
 #include "core/rounds.h"
 #include "core/tile.h"
@@ -25,11 +24,6 @@ namespace {
 constexpr int kPoisonEffect = 3;
 constexpr int kCurse = 7;
 constexpr int kRemoveBarrierAction = 5;
-
-// The merchants' keys, in the order of their stock lists; init_trade opens
-// only these.
-constexpr std::array<std::string_view, 10> kMerchantKeys{
-    "ysolde", "gauvin", "thibaut", "roland", "clarisse", "aubin", "perrine", "jehan", "eudes", "mahaut"};
 
 }  // namespace
 
@@ -171,8 +165,7 @@ void Kw_Remove_Barrier(TScript_Run& run) {
 
 void Kw_Init_Trade(TScript_Run& run) {
     const std::string merchant = run.Text();
-    if (std::find(kMerchantKeys.begin(), kMerchantKeys.end(), merchant) != kMerchantKeys.end())
-        Trade_Window(merchant);
+    if (Merchant_Index(merchant) != 0) Trade_Window(merchant);
 }
 
 void Kw_Display(TScript_Run& run) { Show_Script_Image(run.Text()); }

@@ -4,6 +4,7 @@
 // cancel).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,8 +17,12 @@
 #include "interface/character_editor.h"
 #include "interface/character_editor_text.h"
 #include "interface/globals.h"
+#include "interface/message_box.h"
 #include "interface/pointer.h"
 #include "modal_fixture.h"
+#include "platform/font.h"
+#include "platform/pixmap.h"
+#include "platform/screen.h"
 #include "platform/stream.h"
 #include "platform/input_script.h"
 #include "platform/random.h"
@@ -246,22 +251,63 @@ TEST_F(Editor_Session, ACharacterMadeByClicksAndTypingLeavesThroughItsQuestions)
     EXPECT_EQ(Player->Alignment, 1);
 }
 
+// The message box's text area as the last frame drew it: the window and
+// the words on it (the pointer and the buttons lie outside).
+std::vector<std::uint32_t> Box_Text_Area() {
+    constexpr int x = 262, y = 208, w = 276, h = 76;
+    std::vector<std::uint32_t> area;
+    const plat::PixmapPtr grab = plat::Grab_Pixmap(x, y, w, h);
+    if (!grab) return area;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) area.push_back(grab->Read_Pixel(i, j));
+    return area;
+}
+
+// The text area of a box with this text and an "Ok", drawn over the editor.
+std::vector<std::uint32_t> Box_Showing(const char* text) {
+    std::vector<std::uint32_t> area;
+    Sys->WINDOW_CHARED = 1;
+    plat::Set_Input_Script({{}, {.keys = {Key::Enter}}, {}});
+    plat::Set_Flip_Hook([&area] {
+        if (area.empty()) area = Box_Text_Area();
+    });
+    Message_Box(text, "Ok", "XXX");
+    plat::Set_Flip_Hook({});
+    Sys->WINDOW_CHARED = 0;
+    return area;
+}
+
 TEST_F(Editor_Session, ANameStopsAtThirteenAndTheChecksRefuseAnEmptyOne) {
+    Font = plat::Load_Font("incbin::incbin/f1.ttf", 12, true);  // the box's words
+    const std::vector<std::uint32_t> name_box = Box_Showing(editor_text::Check_No_Name);
+    const std::vector<std::uint32_t> origin_box = Box_Showing(editor_text::Check_No_Origin);
+    ASSERT_NE(name_box, origin_box) << "the two boxes must look apart";
+
     std::vector<InputFrame> f;
     Wait(f, 80);
-    Click(f, 80 + 580, 60 + 320);  // leaving without anything: the origin is asked for
+    Click(f, 140, 160);            // origin 2
+    Click(f, 240, 178);            // faith 3
+    Click(f, 340, 195);            // class 4
+    Click(f, 80 + 580, 60 + 320);  // leaving without a name: the name is asked for
     Press(f, Key::Enter, 2);       // its "Ok"
     Type(f, u8"abcdefghijklmnop");
     f.push_back({.keys = {Key::F2}, .repeats = {Key::F2}});  // then a preset ends the editor
     f.push_back({.keys = {Key::F2}, .repeats = {Key::F2}});
     plat::Set_Input_Script(std::move(f));
     std::string name;
-    plat::Set_Flip_Hook([&name] {
+    bool asked_name = false, asked_other = false;
+    plat::Set_Flip_Hook([&] {
         if (Player) name = Player->Name;
+        const std::vector<std::uint32_t> area = Box_Text_Area();
+        if (area == name_box) asked_name = true;
+        if (area == origin_box) asked_other = true;
     });
     Copy_Presets();
     Character_Editor(1);
     plat::Set_Flip_Hook({});
+    Font.reset();
+    EXPECT_TRUE(asked_name) << "the box of the empty name";
+    EXPECT_FALSE(asked_other);
     EXPECT_EQ(name, "abcdefghijklm");
     EXPECT_EQ(Player->Class, "Paria");  // the preset replaced the character
     EXPECT_EQ(Sys->Game_Prepared, 1);

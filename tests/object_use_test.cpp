@@ -3,6 +3,7 @@
 // screens answered frame by frame and the clock moving 16 ms a frame.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,11 +13,15 @@
 #include "core/game_state_access.h"
 #include "core/helpers.h"
 #include "core/level.h"
+#include "core/resources.h"
 #include "core/tile.h"
 #include "core/tinfo.h"
 #include "game/object_use.h"
 #include "interface/container_window.h"
+#include "temp_folder.h"
+#include "platform/draw.h"
 #include "platform/input_script.h"
+#include "platform/png_codec.h"
 #include "platform/screen.h"
 #include "rules/combat.h"
 
@@ -212,6 +217,66 @@ TEST_F(ObjectUse, DisarmingPaysByTheChance) {
         // 1.5 s of clicks, then the trap shown disarmed (1.2 s) or failed (0.3 s).
         EXPECT_GE(clock_->Millisecs() - start, c.disarmed ? 2700 : 1800);
     }
+}
+
+// While the outcome holds (1.2 s disarmed, 0.3 s failed) the frame image
+// stays beside the trap, without the shadow it casts during the clicks.
+TEST_F(ObjectUse, TheTumblerFrameStaysBesideTheHeldTrapWithoutItsShadow) {
+    TempFolder folder;
+    const auto put = [&folder](const std::string& name, int w, int h, const std::vector<std::uint32_t>& px) {
+        const std::vector<std::uint8_t> png = plat::Encode_Png(w, h, px, 1);
+        folder.Write(name, std::string(png.begin(), png.end()));
+    };
+    // The trap's four frames side by side, each in a colour of its own.
+    constexpr std::uint32_t kTrapColour[4] = {0xFF0000C8u, 0xFF00C8C8u, 0xFFC800C8u, 0xFF00C800u};
+    std::vector<std::uint32_t> trap(250 * 4 * 99);
+    for (int y = 0; y < 99; ++y)
+        for (int x = 0; x < 1000; ++x) trap[static_cast<std::size_t>(y * 1000 + x)] = kTrapColour[x / 250];
+    put("Trap.png", 1000, 99, trap);
+    // The frame: a red bar down its left side, the rest masked.
+    std::vector<std::uint32_t> frame(300 * 140, 0xFF000000u);
+    for (int y = 0; y < 140; ++y)
+        for (int x = 0; x < 10; ++x) frame[static_cast<std::size_t>(y * 300 + x)] = 0xFFC80000u;
+    put("Tumbler_Frame.png", 300, 140, frame);
+    const std::string saved_path = GFX_Path;
+    GFX_Path = folder.Path() + "/";
+    plat::Set_Cls_Color(100, 100, 100);
+
+    for (const bool disarmed : {true, false}) {
+        SCOPED_TRACE(disarmed ? "disarmed" : "failed");
+        TInfo_List.clear();
+        skilled_->disarm = 50;
+        auto chest = Object(kEast, 4);
+        chest->Trap = 2;
+        chest->Discovered = 1;
+        // Per trap frame shown: the frames drawn, those with the red bar, those with its shadow.
+        int shown[4] = {}, with_bar[4] = {}, shadowed[4] = {};
+        plat::Set_Flip_Hook([&] {
+            const plat::Rgb trap_px = Rgb_At(100, 100);
+            for (int k = 0; k < 4; ++k) {
+                const std::uint32_t c = kTrapColour[k];
+                if (trap_px.r != static_cast<int>((c >> 16) & 0xFF) || trap_px.g != static_cast<int>((c >> 8) & 0xFF) ||
+                    trap_px.b != static_cast<int>(c & 0xFF))
+                    continue;
+                ++shown[k];
+                if (Rgb_At(36, 100).r == 200) ++with_bar[k];
+                if (Rgb_At(31, 100).r < 100) ++shadowed[k];
+            }
+            clock_->Advance(16);
+        });
+        Answer(u8"o");
+        Plan({{1, 100, disarmed ? 10 : 90}});
+        Use(kEast);
+        plat::Set_Flip_Hook([this] { clock_->Advance(16); });
+        const int held = disarmed ? 3 : 2;
+        EXPECT_GT(shown[0], 0);
+        EXPECT_EQ(with_bar[0] + with_bar[1], shown[0] + shown[1]) << "the clicks show the frame";
+        EXPECT_EQ(shadowed[0] + shadowed[1], shown[0] + shown[1]) << "with its shadow";
+        EXPECT_GT(shown[held], 0);
+        EXPECT_EQ(with_bar[held], shown[held]) << "the held trap keeps its frame";
+        EXPECT_EQ(shadowed[held], 0) << "without the shadow";
+    }
+    GFX_Path = saved_path;
 }
 
 TEST_F(ObjectUse, SliderLockPins) {

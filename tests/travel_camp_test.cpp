@@ -296,6 +296,45 @@ TEST_F(TravelCamp, AmbushPlacesCreaturesOnFreeGroundAroundThePlayer) {
     for (auto& image : Entity_Image) image.reset();
 }
 
+// Each ambusher gets up to 100 tiles drawn; only the first 99 can take him,
+// so an ambush that finds no ground uses up all 100 draws of the sequence.
+TEST_F(TravelCamp, AnAmbusherHasNinetyNineTilesToTryOfAHundredDrawn) {
+    for (int row = kPlayerRow - 14; row <= kPlayerRow + 14; ++row)
+        for (int column = kPlayerColumn - 7; column <= kPlayerColumn + 7; ++column)
+            Cell(row * 100 + column).Base = 10;
+    Cell(kPlayerTile).Barrier = 4;  // where he lies: every try drawn there is refused
+    const struct {
+        const char* name;
+        int free_try;  // the try that draws the tile east of him, 0 none
+        int tries;     // pairs of draws planned
+        bool placed;
+    } cases[] = {
+        {"the 99th try places him", 99, 99, true},
+        {"the 100th try draws a free tile but cannot place him", 100, 100, false},
+        {"no free tile: all 100 tries are drawn", 0, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entity_List.clear();
+        Camping = 1;
+        Player->Action = ACTION_REST;
+        std::vector<plat::Random::Planned_Draw> draws{{1, 2, 1}, {1, 2, 1}};  // kind 1, one creature
+        for (int n = 1; n <= c.tries; ++n) {
+            draws.push_back({1, 14, n == c.free_try ? 8 : 7});
+            draws.push_back({1, 28, 14});
+        }
+        plat::Rules_Random().Plan(draws);
+        Camp_Ambush();
+        EXPECT_EQ(plat::Rules_Random().Planned_Left(), 0u);
+        ASSERT_EQ(Entity_List.size(), c.placed ? 1u : 0u);
+        if (c.placed) {
+            EXPECT_EQ(Entity_List.front()->Tile, kPlayerTile + 1);
+        }
+        plat::Rules_Random().Plan({});
+    }
+    for (auto& image : Entity_Image) image.reset();
+}
+
 // ---- Using items ---------------------------------------------------------------
 
 TEST_F(TravelCamp, UsingAnItemRunsItsScriptAndEndsTheRoundUnlessItIsUnknown) {

@@ -496,6 +496,34 @@ TEST(WorldContent, TitleScreensPicturesAndSounds) {
     for (int y = 0; y < 36; ++y) EXPECT_FALSE(cursor.opaque(0, y)) << y;
     EXPECT_TRUE(cursor.opaque(0, 40));
 
+    // The editor's help picture covers the whole screen; its notes keep out
+    // of every place where the editor draws over it, so both stay readable.
+    Picture help;
+    ASSERT_TRUE(load_png(kGfx / "ChEd_Help.png", &help));
+    const struct {
+        const char* name;
+        int x0, y0, x1, y1;  // screen pixels, both ends included
+    } kept_clear[] = {
+        {"the description box (13-pixel lines from x 110, y 421)", 100, 414, 700, 536},
+        {"the status line (centred on x 400, y 570)", 130, 566, 670, 594},
+        {"the known-skill list", 105, 262, 285, 410},
+        {"the full skill list", 310, 262, 465, 410},
+        {"the name and its cursor", 166, 74, 396, 100},
+        {"the title", 420, 66, 630, 104},
+        {"the attribute pool", 650, 112, 690, 134},
+        {"the attribute values", 546, 138, 586, 326},
+        {"the skill pool", 510, 372, 564, 398},
+        {"the column marks and their gold rules", 101, 136, 396, 226},
+        {"the portrait", 414, 128, 474, 188},
+    };
+    for (const auto& area : kept_clear) {
+        int covered = 0;
+        for (int y = area.y0; y <= area.y1; ++y)
+            for (int x = area.x0; x <= area.x1; ++x)
+                if (help.opaque(x, y) && help.rgba[(static_cast<size_t>(y) * help.w + x) * 4 + 3] != 0) ++covered;
+        EXPECT_EQ(covered, 0) << area.name;
+    }
+
     const fs::path old_cwd = fs::current_path();
     fs::current_path(QV_GAME_DIR);
     for (const char* sound : {"sound/thunder2.wav", "sound/sfx_die_roll.wav", "sound/ched_stat.wav",

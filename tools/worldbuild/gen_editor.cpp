@@ -22,8 +22,10 @@
 //                       ends), 1 the entry under the pointer (a thin frame).
 //   GLW_Dice.png        56 x 42: a ring of light around the dice.
 //   ChEd_Skill_Plq.png  150 x 14: the plaque behind a known skill's row.
-//   ChEd_Help.png       800 x 600: notes over the screen, shown with F12.
+//   ChEd_Help.png       800 x 600: notes over the screen, shown with F12,
+//                       clear of everything the editor draws over it.
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include "art/panels.h"
 #include "art/ttf_text.h"
@@ -183,23 +185,62 @@ void paint_plaque(Canvas& c) {
     c.rect(22, 13, 128, 1, shade(kGold, 0.5));
 }
 
-void note(Canvas& c, int x, int y, int w, const char* text) {
-    const int h = 22;
-    c.rect(x, y, w, h, {24, 30, 52});
-    c.frame(x, y, w, h, {140, 170, 240});
-    centred(c, text, x + w / 2, y + 4, fitting(text, 12, w - 8), {240, 240, 250});
+constexpr Color kNoteFill{24, 30, 52};
+constexpr Color kNoteEdge{140, 170, 240};
+constexpr Color kNoteText{240, 240, 250};
+
+// A note of one or more lines, each fitted to the box's width.
+void note(Canvas& c, int x, int y, int w, std::initializer_list<const char*> lines) {
+    const int h = 8 + 14 * static_cast<int>(lines.size());
+    c.rect(x, y, w, h, kNoteFill);
+    c.frame(x, y, w, h, kNoteEdge);
+    int line_y = y + 4;
+    for (const char* text : lines) {
+        centred(c, text, x + w / 2, line_y, fitting(text, 12, w - 8), kNoteText);
+        line_y += 14;
+    }
 }
 
+// A leader from a note to what it explains, ending in a dot.
+void leader(Canvas& c, std::initializer_list<Point> points) {
+    const Point* last = nullptr;
+    for (const Point& p : points) {
+        if (last) c.thick_line(last->x, last->y, p.x, p.y, 1.6, kNoteEdge);
+        last = &p;
+    }
+    if (last) c.circle(last->x, last->y, 2.5, kNoteEdge);
+}
+
+// Screen coordinates. The notes keep out of every place where the editor
+// draws over this picture: the name and its cursor (x 170 on, y 42 to
+// 98), the title (y 83 to 101), the attribute values (x 548 to 584), the
+// column marks and the gold rules (x 101 to 396, y 136 to 226), the two
+// skill lists (x 105 to 465, y 262 to 410), the skill pool, the
+// description box (x 100 to 700, y 414 to 536) and the status line (y 566
+// on, x 130 to 670); the portrait is left uncovered too.
 void paint_help(Canvas& c) {
-    // The top and bottom margins, and the gaps between the panel's parts.
-    note(c, 120, 30, 280, "Tapez le nom de votre héros");
-    note(c, 520, 30, 250, "Dés : relancer les attributs");
-    note(c, 102, 221, 290, "Origine, caractère, classe : cliquez pour choisir");
-    note(c, 404, 221, 180, "SUIVANT : un autre portrait");
-    note(c, 102, 418, 430, "Compétences : clic gauche pour apprendre, clic droit pour reprendre");
-    note(c, 540, 418, 180, "Flèche verte : terminer");
-    note(c, 10, 543, 380, "Flèches : ajouter ou retirer des points d'attribut");
-    note(c, 400, 543, 390, "F1 à F5 : un personnage prédéfini    F12 : fermer l'aide");
+    // The top margin, above the panel.
+    note(c, 8, 6, 230, {"Tapez le nom de votre héros"});
+    leader(c, {{148, 28}, {161, 78}});
+    note(c, 290, 6, 230, {"SUIVANT : un autre portrait"});
+    leader(c, {{404, 28}, {404, 206}});
+    note(c, 560, 6, 232, {"Dés : relancer les attributs"});
+    leader(c, {{750, 28}, {750, 166}, {711, 166}});
+
+    // The side margins.
+    note(c, 3, 118, 74, {"Origine,", "caractère,", "classe :", "cliquez pour", "choisir"});
+    leader(c, {{77, 158}, {98, 158}});
+    note(c, 3, 268, 74, {"Compétences", "clic gauche :", "apprendre", "clic droit :", "reprendre"});
+    leader(c, {{77, 300}, {103, 300}});
+    note(c, 723, 352, 74, {"Flèche", "verte :", "terminer"});
+    leader(c, {{723, 380}, {693, 380}});
+
+    // Under the attributes, above the skill pool.
+    note(c, 478, 330, 236, {"Flèches : ajouter ou retirer un point"});
+
+    // Between the description box and the status line.
+    note(c, 10, 540, 380, {"Pointez un élément : son aide s'affiche au-dessus"});
+    note(c, 400, 540, 390, {"F1 à F5 : un personnage prédéfini    F12 : fermer l'aide"});
 }
 
 }  // namespace
