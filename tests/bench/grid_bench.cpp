@@ -82,4 +82,3 @@ BENCHMARK(BM_Find_Free_Neighbor)->Arg(10)->Arg(90)->Arg(100);
 
 }  // namespace
 
-BENCHMARK_MAIN();

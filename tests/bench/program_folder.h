@@ -2,14 +2,17 @@
 // The set-up of the benchmarks that run the real start-up: headless drivers
 // and a fresh program folder in a temporary folder, holding a copy of the
 // built world's gfx.pak and data/, made the current folder and $HOME (with
-// its own Documents folder for the saved games). The current folder and
-// $HOME are restored, and the folder removed, when the object goes.
+// its own Documents folder for the saved games). The process is made fresh
+// first (fresh_process.h: no game left by an earlier run); the current
+// folder and $HOME are restored, the folder removed and the process made
+// fresh again when the object goes.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "../program_road.h"
 #include "../temp_folder.h"
+#include "fresh_process.h"
 #include "game/startup.h"
 #include "platform/clock.h"
 #include "platform/input_script.h"
@@ -41,6 +44,7 @@ public:
     }
 
 private:
+    Fresh_Process fresh_;  // made first, gone last
     TempFolder root_;
 };
 

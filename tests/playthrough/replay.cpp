@@ -2,13 +2,21 @@
 #include "replay.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../program_road.h"
 #include "core/game_state.h"
@@ -259,33 +267,89 @@ std::string Check(const Checkpoint& c) {
     return "unknown checkpoint";
 }
 
-Replay_Result Replay(const Playthrough& p,
-                     const std::function<void(const Checkpoint&, const std::string&)>& at_checkpoint) {
-    Replay_Result result;
-    const char* trace_env = std::getenv("QV_PLAYTHROUGH_TRACE");
-    const int trace_every = trace_env ? std::max(1, std::atoi(trace_env)) : 0;
-    const int total = static_cast<int>(p.frames.size());
-    std::size_t next_check = 0;
+namespace {
 
+// The checkpoints of one playthrough, checked in order as its frames are
+// played.
+class Checking {
+public:
+    Checking(const Playthrough& p, const std::function<void(const Checkpoint&, const std::string&)>& at_checkpoint)
+        : p_(p), at_checkpoint_(at_checkpoint) {}
+
+    // Checks every checkpoint due once `played` frames are played, up to
+    // (not including) the checkpoint numbered `limit`.
+    void Due(int played, std::size_t limit = std::numeric_limits<std::size_t>::max()) {
+        while (next < std::min(limit, p_.checks.size()) && p_.checks[next].frame <= played) Check_Next();
+    }
+    // Checks the checkpoints left as the game stands.
+    void Rest() {
+        while (next < p_.checks.size()) Check_Next();
+    }
+
+    std::vector<Outcome> outcomes;
+    std::size_t next = 0;  // the next checkpoint to check
+
+private:
+    void Check_Next() {
+        const Checkpoint& c = p_.checks[next++];
+        Outcome o{c, Check(c)};
+        if (at_checkpoint_) at_checkpoint_(c, o.failure);
+        outcomes.push_back(std::move(o));
+    }
+
+    const Playthrough& p_;
+    std::function<void(const Checkpoint&, const std::string&)> at_checkpoint_;
+};
+
+// Every N frames a line of the game's state (QV_PLAYTHROUGH_TRACE=N).
+class Tracing {
+public:
+    Tracing() {
+        const char* every = std::getenv("QV_PLAYTHROUGH_TRACE");
+        every_ = every ? std::max(1, std::atoi(every)) : 0;
+    }
+    void At(int played) {
+        if (!every_ || played / every_ == last_) return;
+        last_ = played / every_;
+        Trace(played);
+    }
+
+private:
+    int every_ = 0;
+    int last_ = -1;
+};
+
+// The replay's hooks, installed for one replay and taken down after it.
+void Install_Replay(const Playthrough& p, const std::function<void()>& each_flip) {
     plat::Fix_Start_Seed(p.seed.value_or(1));
     plat::Visual_Random().Seed(2);
     plat::Set_End_Hook([](int) {});
     plat::Set_Input_Script(p.frames);
     plat::Set_Input_Script_End_Hook([] { throw Replay_Done{}; });
-    int last_traced = -1;
-    plat::Set_Flip_Hook([&] {
+    plat::Set_Flip_Hook(each_flip);
+}
+
+void Remove_Replay() {
+    plat::Set_Flip_Hook({});
+    plat::Set_Input_Script_End_Hook({});
+    plat::Clear_Input_Script();
+    plat::Set_End_Hook({});
+    plat::Fix_Start_Seed(std::nullopt);
+}
+
+}  // namespace
+
+Replay_Result Replay(const Playthrough& p,
+                     const std::function<void(const Checkpoint&, const std::string&)>& at_checkpoint) {
+    Replay_Result result;
+    const int total = static_cast<int>(p.frames.size());
+    Checking checking(p, at_checkpoint);
+    Tracing tracing;
+    Install_Replay(p, [&] {
         const int played = total - static_cast<int>(plat::Input_Script_Left());
         result.frames_played = played;
-        if (trace_every && played / trace_every != last_traced) {
-            last_traced = played / trace_every;
-            Trace(played);
-        }
-        while (next_check < p.checks.size() && p.checks[next_check].frame <= played) {
-            const Checkpoint& c = p.checks[next_check++];
-            Outcome o{c, Check(c)};
-            if (at_checkpoint) at_checkpoint(c, o.failure);
-            result.outcomes.push_back(std::move(o));
-        }
+        tracing.At(played);
+        checking.Due(played);
     });
     try {
         Main_Program();
@@ -295,18 +359,288 @@ Replay_Result Replay(const Playthrough& p,
     }
     result.frames_played = total - static_cast<int>(plat::Input_Script_Left());
     // Checkpoints after the last presented frame are checked as the game stands.
-    while (next_check < p.checks.size()) {
-        const Checkpoint& c = p.checks[next_check++];
-        Outcome o{c, Check(c)};
-        if (at_checkpoint) at_checkpoint(c, o.failure);
-        result.outcomes.push_back(std::move(o));
-    }
-    plat::Set_Flip_Hook({});
-    plat::Set_Input_Script_End_Hook({});
-    plat::Clear_Input_Script();
-    plat::Set_End_Hook({});
-    plat::Fix_Start_Seed(std::nullopt);
+    checking.Rest();
+    result.outcomes = std::move(checking.outcomes);
+    Remove_Replay();
     return result;
+}
+
+namespace {
+
+bool Same_Frame(const plat::InputFrame& a, const plat::InputFrame& b) {
+    return a.x == b.x && a.y == b.y && a.left == b.left && a.right == b.right && a.middle == b.middle &&
+           a.wheel == b.wheel && a.keys == b.keys && a.repeats == b.repeats && a.text == b.text &&
+           a.close == b.close && a.elapsed_ms == b.elapsed_ms;
+}
+
+bool Same_Check(const Checkpoint& a, const Checkpoint& b) {
+    return a.frame == b.frame && a.file == b.file && a.line == b.line && a.kind == b.kind && a.arg == b.arg;
+}
+
+// How far back from the end of the shared frames the road may part: the
+// first frame presented in that stretch is where the children start.
+constexpr int Branch_Stretch = 100;
+
+struct Branched {};      // the parent after its forks: the shared road ends there
+struct Branch_Missed {};  // no frame presented in the stretch where they may part
+
+// What a child sends back: its frames, its end, its outcomes (by their
+// checkpoint's number).
+std::string Encode(const Replay_Result& r, std::size_t first_check) {
+    std::string out;
+    auto number = [&out](long long n) { out += std::to_string(n) + '\n'; };
+    number(r.frames_played);
+    number(static_cast<long long>(r.broken.size()));
+    out += r.broken;
+    number(r.ended_code ? 1 : 0);
+    number(r.ended_code.value_or(0));
+    number(static_cast<long long>(r.outcomes.size()));
+    for (std::size_t i = 0; i < r.outcomes.size(); ++i) {
+        number(static_cast<long long>(first_check + i));
+        number(static_cast<long long>(r.outcomes[i].failure.size()));
+        out += r.outcomes[i].failure;
+    }
+    return out;
+}
+
+// The child's outcomes behind the shared ones; false when the bytes are cut
+// short (the child died on the way).
+bool Decode(const std::string& bytes, const Playthrough& p, Replay_Result& r) {
+    std::istringstream in(bytes);
+    auto number = [&in](long long& n) {
+        std::string line;
+        if (!std::getline(in, line)) return false;
+        try {
+            n = std::stoll(line);
+        } catch (const std::exception&) {
+            return false;
+        }
+        return true;
+    };
+    auto text = [&in, &number](std::string& s) {
+        long long size = 0;
+        if (!number(size) || size < 0) return false;
+        s.assign(static_cast<std::size_t>(size), '\0');
+        return size == 0 || static_cast<bool>(in.read(s.data(), size));
+    };
+    long long frames = 0, ended = 0, code = 0, count = 0;
+    if (!number(frames) || !text(r.broken) || !number(ended) || !number(code) || !number(count)) return false;
+    r.frames_played = static_cast<int>(frames);
+    if (ended) r.ended_code = static_cast<int>(code);
+    for (long long i = 0; i < count; ++i) {
+        long long index = 0;
+        std::string failure;
+        if (!number(index) || index < 0 || index >= static_cast<long long>(p.checks.size()) || !text(failure)) return false;
+        r.outcomes.push_back({p.checks[static_cast<std::size_t>(index)], std::move(failure)});
+    }
+    return true;
+}
+
+void Write_All(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+std::string Read_All(int fd) {
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+std::string Exit_Text(int status) {
+    if (WIFSIGNALED(status)) return "its process was killed by signal " + std::to_string(WTERMSIG(status));
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        return "its process ended with code " + std::to_string(WEXITSTATUS(status)) + " (its report is in the output)";
+    return "";
+}
+
+struct Child {
+    pid_t pid = -1;
+    int from = -1;  // the read end of its pipe
+};
+
+}  // namespace
+
+Shared_Replay_Result Replay_Shared(const std::vector<Playthrough>& ps) {
+    Shared_Replay_Result shared;
+    shared.results.resize(ps.size());
+    if (ps.empty()) return shared;
+    const Playthrough& first = ps.front();
+
+    // The seed, the frames and the checkpoints they all share.
+    for (const Playthrough& p : ps)
+        if (p.seed.value_or(1) != first.seed.value_or(1)) {
+            for (Replay_Result& r : shared.results) r.broken = "playthroughs replayed together start from one seed";
+            return shared;
+        }
+    std::size_t common = first.frames.size();
+    for (const Playthrough& p : ps) {
+        std::size_t i = 0;
+        while (i < std::min(common, p.frames.size()) && Same_Frame(p.frames[i], first.frames[i])) ++i;
+        common = i;
+    }
+    const int last = static_cast<int>(common);
+    auto shared_check = [&](std::size_t n) {
+        if (first.checks[n].frame > last) return false;
+        for (const Playthrough& p : ps)
+            if (n >= p.checks.size() || !Same_Check(p.checks[n], first.checks[n])) return false;
+        return true;
+    };
+    std::size_t common_checks = 0;
+    while (common_checks < first.checks.size() && shared_check(common_checks)) ++common_checks;
+
+    // A road may part where the next frame of none of them moves the clock:
+    // a newly installed script starts its timing afresh.
+    auto may_part = [&](int played) {
+        if (played < std::max(0, last - Branch_Stretch) || played > last) return false;
+        for (const Playthrough& p : ps)
+            if (played < static_cast<int>(p.frames.size()) && p.frames[static_cast<std::size_t>(played)].elapsed_ms >= 0)
+                return false;
+        return true;
+    };
+
+    Checking shared_checking(first, {});
+    Tracing tracing;
+    std::vector<Child> children;
+    // In a child: which playthrough it goes on with, from which frame.
+    std::optional<std::size_t> branch;
+    int branch_from = 0;
+    std::optional<Checking> branch_checking;
+    std::string branch_dir;
+    int to_parent = -1;
+    int played = 0;
+
+    auto part = [&] {
+        std::cout.flush();
+        std::cerr.flush();
+        std::fflush(nullptr);
+        const pid_t parent = ::getpid();
+        for (std::size_t k = 0; k < ps.size(); ++k) {
+            int fds[2];
+            if (::pipe(fds) != 0) throw std::runtime_error("no pipe for a playthrough's branch");
+            const pid_t pid = ::fork();
+            if (pid < 0) throw std::runtime_error("no process for a playthrough's branch");
+            if (pid == 0) {
+                // The child: dies with the parent (a test's time out), goes on
+                // with playthrough k in a saved-games folder of its own.
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                if (::getppid() != parent) std::_Exit(1);
+                ::close(fds[0]);
+                for (const Child& c : children) ::close(c.from);
+                children.clear();
+                to_parent = fds[1];
+                branch = k;
+                branch_from = played;
+                if (!Save_Dir.empty()) {
+                    branch_dir = Save_Dir.substr(0, Save_Dir.size() - 1) + " (branch " + std::to_string(k + 1) + ")/";
+                    std::error_code ec;
+                    std::filesystem::copy(Save_Dir, branch_dir, std::filesystem::copy_options::recursive, ec);
+                    Save_Dir = branch_dir;
+                }
+                branch_checking.emplace(ps[k], std::function<void(const Checkpoint&, const std::string&)>{});
+                branch_checking->next = shared_checking.next;
+                branch_checking->Due(played);
+                plat::Set_Input_Script({ps[k].frames.begin() + played, ps[k].frames.end()});
+                return;
+            }
+            ::close(fds[1]);
+            children.push_back({pid, fds[0]});
+        }
+        throw Branched{};
+    };
+
+    Install_Replay(first, [&] {
+        if (branch) {
+            played = branch_from + static_cast<int>(ps[*branch].frames.size() - static_cast<std::size_t>(branch_from) -
+                                                    plat::Input_Script_Left());
+            tracing.At(played);
+            branch_checking->Due(played);
+            return;
+        }
+        played = static_cast<int>(first.frames.size() - plat::Input_Script_Left());
+        tracing.At(played);
+        shared_checking.Due(played, common_checks);
+        if (may_part(played)) {
+            shared.branch_frame = played;
+            part();
+        } else if (played > last) {
+            throw Branch_Missed{};
+        }
+    });
+
+    std::optional<int> ended_code;
+    std::string broken;
+    try {
+        Main_Program();
+    } catch (const Replay_Done&) {
+    } catch (const plat::ProgramEnded& e) {
+        ended_code = e.code;
+    } catch (const Branched&) {
+    } catch (const Branch_Missed&) {
+        broken = "no frame was presented between frames " + std::to_string(std::max(0, last - Branch_Stretch)) + " and " +
+                 std::to_string(last) + " where the playthroughs part";
+    } catch (const std::exception& e) {
+        // Told with the results: in a child it must not reach the test.
+        broken = e.what();
+    }
+
+    if (branch) {
+        // The child's end: its outcomes to the parent, and an ordinary exit,
+        // so that the leak check runs on what its own road left.
+        Replay_Result r;
+        r.broken = broken;
+        r.ended_code = ended_code;
+        r.frames_played = branch_from + static_cast<int>(ps[*branch].frames.size() - static_cast<std::size_t>(branch_from) -
+                                                         plat::Input_Script_Left());
+        branch_checking->Rest();
+        r.outcomes = std::move(branch_checking->outcomes);
+        Write_All(to_parent, Encode(r, shared_checking.next));
+        ::close(to_parent);
+        Remove_Replay();
+        std::error_code ec;
+        if (!branch_dir.empty()) std::filesystem::remove_all(branch_dir, ec);
+        std::exit(0);
+    }
+
+    shared.shared = shared_checking.next;
+    for (std::size_t k = 0; k < ps.size(); ++k) {
+        Replay_Result& r = shared.results[k];
+        r.outcomes = shared_checking.outcomes;
+        r.broken = broken;
+        if (k < children.size()) {
+            const std::string bytes = Read_All(children[k].from);
+            ::close(children[k].from);
+            int status = 0;
+            while (::waitpid(children[k].pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            const bool whole = Decode(bytes, ps[k], r);
+            if (!whole) r.frames_played = shared.branch_frame;  // as far as it is known to have come
+            const std::string exit = Exit_Text(status);
+            if (!exit.empty()) r.broken += (r.broken.empty() ? "" : "; ") + exit;
+            if (!whole && r.broken.empty()) r.broken = "its process sent back no whole result";
+        } else {
+            // The shared road ended before they parted: the rest of each is
+            // checked as the game stands.
+            r.ended_code = ended_code;
+            r.frames_played = static_cast<int>(first.frames.size() - plat::Input_Script_Left());
+            Checking rest(ps[k], {});
+            rest.next = shared_checking.next;
+            rest.Rest();
+            r.outcomes.insert(r.outcomes.end(), rest.outcomes.begin(), rest.outcomes.end());
+        }
+    }
+    Remove_Replay();
+    return shared;
 }
 
 }  // namespace playthrough

@@ -48,6 +48,7 @@ struct Replay_Result {
     std::vector<Outcome> outcomes;  // one per checkpoint reached, in order
     int frames_played = 0;
     std::optional<int> ended_code;  // the program ended (plat::End_Program)
+    std::string broken;             // the replay itself failed: how ("" when it did not)
 };
 
 // Runs Main_Program in the current folder (a program folder the caller
@@ -58,5 +59,22 @@ struct Replay_Result {
 // every N frames a line of the game's state goes to standard error.
 Replay_Result Replay(const Playthrough& playthrough,
                      const std::function<void(const Checkpoint&, const std::string& failure)>& at_checkpoint = {});
+
+// Playthroughs that start alike (the same seed, then the same frames for a
+// while) replayed together: the road they share is played once, and where
+// it ends (at most a short way before their frames part) the process forks,
+// one child per playthrough going on with that playthrough's own frames
+// from the very state the shared road reached, in a copy of the
+// saved-games folder. Each child sends its outcomes back through a pipe;
+// a child that dies (a sanitizer's report, a crash, a leak) leaves its
+// result `broken` with its exit code or signal.
+struct Shared_Replay_Result {
+    std::vector<Replay_Result> results;  // one per playthrough, in order
+    // The first `shared` outcomes of every result are the same checkpoints,
+    // checked once on the shared road.
+    std::size_t shared = 0;
+    int branch_frame = 0;  // frames of the shared road played when they parted
+};
+Shared_Replay_Result Replay_Shared(const std::vector<Playthrough>& playthroughs);
 
 }  // namespace playthrough
