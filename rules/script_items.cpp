@@ -87,8 +87,8 @@ void Kw_Strip_Items(TScript_Run&) {
 
 // The potion's last command: one dose used, its empty flask kept. A flask
 // that joins a carried stack of flasks stops the script there. A new flask
-// goes into the backpack (never onto the pointer, where it would take the
-// place of an item held there), else beside the player.
+// goes onto an empty pointer; when the pointer holds an item, that item
+// stays and the flask goes into the backpack, else beside the player.
 void Kw_To_Flask(TScript_Run& run) {
     std::shared_ptr<TItem>* slot = Script_Slot(run);
     if (!slot || !*slot) return;
@@ -102,6 +102,10 @@ void Kw_To_Flask(TScript_Run& run) {
         ++Inventory[static_cast<std::size_t>(stack)]->Quantity;
         run.Stop();
         return;
+    }
+    if (!Held_Item) {
+        Held_Item = TItem::Forge_Item(flask, 0);
+        if (Held_Item) return;
     }
     if (Put_In_Backpack(flask) == 0) Drop_Beside_Player(flask);
 }

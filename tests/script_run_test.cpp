@@ -433,19 +433,26 @@ TEST_F(ScriptRun, AFlaskIsKeptWhenAPotionIsUsed) {
         int flask_stack;      // quantity in slot 9 afterwards
         int new_flask_slot;   // where a new flask went, 0 none
         std::size_t bags;
+        bool holding;         // an apple on the pointer before the potion
+        bool flask_held;      // the new flask on the pointer afterwards
     } cases[] = {
-        {"the last dose becomes the flask", 1, 0, false, 1, 1, "Fiole vide ", 0, 0, 0},
-        {"a flask joins the carried stack and the script stops", 3, 2, false, 0, 2, "Potion de Soin I", 3, 0, 0},
-        {"a new flask goes into the backpack", 3, 0, false, 1, 2, "Potion de Soin I", 0, 1, 0},
-        {"with the backpack full it is dropped beside the player", 3, 0, true, 1, 2, "Potion de Soin I", 0, 0, 1},
+        {"the last dose becomes the flask", 1, 0, false, 1, 1, "Fiole vide ", 0, 0, 0, true, false},
+        {"a flask joins the carried stack and the script stops", 3, 2, false, 0, 2, "Potion de Soin I", 3, 0, 0, true, false},
+        {"a new flask goes onto an empty pointer", 3, 0, false, 1, 2, "Potion de Soin I", 0, 0, 0, false, true},
+        {"an empty pointer, but a carried stack takes it", 3, 2, false, 0, 2, "Potion de Soin I", 3, 0, 0, false, false},
+        {"with an item held it goes into the backpack", 3, 0, false, 1, 2, "Potion de Soin I", 0, 1, 0, true, false},
+        {"with an item held and the backpack full it is dropped beside the player", 3, 0, true, 1, 2, "Potion de Soin I", 0, 0, 1, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (auto& slot : Inventory) slot = std::make_shared<TItem>();
         TInfo_List.clear();
         player_->Gold = 0;
-        auto held = std::make_shared<TItem>();
-        held->Description = "Pomme";
+        std::shared_ptr<TItem> held;
+        if (c.holding) {
+            held = std::make_shared<TItem>();
+            held->Description = "Pomme";
+        }
         Held_Item = held;
         if (c.backpack_full)
             for (int s = 1; s <= 69; ++s) Put(s, "Pomme");
@@ -464,8 +471,16 @@ TEST_F(ScriptRun, AFlaskIsKeptWhenAPotionIsUsed) {
             EXPECT_EQ(Name_In(c.new_flask_slot), "Fiole vide ");
         }
         EXPECT_EQ(TInfo_List.size(), c.bags);
-        EXPECT_EQ(Held_Item, held) << "the item on the pointer stays";
+        if (c.flask_held) {
+            ASSERT_TRUE(Held_Item);
+            EXPECT_EQ(Held_Item->Description, "Fiole vide ");
+            EXPECT_EQ(Held_Item->Quantity, 1);
+            EXPECT_EQ(Name_In(1), "") << "not into the backpack as well";
+        } else {
+            EXPECT_EQ(Held_Item, held) << "the item on the pointer stays";
+        }
     }
+    Held_Item.reset();
 }
 
 TEST_F(ScriptRun, GivenItemsGoToTheBackpackOrBeside) {
