@@ -381,6 +381,29 @@ TEST_F(World_Presets, AreWholeCharactersOfEachClass) {
     }
 }
 
+// No preset starts with the weapon or armour penalty: every weapon and
+// armour he wears, holds ready or carries on the belt is one of his skills.
+TEST_F(World_Presets, EachStartsWithGearHisSkillsCarry) {
+    for (const char* file : {"fighter", "rogue", "magick", "healer", "ranger"}) {
+        SCOPED_TRACE(file);
+        std::vector<std::uint8_t> bytes;
+        ASSERT_TRUE(plat::Load_Bytes(kData + file, bytes));
+        TEntity who;
+        plat::MemoryStream in(bytes);
+        Read_Character_Record(in, who);
+        who.Update_Stats();
+        EXPECT_EQ(who.FLAG_WEAPON_PEN, 0);
+        EXPECT_EQ(who.FLAG_ARMOR_PEN, 0);
+        for (int slot = 71; slot <= 92; ++slot) {
+            const TItem& item = Slot_Item(slot);
+            if (item.Description.empty() || item.Skill_Req < 1 || item.Skill_Req > Item_Skill_Max) continue;
+            EXPECT_GT(who.SKILL[static_cast<std::size_t>(item.Skill_Req)], 0)
+                << item.Description << " in slot " << slot;
+        }
+        for (auto& slot : Inventory) slot.reset();
+    }
+}
+
 TEST_F(World_Presets, TheSoldierCarriesSpearsABowArrowsAndPotions) {
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(plat::Load_Bytes(kData + "fighter", bytes));
