@@ -338,6 +338,15 @@ protected:
         Master_Item_Count = 0;
         for (auto& slot : Inventory) slot.reset();
     }
+
+    // The built world's preset `file` read into `who` as the character
+    // editor reads it (his items go into the inventory), the whole file.
+    static bool Read_Preset(const std::string& file, TEntity& who, std::vector<std::uint8_t>& bytes) {
+        if (!plat::Load_Bytes(kData + file, bytes)) return false;
+        plat::MemoryStream in(bytes);
+        Read_Character_Record(in, who);
+        return in.Eof();
+    }
 };
 
 TEST_F(World_Presets, AreWholeCharactersOfEachClass) {
@@ -346,11 +355,8 @@ TEST_F(World_Presets, AreWholeCharactersOfEachClass) {
     for (const auto& [file, klass] : classes) {
         SCOPED_TRACE(file);
         std::vector<std::uint8_t> bytes;
-        ASSERT_TRUE(plat::Load_Bytes(kData + file, bytes));
         TEntity who;
-        plat::MemoryStream in(bytes);
-        Read_Character_Record(in, who);
-        EXPECT_TRUE(in.Eof());
+        ASSERT_TRUE(Read_Preset(file, who, bytes));
         EXPECT_EQ(who.Class, klass);
         EXPECT_FALSE(who.Name.empty());
         EXPECT_EQ(who.GROSS_HP, 2 * who.ATTRIBUTE[ATT_END] + who.ATTRIBUTE[ATT_STR]);
@@ -387,10 +393,8 @@ TEST_F(World_Presets, EachStartsWithGearHisSkillsCarry) {
     for (const char* file : {"fighter", "rogue", "magick", "healer", "ranger"}) {
         SCOPED_TRACE(file);
         std::vector<std::uint8_t> bytes;
-        ASSERT_TRUE(plat::Load_Bytes(kData + file, bytes));
         TEntity who;
-        plat::MemoryStream in(bytes);
-        Read_Character_Record(in, who);
+        ASSERT_TRUE(Read_Preset(file, who, bytes));
         who.Update_Stats();
         EXPECT_EQ(who.FLAG_WEAPON_PEN, 0);
         EXPECT_EQ(who.FLAG_ARMOR_PEN, 0);
@@ -406,10 +410,8 @@ TEST_F(World_Presets, EachStartsWithGearHisSkillsCarry) {
 
 TEST_F(World_Presets, TheSoldierCarriesSpearsABowArrowsAndPotions) {
     std::vector<std::uint8_t> bytes;
-    ASSERT_TRUE(plat::Load_Bytes(kData + "fighter", bytes));
     TEntity who;
-    plat::MemoryStream in(bytes);
-    Read_Character_Record(in, who);
+    ASSERT_TRUE(Read_Preset("fighter", who, bytes));
     struct Slot {
         int slot;
         const char* name;
