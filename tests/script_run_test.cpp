@@ -760,6 +760,18 @@ TEST_F(ScriptRun, KeywordsOfTheMapTextsScrollsAndKeys) {
              EXPECT_EQ(Map_Tile[kKeg]->Barrier, 0);
              EXPECT_FALSE(TTInfo::Get(kKeg));
          }},
+        {"det_keg leaves a tile that is no keg alone", "det_keg 3030", kPlayerTile, 0, 1,
+         [&] {
+             Map_Tile[kKeg]->Obj = 20;
+             Map_Tile[kKeg]->Barrier = 1;
+             object = Object_On(kKeg, "add_gold 7");
+         },
+         1, {},
+         [&] {
+             EXPECT_EQ(Map_Tile[kKeg]->Obj, 20);
+             EXPECT_EQ(Map_Tile[kKeg]->Barrier, 1);
+             EXPECT_TRUE(TTInfo::Get(kKeg));
+         }},
         {"trap goes off with no victim, even on the player's tile", "trap 1", kPlayerTile, 0, 1,
          [&] {
              object = Object_On(kPlayerTile, "");
@@ -804,6 +816,13 @@ TEST_F(ScriptRun, KeywordsOfTheMapTextsScrollsAndKeys) {
              player_->NET_ATT[ATT_WIS] = 15;
          },
          0, {"Cette incantation dépasse votre compétence. Votre Divination minimum doit être de niveau 5 pour que vous compreniez ce sort."}, [&] { EXPECT_EQ(player_->Spell[10], 0); }},
+        {"learn refuses a divine spell beyond the wisdom", "learn ; remove", 0, kScroll, 1,
+         [&] {
+             scroll("Agilité");
+             player_->NET_SKILL[2] = 5;
+             player_->NET_ATT[ATT_WIS] = 14;
+         },
+         0, {"Les symboles de ce parchemin sont trop complexes les comprendre. Vous devez avoir au moins 15 pour comprendre ce parchemin de Divination.     "}, [&] { EXPECT_EQ(player_->Spell[10], 0); }},
         {"learn refuses an elemental spell beyond the intelligence", "learn ; remove", 0, kScroll, 1,
          [&] {
              scroll("Flammes");  // difficulty 1: skill 1, intelligence 10
