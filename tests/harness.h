@@ -17,12 +17,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/blit_fast.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/screen.h"
+#include "draw_state.h"
 
 class ScreenFixture : public ::testing::Test {
 protected:
@@ -37,18 +37,6 @@ protected:
         plat::Close_Screen();
         Reset_Draw_State();
         plat::Use_Clock(nullptr);
-    }
-
-    // The drawing state as a new program has it.
-    static void Reset_Draw_State() {
-        plat::detail::Allow_Straight_Copies(true);
-        plat::Set_Color(255, 255, 255);
-        plat::Set_Alpha(1);
-        plat::Set_Blend(plat::Blend::Mask);
-        plat::Set_Scale(1, 1);
-        plat::Set_Rotation(0);
-        plat::Set_Font(nullptr);
-        plat::Set_Cls_Color(0, 0, 0);
     }
 
     // One back-buffer pixel, 0xAARRGGBB.

@@ -103,6 +103,16 @@ protected:
         Inventory[static_cast<std::size_t>(slot)] = pick;
         return pick;
     }
+    // The lock on the east tile picked by a sure hand: one pick, the
+    // attempt confirmed, the first tumbler's roll planned to hold.
+    void Pick_East_Lock_Surely() {
+        Lock_Pick(20);
+        skilled_->pick = 100;
+        skilled_->NET_SKILL[14] = 1;
+        Answer(u8"o");
+        Plan({{1, 100, 1}});
+        Use(kEast);
+    }
     static bool Has_Line(const std::string& part) {
         for (const std::string& line : Log())
             if (line.find(part) != std::string::npos) return true;
@@ -369,12 +379,7 @@ TEST_F(ObjectUse, AHiddenTrapGoesOffAsTheFourthTumblerIsReached) {
     auto chest = Object(kEast, 4);
     chest->Lock = 5;
     chest->Trap = 1;
-    Lock_Pick(20);
-    skilled_->pick = 100;
-    skilled_->NET_SKILL[14] = 1;
-    Answer(u8"o");
-    Plan({{1, 100, 1}});
-    Use(kEast);
+    Pick_East_Lock_Surely();
     EXPECT_TRUE(Logged("Le piège s'est déclenché ! [Fléchette]"));
     EXPECT_EQ(chest->Trap, 0);
     EXPECT_EQ(chest->Lock, 5);
@@ -507,12 +512,7 @@ TEST_F(ObjectUse, AnObjectsNoCrimeSparesEachDeedThatWouldBeACrime) {
              auto chest = Object(kEast, 4);
              chest->Lock = 5;
              chest->Script = script;
-             Lock_Pick(20);
-             skilled_->pick = 100;
-             skilled_->NET_SKILL[14] = 1;
-             Answer(u8"o");
-             Plan({{1, 100, 1}});
-             Use(kEast);
+             Pick_East_Lock_Surely();
              EXPECT_EQ(chest->Lock, 0);
          }},
         {"damaging an owned object",

@@ -14,6 +14,7 @@
 // it when it is made and again when it goes (the program benchmarks hold one
 // through Bench_Program_Folder), and the benchmarks' main does it after
 // every benchmark (bench_main.cpp).
+#include "../draw_state.h"
 #include "../world_reset.h"
 #include "core/game_state.h"
 #include "core/globals.h"
@@ -67,13 +68,7 @@ inline void Restore_Fresh_Process() {
     plat::Flush_Keys();
     plat::Flush_Mouse();
     plat::Clear_Close_Request();
-    plat::Set_Color(255, 255, 255);
-    plat::Set_Alpha(1);
-    plat::Set_Blend(plat::Blend::Mask);
-    plat::Set_Scale(1, 1);
-    plat::Set_Rotation(0);
-    plat::Set_Font(nullptr);
-    plat::Set_Cls_Color(0, 0, 0);
+    Reset_Draw_State();
 }
 
 class Fresh_Process {
