@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/game_state_access.h"
 #include "core/helpers.h"
+#include "core/level.h"
 #include "core/message_log.h"
 #include "core/sound_engine.h"
 #include "core/creature_sheet.h"
@@ -242,6 +243,7 @@ int TEntity::Death() {
     if (ID != 5) Map_Object_Action(MAP_STAIN, Tile, nullptr);
     Leave_Tile(*this);
 
+    const int map_before = Maps_Entered;
     if (!Script.empty())
         Run_Script(Script, Tile, 0, 1);
     else
@@ -250,7 +252,9 @@ int TEntity::Death() {
     Attk_Entity.reset();
     if (ID == 23 && Get_Quest_State(60) == 16) Special_Event(11);
     Remove_From_List(*this);
-    Special_Death(ID, Tile);
+    // A death script that took the player to another map leaves the special
+    // death behind: its tile number would name a cell of the new map.
+    if (Maps_Entered == map_before) Special_Death(ID, Tile);
     return 0;
 }
 

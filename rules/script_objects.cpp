@@ -8,6 +8,7 @@
 #include "core/helpers.h"
 #include "core/inventory.h"
 #include "core/item.h"
+#include "core/level.h"
 #include "core/message_log.h"
 #include "core/sound_engine.h"
 #include "core/tile.h"
@@ -38,11 +39,16 @@ constexpr int kCrushDamage = 350;
 std::shared_ptr<TTInfo> Object_At(int tile) { return Tile_On_Map(tile) ? TTInfo::Get(tile) : nullptr; }
 
 // Every creature standing still on the tile is crushed, and the player
-// there takes the portcullis's weight.
+// there takes the portcullis's weight. A crushed creature's death script may
+// take the player to another map: the gate stays behind on the old one, and
+// its tile number means nothing on the new one.
 void Crush_Under(int tile) {
-    For_Each_Entity([tile](const TEntityPtr& e) {
+    const int map_before = Maps_Entered;
+    For_Each_Entity([tile, map_before](const TEntityPtr& e) {
+        if (Maps_Entered != map_before) return;
         if (e->Tile == tile && e->ToX == 0 && e->ToY == 0) e->Crushed();
     });
+    if (Maps_Entered != map_before) return;
     if (Player && Player->Tile == tile) Player->Trauma(kCrushDamage, 0, 0);
 }
 

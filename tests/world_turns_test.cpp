@@ -18,6 +18,7 @@
 #include "interface/save_load_screens.h"
 #include "rules/creature_turn.h"
 #include "rules/effects.h"
+#include "rules/script.h"
 #include "rules/timelines.h"
 #include "world_play_fixture.h"
 
@@ -191,6 +192,67 @@ TEST_F(World_Turns, ADeathThatTakesThePlayerAwayEndsTheCreaturesWalk) {
         EXPECT_EQ(follower->Tile, 10444);
         EXPECT_EQ(follower->Action, world_phase ? ACTION_IDLE : ACTION_WALK);
         EXPECT_TRUE(Entity_List.empty());
+    }
+}
+
+// A creature whose death script takes the player to map "d2" dies on the
+// cell where d2 places him: crushed under a portcullis with a rat beside it,
+// or by a kind whose death does more (it explodes, splashes acid, rises
+// again, or bursts and kills everyone). Nothing of that death reaches d2:
+// the player, d2's own rat and its cells stay as they were.
+TEST_F(World_Turns, ADeathThatTakesThePlayerAwayDoesNothingMoreOnTheNewMap) {
+    constexpr int kArrival = 100 * 100 + 40;  // where d2 places him
+    constexpr int kResident = kArrival + 3;   // d2's rat, in the burst's reach
+    auto d2 = New_Map("d2");
+    d2.Creatures.push_back({1, 43, 100, 7, "", 0, 1, 10, 0, kResident});
+    struct Case {
+        const char* how;
+        int id;  // the dying creature's kind
+        bool crushed;
+    };
+    const Case cases[] = {
+        {"crushed under a portcullis", 1, true},
+        {"exploding", 19, false},
+        {"splashing acid", 7, false},
+        {"rising as the abomination", 87, false},
+        {"bursting, and everyone dies", 17, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto d1 = New_Map("d1");
+        d1.Header.Column = 46;  // the player stands clear of the gate on d1
+        d1.Creatures.push_back({c.id, 40, 100, 7, "map_port (d2)", 0, 1, 10, 0, kArrival});
+        if (c.crushed) {
+            d1.Cells[kArrival].Obj = 217;  // a raised portcullis
+            d1.Creatures.push_back({1, 40, 100, 7, "", 0, 1, 10, 0, kArrival});
+        }
+        Write_Map(d1, false);
+        Write_Map(d2, false);
+        ASSERT_TRUE(Load_Map("d1", 0));
+        const TEntityPtr bystander = c.crushed ? Entity_List.back() : nullptr;
+        Player->Current_HP = Player->MAX_HP;  // whole again after the row before
+        Player->Action = ACTION_IDLE;
+        const int hit_points = Player->Current_HP;
+        const int entered = Maps_Entered;
+        if (c.crushed)
+            Run_Script("toggle_port " + std::to_string(kArrival), Player->Tile, 0, 1);
+        else
+            Entity_List.front()->Death();
+
+        EXPECT_EQ(Maps_Entered, entered + 1);
+        ASSERT_EQ(Map_File, "d2");
+        EXPECT_EQ(Player->Tile, kArrival);
+        EXPECT_EQ(Player->Current_HP, hit_points);
+        EXPECT_TRUE(FX_List.empty()) << "the death showed on d2";
+        EXPECT_EQ(Entity_List.size(), 1u) << "a creature was raised on d2, or its rat died";
+        const TEntityPtr resident = Kind(1);
+        EXPECT_TRUE(resident && resident->Tile == kResident && resident->Action != ACTION_DYING &&
+                    resident->Action != ACTION_NONE)
+            << "d2's rat was hurt or killed";
+        EXPECT_NE(Bit_Test(Cell(kResident).Flag, 4), 0) << "d2's rat lost its cell";
+        if (bystander) {
+            EXPECT_NE(bystander->Action, ACTION_NONE) << "the rat left on d1 was crushed too";
+        }
     }
 }
 
