@@ -239,7 +239,10 @@ bool Load_Game_From_Slot(int slot, std::string* refusal) {
     // The character is finished against the loaded records, as its own
     // game had them (the quests its pack watches, the experience they give).
     ++Game_Serial;
-    Close_Open_Windows();
+    // Nothing of the game left behind comes along: not what its windows
+    // hold, not what its pointer holds.
+    Close_Windows_Of_A_Game_Left();
+    Held_Item.reset();
     Forget_Kept_Merchant_Stocks();
     Sys->WINDOW_OPTIONS = 0;
     Sys->Level_Notify = 0;

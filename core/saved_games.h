@@ -27,7 +27,9 @@ bool Save_Game_To_Slot(int slot, const std::string& name);
 // Loads the game of slot 1 to 10. True when it is now the game in progress
 // (Game_Serial moves on); on false the game in progress (if any) is as it
 // was, the log says why and so does *refusal, when given. The caller must
-// not run the main loop after a false with no game running.
+// not run the main loop after a false with no game running. On true the
+// windows of the game left are closed and nothing they or its pointer held
+// comes along: the loaded game starts with an empty pointer.
 bool Load_Game_From_Slot(int slot, std::string* refusal = nullptr);
 
 // Puts back a slot left half-replaced by an interrupted save (its folder

@@ -107,6 +107,16 @@ void TMixer::Close() {
     Open_Mixer.reset();
 }
 
+bool TMixer::Holds_Items() const {
+    for (int slot = Container_Slot; slot <= Reactant_Slot; ++slot)
+        if (Holds(Mixer_Slot[static_cast<std::size_t>(slot)])) return true;
+    return false;
+}
+
+void TMixer::Forget_Items() {
+    for (auto& place : Mixer_Slot) place.reset();
+}
+
 void TMixer::Draw_Window() {
     plat::Set_Color(255, 255, 255);
     plat::Set_Alpha(1);

@@ -36,6 +36,11 @@ public:
     // in a bag on the ground beside the player), each with its log line;
     // plays the click sound; empties Open_Mixer.
     static void Close();
+    // Whether any of the three slots holds an item.
+    bool Holds_Items() const;
+    // Empties the three slots: their items are gone (the game they belong
+    // to is being left for a loaded one).
+    void Forget_Items();
     // The frame's input: dragging, the slots, the close box and mixing.
     void Do_Functions();
     // Draws the window, its items and the panel of the item under the

@@ -52,6 +52,11 @@ bool Close_Windows_As_The_Game_Ends() {
     return Close_In_Order({Container, Spell_Book, Alchemy, Sheet, Backpack, Equipment});
 }
 
+bool Close_Windows_Of_A_Game_Left() {
+    if (Open_Mixer) Open_Mixer->Forget_Items();
+    return Close_Open_Windows();
+}
+
 void Close_Container() {
     if (Open_Container) TContainer::Close();
 }

@@ -16,6 +16,7 @@
 #include "interface/game_screen.h"
 #include "interface/globals.h"
 #include "interface/message_box.h"
+#include "interface/mixer_window.h"
 #include "interface/pointer.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
@@ -177,14 +178,27 @@ void Ask_Delete(TSlot_Screen& screen, int slot) {
     screen.Entries = Read_Slot_Entries();
 }
 
-void Refuse_Save_While_Holding() {
-    Add_Message(
-        "Cet objet sera perdu à jamais si vous ne le remettez pas dans votre inventaire avant de "
-        "sauvegarder !         ",
-        LOG_YELLOW);
+// A save refused: the line, the refusal sound, keys and clicks cleared.
+void Refuse_Save(const std::string& line) {
+    Add_Message(line, LOG_YELLOW);
     plat::Play(Notice_Sound);
     plat::Flush_Keys();
     Pointer->ClearMouse();
+}
+
+void Refuse_Save_While_Holding() {
+    Refuse_Save(
+        "Cet objet sera perdu à jamais si vous ne le remettez pas dans votre inventaire avant de "
+        "sauvegarder !         ");
+}
+
+// The alchemy window's slots are not part of a save. The options menu
+// closes too, so that the window can be emptied.
+void Refuse_Save_While_Mixing() {
+    Refuse_Save(
+        "Les objets du mélangeur seront perdus à jamais si vous ne les remettez pas dans votre inventaire avant "
+        "de sauvegarder !         ");
+    Sys->WINDOW_OPTIONS = 0;
 }
 
 }  // namespace
@@ -197,6 +211,10 @@ int Slot_At(int x, int y) {
 void Save_Game(int quick) {
     if (Held_Item) {
         Refuse_Save_While_Holding();
+        return;
+    }
+    if (Open_Mixer && Open_Mixer->Holds_Items()) {
+        Refuse_Save_While_Mixing();
         return;
     }
     if (quick == 1) {

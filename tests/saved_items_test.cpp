@@ -1,0 +1,193 @@
+// Every item of a game once, across a save and its load: the alchemy
+// window's slots are not saved, so a save waits until the window is empty;
+// a load brings nothing of the game it leaves, neither what that game's
+// windows held nor its pointer. A census of every place an item can be
+// (the player's places, the pointer, the alchemy window, the map's
+// objects) is taken at the save and after the load.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/inventory.h"
+#include "core/save_slots.h"
+#include "core/saved_games.h"
+#include "game/options_menu.h"
+#include "game_files_fixture.h"
+#include "interface/container_window.h"
+#include "interface/globals.h"
+#include "interface/mixer_window.h"
+#include "interface/pointer.h"
+#include "interface/save_load_screens.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/input_script.h"
+
+namespace {
+
+using plat::InputFrame;
+
+constexpr int Bag_Tile = 5050;
+
+class Saved_Items : public GameFolders {
+protected:
+    void SetUp() override {
+        GameFolders::SetUp();
+        plat::Use_Silent_Audio(true);
+        Sys->Set_Option_Defaults();
+        Pointer = std::make_unique<TPointer>();
+        auto m = New_Map("s1");
+        TTInfo bag;
+        bag.Tile = Bag_Tile;
+        bag.Description = "Sac";
+        bag.Remove_if_Empty = 1;
+        bag.Item[0]->Description = "Dague";
+        bag.Item[1]->Description = "Pomme";
+        m.Objects.push_back(bag);
+        Write_Map(m, true);
+
+        Player->Name = "Bran";
+        // The backpack full to its last cell, the Belladone in cell 5.
+        for (int cell = 1; cell <= 70; ++cell) Place(cell) = Item(IC_MISC, "Caillou " + std::to_string(cell));
+        Place(5) = Item(IC_REAGENT, "Belladone");
+        Place(SLOT_TORSO) = Item(IC_TORSO, "Chemise en tissu");
+        Place(SLOT_BELT_FIRST) = Item(IC_POTION, "Potion de Soin I");
+        ASSERT_TRUE(Load_Map("s1", 0));
+        // The bag's items are whole items already, not names to fill.
+        for (const TItemPtr& item : TInfo_List.front()->Item)
+            if (!item->Description.empty()) item->Item_Category = IC_MISC;
+        // The options menu opens at once.
+        Player->Action = ACTION_IDLE;
+        Sys->TGTicks = 100;
+        Sys->LastEntTick = 0;
+        plat::Flush_Keys();
+        plat::Flush_Mouse();
+        plat::Set_Input_Script_End_Hook([] { throw Still_Open{}; });
+    }
+    void TearDown() override {
+        plat::Set_Input_Script_End_Hook({});
+        plat::Clear_Input_Script();
+        Open_Mixer.reset();
+        Open_Container.reset();
+        Target_Info.reset();
+        Held_Item.reset();
+        Pointer.reset();
+        plat::Close_Audio();
+        plat::Use_Silent_Audio(false);
+        GameFolders::TearDown();
+    }
+    struct Still_Open {};
+
+    static TItemPtr& Place(int n) { return Inventory[static_cast<std::size_t>(n)]; }
+    static TItemPtr Item(int category, const std::string& name) {
+        auto item = std::make_shared<TItem>();
+        item->Item_Category = category;
+        item->Description = name;
+        return item;
+    }
+
+    // Every item of the game by name, sorted.
+    static std::vector<std::string> Census() {
+        std::vector<std::string> names;
+        const auto count = [&names](const TItemPtr& item) {
+            if (item && !item->Description.empty()) names.push_back(item->Description);
+        };
+        for (const TItemPtr& item : Inventory) count(item);
+        count(Held_Item);
+        if (Open_Mixer)
+            for (const TItemPtr& item : Open_Mixer->Mixer_Slot) count(item);
+        for (const auto& object : TInfo_List)
+            for (const TItemPtr& item : object->Item) count(item);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // The Belladone of backpack cell 5 moved into the alchemy window.
+    static void Brew_With_The_Belladone() {
+        TMixer::Create();
+        ASSERT_TRUE(Open_Mixer);
+        Open_Mixer->Mixer_Slot[TMixer::Reagent_Slot] = std::move(Place(5));
+        Place(5) = std::make_shared<TItem>();
+    }
+
+    // The options menu over scripted clicks at x 400 (its window is
+    // 300 x 310: buttons at y 201 + 40 b; slot rows of the slot screens at
+    // y 190 + 18 slot).
+    static void Options_Menu_Clicks(const std::vector<int>& ys) {
+        std::vector<InputFrame> f;
+        for (const int y : ys) {
+            f.push_back({.x = 400, .y = y});
+            f.push_back({.x = 400, .y = y, .left = true});
+            f.push_back({.x = 400, .y = y});
+        }
+        // The loading plaque is shown after the last click.
+        f.resize(f.size() + 2);
+        plat::Set_Input_Script(std::move(f));
+        Sys->WINDOW_OPTIONS = 1;
+        Options_Menu();
+    }
+    static constexpr int Save_Button_Y = 281;
+    static constexpr int Load_Button_Y = 321;
+    static constexpr int Slot_1_Y = 208;
+
+    static bool Slot_Used(int slot) { return Read_Slot_Entries()[static_cast<std::size_t>(slot)].Used; }
+};
+
+TEST_F(Saved_Items, ASaveWaitsUntilTheAlchemyWindowIsEmpty) {
+    Brew_With_The_Belladone();
+    const struct {
+        const char* how;
+        std::function<void()> save;
+    } saves[] = {
+        {"F2", [] { Save_Game(1); }},
+        {"the options menu's save button", [] { Options_Menu_Clicks({Save_Button_Y}); }},
+    };
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.how);
+        Message_List.clear();
+        EXPECT_NO_THROW(s.save()) << "a save screen was shown";
+        EXPECT_FALSE(Slot_Used(1));
+        EXPECT_TRUE(Logged("Les objets du mélangeur seront perdus à jamais"));
+        EXPECT_EQ(Sys->WINDOW_OPTIONS, 0) << "no menu is left open over the window to empty";
+        ASSERT_TRUE(Open_Mixer);
+        ASSERT_TRUE(Open_Mixer->Mixer_Slot[TMixer::Reagent_Slot]);
+        EXPECT_EQ(Open_Mixer->Mixer_Slot[TMixer::Reagent_Slot]->Description, "Belladone");
+    }
+
+    // Closed (as Esc closes it), the window gives the Belladone back; the
+    // save goes ahead and its load has it once.
+    TMixer::Close();
+    Save_Game(1);
+    ASSERT_TRUE(Slot_Used(1));
+    const std::vector<std::string> saved = Census();
+    ASSERT_EQ(std::count(saved.begin(), saved.end(), "Belladone"), 1);
+    ASSERT_TRUE(Load_Game_From_Slot(1));
+    EXPECT_EQ(Census(), saved);
+}
+
+TEST_F(Saved_Items, ALoadBringsNothingOfTheGameItLeaves) {
+    Save_Game(1);
+    ASSERT_TRUE(Slot_Used(1));
+    const std::vector<std::string> saved = Census();
+
+    // The game goes on: the Belladone into the alchemy window, its cell
+    // filled again (the backpack is full), the bag open in the container
+    // window with its apple taken away.
+    Brew_With_The_Belladone();
+    Place(5) = Item(IC_MISC, "Caillou de plus");
+    Target_Info = TInfo_List.front();
+    ASSERT_EQ(Target_Info->Tile, Bag_Tile);
+    TContainer::Create(1);
+    Target_Info->Item[1] = std::make_shared<TItem>();
+
+    Options_Menu_Clicks({Load_Button_Y, Slot_1_Y});
+    EXPECT_TRUE(Logged("a été chargé correctement"));
+    EXPECT_FALSE(Open_Mixer);
+    EXPECT_FALSE(Open_Container);
+    EXPECT_FALSE(Held_Item) << Held_Item->Description << " came from the game left";
+    EXPECT_EQ(Census(), saved);
+}
+
+}  // namespace
