@@ -32,13 +32,13 @@ int Tile_Distance(int a, int b) {
     return static_cast<int>(std::sqrt(dx * dx + (2 * dy) * (2 * dy)));
 }
 
+bool Free_Cell(const TTile& cell) { return cell.Barrier == 0 && cell.Tile_Code == 0 && cell.Obj == 0; }
+
 int Find_Free_Neighbor(int tile) {
     for (int direction = 0; direction <= 8; ++direction) {
         const int candidate = Neighbor_Tile(tile, direction);
         const TTile* cell = Get_Tile(candidate);
-        if (cell != nullptr && cell->Barrier == 0 && cell->Tile_Code == 0 && cell->Obj == 0) {
-            return candidate;
-        }
+        if (cell != nullptr && Free_Cell(*cell)) return candidate;
     }
     return 0;
 }

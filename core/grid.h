@@ -64,6 +64,9 @@ inline constexpr int Opposite_Direction(int direction) {
 // 52 to the east, west, north and south neighbours, 36 to the diagonal ones.
 int Tile_Distance(int a, int b);
 
+// Whether a cell is free: Barrier, Tile_Code and Obj all 0.
+bool Free_Cell(const TTile& cell);
+
 // The first free cell (Barrier, Tile_Code and Obj all 0) among the tile and
 // its neighbours in directions 1 to 8, in that order. 0 is "no tile": none
 // is free (the map's corner tile 0, on its border, reads the same).

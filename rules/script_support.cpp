@@ -10,6 +10,7 @@
 #include "core/tile.h"
 #include "core/tinfo.h"
 #include "interface/globals.h"
+#include "rules/drop_place.h"
 #include "rules/globals.h"
 
 namespace {
@@ -61,8 +62,8 @@ void Drop_Bag(int tile, const std::string& name, bool loot) {
 }
 
 bool Drop_Near(int tile, const std::string& name, bool loot) {
-    const int free = Find_Free_Neighbor(tile);
-    if (free == 0) return false;
+    const int free = Drop_Place(tile);
+    if (free == Off_Map) return false;
     Drop_Bag(free, name, loot);
     Announce_Drop(free);
     Play_Sound_At("sfx_loot", free);
@@ -70,8 +71,8 @@ bool Drop_Near(int tile, const std::string& name, bool loot) {
 }
 
 void Drop_Item_Near(int tile, std::shared_ptr<TItem> item) {
-    const int free = Find_Free_Neighbor(tile);
-    if (free == 0) {
+    const int free = Drop_Place(tile);
+    if (free == Off_Map) {
         Add_Message("ERREUR... AUCUN EMPLACEMENT LIBRE... VEUILLEZ RECHARGER LA DERNIÈRE SAUVEGARDE.", LOG_RED);
         Drop_Bag_Of(0, std::move(item), false);
         return;

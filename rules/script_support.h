@@ -30,13 +30,14 @@ std::shared_ptr<TItem> Blank_Item();
 void Drop_Bag(int tile, const std::string& name, bool loot);
 
 // Drops a bag (Drop_Bag) on the first free tile among the tile and its
-// eight neighbours (Find_Free_Neighbor), with "Quelque chose est tombé !  ",
-// a spark and "sfx_loot" there. False, with nothing dropped, when no tile
-// is free.
+// eight neighbours, else on the nearest free tile farther out that the
+// player can walk to (Drop_Place), with "Quelque chose est tombé !  ", a
+// spark and "sfx_loot" there. False, with nothing dropped, when the map has
+// no such tile.
 bool Drop_Near(int tile, const std::string& name, bool loot);
 
-// Drop_Near for an item bag; without a free tile it warns in the log and
-// makes the bag on tile 0, out of reach.
+// Drop_Near for an item bag; when the map has no such tile it warns in the
+// log and makes the bag on tile 0, out of reach.
 void Drop_Item_Near(int tile, const std::string& name);
 // The same for an item that exists already: the bag holds that very item,
 // which keeps its state (its grade, charges, identification) when taken.

@@ -2,6 +2,8 @@
 // closing, driven through Do_Functions with the pointer placed on its parts.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "rules/alchemy.h"
 #include "rules/globals.h"
 #include "window_fixture.h"
+#include "world_files.h"
 
 namespace {
 
@@ -300,6 +303,77 @@ TEST_F(MixerWindow, WithNoPlaceLeftClosingDropsTheItemsBesideThePlayerNamingEach
     EXPECT_EQ(log, (std::vector<std::string>{"Belladone tombe au sol. ", "Quelque chose est tombé !  ",
                                              "  Résine   tombe au sol. ", "Quelque chose est tombé !  ",
                                              "Soufre tombe au sol. ", "Quelque chose est tombé !  "}));
+}
+
+// With no free tile beside him the items go farther out, each in a bag on a
+// tile he can walk to; only when he can walk to none is there the error line
+// and the bags on tile 0.
+TEST_F(MixerWindow, WithNothingFreeBesideThePlayerClosingDropsWhereHeCanWalk) {
+    constexpr int kBridge = 150 * 100 + 19;  // the first map's footbridge over the river
+    const std::string error = "ERREUR... AUCUN EMPLACEMENT LIBRE... VEUILLEZ RECHARGER LA DERNIÈRE SAUVEGARDE.";
+    const TMap_Data first_map = Read_World_Map("35");
+    ASSERT_EQ(first_map.Cells.size(), Map_Tile.size());
+    const auto ring = [](int barrier) {
+        for (int d = 1; d <= 8; ++d) {
+            TTile& cell = Cell(Neighbor_Tile(kPlayerTile, d));
+            cell.Obj = 30;
+            cell.Barrier = barrier;
+            cell.Tile_Code = d % 2;  // every other one a bag already lying there
+        }
+    };
+    const struct {
+        const char* what;
+        int tile;
+        std::function<void()> build;
+        bool reachable;
+    } cases[] = {
+        {"on the footbridge", kBridge,
+         [&] { for (std::size_t t = 0; t < Map_Tile.size(); ++t) *Map_Tile[t] = *first_map.Cells[t]; }, true},
+        {"objects he steps over all round", kPlayerTile, [&] { ring(0); }, true},
+        {"solid objects all round, open ground beyond", kPlayerTile, [&] { ring(1); }, false},
+        {"no free tile on the map", kPlayerTile, [] { for (auto& cell : Map_Tile) cell->Obj = 30; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& cell : Map_Tile) *cell = TTile();
+        TInfo_List.clear();
+        Message_List.clear();
+        c.build();
+        Player->Tile = c.tile;
+        Player->X = Tile_Column(c.tile);
+        Player->Y = Tile_Row(c.tile);
+        Cell(c.tile).Barrier = 4;
+        for (int n = 1; n <= 70; ++n) Inventory[static_cast<std::size_t>(n)] = Item(IC_MISC, "Caillou");
+        Held_Item = Item(IC_MISC, "Torche");
+        TMixer::Create();
+        Fill(Item(IC_REAGENT, "Belladone"), "  Résine  ", "Soufre");
+        const std::vector<TItemPtr> mixed{Slot(1), Slot(2), Slot(3)};
+        TMixer::Close();
+
+        ASSERT_EQ(TInfo_List.size(), 3u);
+        std::vector<TItemPtr> dropped;
+        for (const auto& bag : TInfo_List) dropped.push_back(bag->Item[0]);
+        EXPECT_EQ(dropped, mixed);
+        int errors = 0;
+        for (const auto& line : Message_List) errors += line.TextLine == error;
+        if (!c.reachable) {
+            EXPECT_EQ(errors, 3);
+            for (const auto& bag : TInfo_List) EXPECT_EQ(bag->Tile, 0);
+            continue;
+        }
+        EXPECT_EQ(errors, 0);
+        // Where he walks (and, a bag's cell being walked on, stands beside a bag).
+        const std::set<int> walk = Reached_From({c.tile}, [](int t) { return Cell(t).Barrier == 0 || Cell(t).Barrier == 6; });
+        std::set<int> tiles;
+        for (const auto& bag : TInfo_List) {
+            EXPECT_TRUE(walk.count(bag->Tile)) << bag->Tile;
+            EXPECT_LT(Tile_Distance(c.tile, bag->Tile), 200) << bag->Tile;
+            EXPECT_EQ(Cell(bag->Tile).Obj, 56);
+            EXPECT_EQ(Cell(bag->Tile).Tile_Code, 1);
+            tiles.insert(bag->Tile);
+        }
+        EXPECT_EQ(tiles.size(), 3u) << "a bag to each tile";
+    }
 }
 
 TEST_F(MixerWindow, APotionTheSheetLacksIsNotMadeAndNothingIsUsed) {

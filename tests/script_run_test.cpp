@@ -3,9 +3,11 @@
 // boxes, items given, taken and used up, and arguments out of range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "rules/script.h"
 #include "rules/spells.h"
 #include "script_fixture.h"
+#include "world_files.h"
 
 namespace {
 
@@ -512,7 +515,7 @@ TEST_F(ScriptRun, GivenItemsGoToTheBackpackOrBeside) {
 
 TEST_F(ScriptRun, DroppedBagsNeedAFreeTile) {
     constexpr int kSpot = 5050;
-    for (int d = 0; d <= 8; ++d) Map_Tile[static_cast<std::size_t>(Neighbor_Tile(kSpot, d))]->Barrier = 1;
+    for (auto& cell : Map_Tile) cell->Barrier = 1;  // no free tile on the whole map
     Run("drop_loot ; add_gold 1", kSpot);
     EXPECT_EQ(player_->Gold, 0) << "no free tile for loot stops the script quietly";
     EXPECT_TRUE(TInfo_List.empty());
@@ -530,6 +533,43 @@ TEST_F(ScriptRun, DroppedBagsNeedAFreeTile) {
     EXPECT_EQ(TInfo_List.back()->Tile, Neighbor_Tile(kSpot, 5));
     EXPECT_EQ(TInfo_List.back()->Item[0]->Description, "Random");
     EXPECT_EQ(Map_Tile[static_cast<std::size_t>(Neighbor_Tile(kSpot, 5))]->Tile_Code, 4);
+}
+
+// With nothing free beside it a bag goes farther out, onto the nearest free
+// tile the player can walk to, whichever keyword drops it.
+TEST_F(ScriptRun, WithNothingFreeBesideTheBagGoesWhereThePlayerWalks) {
+    constexpr int kSpot = 5050;
+    const auto cell = [](int tile) -> TTile& { return *Map_Tile[static_cast<std::size_t>(tile)]; };
+    const struct {
+        const char* script;
+        int tile;
+        int code;
+    } cases[] = {
+        {"drop_loot", kSpot, 4},
+        {"drop_item (Pomme)", kSpot, 1},
+        {"give_item (Pomme)", kPlayerTile, 1},
+    };
+    for (int s = 1; s <= 69; ++s) Put(s, "Pomme");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        for (auto& each : Map_Tile) *each = TTile();
+        TInfo_List.clear();
+        Message_List.clear();
+        for (int d = 0; d <= 8; ++d) cell(Neighbor_Tile(kSpot, d)).Barrier = 1;  // a spot walled in
+        for (int d = 1; d <= 8; ++d) cell(Neighbor_Tile(kPlayerTile, d)).Obj = 3;  // objects all round him
+        cell(kPlayerTile).Barrier = 4;
+        Run(c.script, c.tile);
+        EXPECT_EQ(TInfo_List.size(), 1u);
+        if (TInfo_List.empty()) continue;
+        const int bag = TInfo_List.front()->Tile;
+        const std::set<int> walk =
+            Reached_From({kPlayerTile}, [&cell](int t) { return cell(t).Barrier == 0 || cell(t).Barrier == 6; });
+        EXPECT_TRUE(walk.count(bag)) << bag;
+        EXPECT_LT(Tile_Distance(c.tile, bag), 200) << bag;
+        EXPECT_EQ(cell(bag).Tile_Code, c.code);
+        const Lines log = Log();
+        EXPECT_NE(std::find(log.begin(), log.end(), "Quelque chose est tombé !  "), log.end());
+    }
 }
 
 TEST_F(ScriptRun, ItemsAreTakenRenamedAndStripped) {
