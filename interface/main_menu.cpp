@@ -99,10 +99,12 @@ void Draw_Buttons(const TMain_Menu& menu, int hover, const TMenu_Images& images)
 }
 
 // The game begins with nothing of the title screens pending: a key typed
-// there (or during a new game's opening) would act at once in the game (an
-// Escape opens the options), a button still held would act on the map.
+// there (or during a new game's opening, or while a saved game loads) would
+// act at once in the game (an Escape opens the options), a button would act
+// on the map. What still waits unread in the queue goes too: the last poll
+// came before the load or after the opening's last frame.
 void Hand_Over_To_The_Game() {
-    plat::Flush_Keys();
+    plat::Drain_Input();
     Pointer->ClearMouse();
 }
 
@@ -171,6 +173,10 @@ Menu_Outcome Run_Menu() {
 
         if (menu.Start_State == 2) {
             ambience.Pause();
+            // The editor starts clean: an Escape typed on the menu would ask
+            // to leave it, letters would go into the name.
+            plat::Flush_Keys();
+            Pointer->ClearMouse();
             Character_Editor(EDITOR_CREATION);
             menu.Restore();
             if (sys.Game_Prepared == 0) ambience.Resume();

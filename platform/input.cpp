@@ -122,6 +122,12 @@ void Flush_Mouse() {
     s.button_hits.fill(0);
 }
 
+void Drain_Input() {
+    Poll_Input();
+    Flush_Keys();
+    Flush_Mouse();
+}
+
 bool Close_Requested() { return State().close; }
 void Clear_Close_Request() { State().close = false; }
 

@@ -60,6 +60,16 @@ int Mouse_Hit(MouseButton button);
 // as up until it is pressed again.
 void Flush_Mouse();
 
+// --- Keyboard and mouse --------------------------------------------------
+
+// Drops whatever input is waiting, for a screen that must start from
+// nothing: takes in the queue (one poll: SDL's events, or an input script's
+// next frame), then forgets it and all gathered before, as Flush_Keys and
+// Flush_Mouse do (a key or button still held reads as up until pressed
+// again). The pointer's position, the wheel and a close request stay. A
+// recording writes that poll as a frame, as any other.
+void Drain_Input();
+
 // --- Window --------------------------------------------------------------
 
 // Whether the window was asked to close (its close button, or the system's

@@ -310,6 +310,33 @@ TEST_F(SdlInputTest, AKeyTappedWithinOneFrameReadsDownForThatFrame) {
     EXPECT_FALSE(plat::Key_Down(Key::F2));
 }
 
+// What the queue holds at a drain never acts, in that poll or the next:
+// Escape and a letter typed and a button pressed, the key and the button
+// still held. The pointer's move and a close request are kept.
+TEST_F(SdlInputTest, DrainDropsWhatWaitsInTheQueue) {
+    Push_Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    Push_Text("o");
+    Push_Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 120, 80);
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    SDL_PushEvent(&close);
+    plat::Drain_Input();
+
+    EXPECT_EQ(Drain_Chars(), std::vector<int>{});
+    EXPECT_FALSE(plat::Key_Down(Key::Escape));
+    EXPECT_EQ(plat::Key_Hit(Key::Escape), 0);
+    EXPECT_FALSE(plat::Mouse_Down(MouseButton::Left));
+    EXPECT_EQ(plat::Mouse_Hit(MouseButton::Left), 0);
+    EXPECT_EQ(plat::Mouse_X(), 120);
+    EXPECT_EQ(plat::Mouse_Y(), 80);
+    EXPECT_TRUE(plat::Close_Requested());
+
+    plat::Poll_Input();  // the next frame: still held, nothing new
+    EXPECT_EQ(Drain_Chars(), std::vector<int>{});
+    EXPECT_FALSE(plat::Key_Down(Key::Escape));
+    EXPECT_FALSE(plat::Mouse_Down(MouseButton::Left));
+}
+
 TEST_F(SdlInputTest, ScriptTakesThePlaceOfTheQueue) {
     Push_Text("q");
     plat::Set_Input_Script({{.text = u8"s"}});

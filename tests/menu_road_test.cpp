@@ -6,10 +6,13 @@
 // death screen that takes no input before two seconds and closes the
 // windows container first, and the hand-over from the menu to the next
 // game (loaded, new, or after the options menu's quit) with nothing of the
-// title screens pending.
+// title screens pending, nor left waiting in the queue; and the editor
+// opened by the menu with nothing of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,6 +22,7 @@
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/level.h"
+#include "core/opening.h"
 #include "core/saved_games.h"
 #include "core/sound_engine.h"
 #include "game/main_loop.h"
@@ -286,6 +290,25 @@ protected:
     }
 };
 
+// The pointer that notes its left button (1: pressed in that update) at
+// each update while Watching says so.
+class TWatched_Pointer : public TPointer {
+public:
+    std::function<bool()> Watching = [] { return true; };
+    std::vector<int> Left;
+    void UpdatePointer() override {
+        TPointer::UpdatePointer();
+        if (Watching()) Left.push_back(M1);
+    }
+};
+
+TWatched_Pointer& Watch_Pointer() {
+    auto pointer = std::make_unique<TWatched_Pointer>();
+    TWatched_Pointer& watched = *pointer;
+    Pointer = std::move(pointer);
+    return watched;
+}
+
 // Nothing typed or held before a game begins acts in it: an Escape
 // pressed on the menu (or during a new game's opening) does not open the
 // options over the game, a button held does not act on the map. The menu
@@ -328,6 +351,135 @@ TEST_F(Menu_Hand_Over, NoKeyOrButtonOfTheTitleScreensReachesTheGame) {
         Play_One_Pass();
         EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
         EXPECT_EQ(Player->Class, "Soldat");  // the quick save's, or the first preset's
+    }
+}
+
+// What the player does after the last poll before the game begins waits
+// unread in the queue (while the loading plaque shows, before the saved game
+// is read; after the new game's opening has shown its last frame): none of
+// it acts in the game's first frames, not even the key or button still held
+// in them.
+TEST_F(Menu_Hand_Over, NothingLeftWaitingInTheQueueActsInTheGame) {
+    const struct {
+        const char* what;
+        plat::InputFrame typed;
+    } inputs[] = {
+        {"Escape", {.x = 300, .y = 200, .keys = {plat::Key::Escape}}},
+        {"a letter", {.x = 300, .y = 200, .text = u8"o"}},
+        {"the left button", {.x = 300, .y = 200, .left = true}},
+    };
+    for (const bool load : {true, false}) {
+        for (const auto& input : inputs) {
+            SCOPED_TRACE(std::string(load ? "during the loading plaque: " : "after the opening: ") + input.what);
+            plat::InputFrame held = input.typed;
+            held.text.clear();
+            const std::vector<plat::InputFrame> waiting = {input.typed, held, held, held};
+
+            TWatched_Pointer& pointer = Watch_Pointer();
+            Sys->WINDOW_OPTIONS = 0;
+            Set_New_Game_Setup([&] {
+                if (!Load_Map("s1", 0)) return false;
+                plat::Set_Flip_Hook([this] {
+                    clock_->Advance(17);
+                    plat::Set_Input_Script({{}});
+                });
+                Play_Opening_Animation();
+                plat::Set_Flip_Hook({});
+                plat::Set_Input_Script(waiting);
+                return true;
+            });
+            TRoad_Player road;
+            road.Load_Quick_Save = load;
+            bool slot_chosen = false, plaque_shown = false;
+            plat::Set_Flip_Hook([&] {
+                if (plaque_shown) return;
+                if (slot_chosen) {
+                    plaque_shown = true;
+                    plat::Set_Input_Script(waiting);
+                    return;
+                }
+                clock_->Advance(17);  // frames move no clock without a screen (the editor's roll is timed)
+                plat::Set_Input_Script({road.Next()});
+                slot_chosen = load && Pointer->M1 == 1 && Slot_At(Pointer->X, Pointer->Y) == 1;
+                if (slot_chosen) plat::Set_Input_Script({{}});  // the button let go before the plaque
+                if (road.Flips > 2000) throw Enough{};
+            });
+            plat::Set_Input_Script({{}});
+            Main_Menu();
+            plat::Set_Flip_Hook({});
+            ASSERT_EQ(plaque_shown, load);
+
+            pointer.Left.clear();
+            std::vector<int> typed;
+            for (int pass = 0; pass < 2; ++pass) {
+                Main_Loop_Pass();
+                typed.push_back(Sys->KeyPress);
+            }
+            EXPECT_EQ(typed, (std::vector<int>{0, 0}));
+            EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
+            EXPECT_EQ(std::count(pointer.Left.begin(), pointer.Left.end(), 1), 0) << "a click in the game";
+            EXPECT_FALSE(plat::Mouse_Down(plat::MouseButton::Left));
+            EXPECT_EQ(Player->Class, "Soldat");
+        }
+    }
+}
+
+// The new game's click opens the character editor clean: an Escape typed
+// with it asks no question there (the preset then ends the editor), a
+// letter typed with it goes into no name, a button pressed during the fade
+// and held is no click in the editor.
+TEST_F(Menu_Hand_Over, TheEditorOpensWithNothingOfTheMenu) {
+    const struct {
+        const char* what;
+        plat::InputFrame click;
+        bool held_from_the_fade;
+    } cases[] = {
+        {"Escape with the click", {.keys = {plat::Key::Escape}}, false},
+        {"a letter with the click", {.text = u8"o"}, false},
+        {"a button pressed during the fade", {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sys->WINDOW_CHARED = 0;  // a case that failed left the editor open
+        TWatched_Pointer& pointer = Watch_Pointer();
+        pointer.Watching = [] { return TRoad_Player::In_Editor(); };
+        bool game_began = false;
+        Set_New_Game_Setup([&game_began] {
+            game_began = true;
+            return Load_Map("s1", 0);
+        });
+        int flips = 0, menu_frames = 0, editor_frames = 0;
+        std::vector<std::string> names;  // at each frame of the editor
+        plat::Set_Flip_Hook([&] {
+            clock_->Advance(17);
+            if (++flips > 2000) throw Enough{};
+            plat::InputFrame next{.x = 400, .y = 370};  // over the new game
+            if (TRoad_Player::In_Editor()) {
+                names.push_back(Player->Name);
+                // A few frames, then the first preset.
+                next = ++editor_frames < 4 ? plat::InputFrame{.left = c.held_from_the_fade}
+                                           : plat::InputFrame{.keys = {plat::Key::F1}};
+            } else if (++menu_frames == 3) {
+                next = c.click;
+                next.x = 400;
+                next.y = 370;
+                next.left = true;
+            } else if (c.held_from_the_fade && menu_frames >= 10) {
+                next.left = true;
+            }
+            plat::Set_Input_Script({next});
+        });
+        plat::Set_Input_Script({{}});
+        try {
+            Main_Menu();
+        } catch (const Enough&) {
+        }
+        plat::Set_Flip_Hook({});
+
+        EXPECT_TRUE(game_began) << "the editor still open after " << editor_frames << " frames";
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(names, std::vector<std::string>(names.size(), ""));
+        EXPECT_EQ(std::count(pointer.Left.begin(), pointer.Left.end(), 1), 0) << "a click in the editor";
     }
 }
 
