@@ -268,7 +268,8 @@ void Options_Menu() {
                 return;
             }
             if (hover == BUTTON_LOAD) {
-                Load_Game();
+                // The loaded game starts with nothing typed during the load.
+                if (Load_Game() == 1) Hand_Over_To_The_Game();
                 return;
             }
             if (hover == BUTTON_QUIT &&

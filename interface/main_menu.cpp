@@ -98,16 +98,6 @@ void Draw_Buttons(const TMain_Menu& menu, int hover, const TMenu_Images& images)
     plat::Draw_Image(Pointer->GFX[9], static_cast<float>(Pointer->X), static_cast<float>(Pointer->Y));
 }
 
-// The game begins with nothing of the title screens pending: a key typed
-// there (or during a new game's opening, or while a saved game loads) would
-// act at once in the game (an Escape opens the options), a button would act
-// on the map. What still waits unread in the queue goes too: the last poll
-// came before the load or after the opening's last frame.
-void Hand_Over_To_The_Game() {
-    plat::Drain_Input();
-    Pointer->ClearMouse();
-}
-
 void Quit_Program() {
     plat::Close_Screen();
     plat::End_Program(0);
@@ -236,6 +226,13 @@ int Main_Menu_Hover(int y) {
         if (y > top && y < top + 35) return b;
     }
     return 0;
+}
+
+// What still waits unread in the queue goes too: the last poll came before
+// the load or after the opening's last frame.
+void Hand_Over_To_The_Game() {
+    plat::Drain_Input();
+    Pointer->ClearMouse();
 }
 
 void Set_New_Game_Setup(std::function<bool()> setup) { New_Game_Road() = std::move(setup); }

@@ -61,6 +61,13 @@ int Main_Menu_Hover(int y);
 // Player: true when the game can begin.
 void Set_New_Game_Setup(std::function<bool()> setup);
 
+// A game begins with nothing of the screens before it pending: a key typed
+// there (or during a new game's opening, or while a saved game loads) would
+// act at once in the game (an Escape opens the options), a button would act
+// on the map. Drops every key and click, those still waiting unread too.
+// Main_Menu calls it as it returns; so does the options menu's load.
+void Hand_Over_To_The_Game();
+
 // Runs the menu. Needs Sys, its screen and Pointer. Returns 0; quitting
 // ends the program.
 int Main_Menu();

@@ -19,8 +19,8 @@ bool Close_Open_Windows();
 // the backpack, the equipment window; their log lines and sounds follow.
 bool Close_Windows_As_The_Game_Ends();
 // The same as Close_Open_Windows for a game left for a loaded one: the
-// alchemy window's items stay with the game left behind (neither the
-// backpack nor the pointer gets them); sounds as on any closing.
+// alchemy window's items are forgotten with the game left behind (neither
+// the backpack nor the pointer gets them); sounds as on any closing.
 bool Close_Windows_Of_A_Game_Left();
 
 // Closes the container window when it is open (TContainer::Close).

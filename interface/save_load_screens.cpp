@@ -196,8 +196,8 @@ void Refuse_Save_While_Holding() {
 // closes too, so that the window can be emptied.
 void Refuse_Save_While_Mixing() {
     Refuse_Save(
-        "Les objets du mélangeur seront perdus à jamais si vous ne les remettez pas dans votre inventaire avant "
-        "de sauvegarder !         ");
+        "Le mélangeur n'est pas sauvegardé : remettez ses objets dans votre inventaire avant de sauvegarder !  "
+        "       ");
     Sys->WINDOW_OPTIONS = 0;
 }
 

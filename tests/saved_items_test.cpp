@@ -3,7 +3,8 @@
 // a load brings nothing of the game it leaves, neither what that game's
 // windows held nor its pointer. A census of every place an item can be
 // (the player's places, the pointer, the alchemy window, the map's
-// objects) is taken at the save and after the load.
+// objects) is taken at the save and after the load. Nor does a load carry
+// keys or clicks from the game it leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
+#include "platform/screen.h"
 
 namespace {
 
@@ -149,7 +151,7 @@ TEST_F(Saved_Items, ASaveWaitsUntilTheAlchemyWindowIsEmpty) {
         Message_List.clear();
         EXPECT_NO_THROW(s.save()) << "a save screen was shown";
         EXPECT_FALSE(Slot_Used(1));
-        EXPECT_TRUE(Logged("Les objets du mélangeur seront perdus à jamais"));
+        EXPECT_TRUE(Logged("Le mélangeur n'est pas sauvegardé : remettez ses objets dans votre inventaire"));
         EXPECT_EQ(Sys->WINDOW_OPTIONS, 0) << "no menu is left open over the window to empty";
         ASSERT_TRUE(Open_Mixer);
         ASSERT_TRUE(Open_Mixer->Mixer_Slot[TMixer::Reagent_Slot]);
@@ -188,6 +190,42 @@ TEST_F(Saved_Items, ALoadBringsNothingOfTheGameItLeaves) {
     EXPECT_FALSE(Open_Container);
     EXPECT_FALSE(Held_Item) << Held_Item->Description << " came from the game left";
     EXPECT_EQ(Census(), saved);
+}
+
+// Nor what was typed in it: an Escape, a letter and a click made while the
+// loading plaque shows (read by its frame, or still waiting unread) reach
+// none of the loaded game's first frames, though the key and the button
+// are still held in them.
+TEST_F(Saved_Items, ALoadFromTheOptionsMenuLeavesWhatWasTypedBehind) {
+    Save_Game(1);
+    ASSERT_TRUE(Slot_Used(1));
+    const InputFrame typed = {.x = 400, .y = 300, .left = true, .keys = {plat::Key::Escape}, .text = u8"o"};
+    InputFrame held = typed;
+    held.text.clear();
+    bool chosen = false, plaque = false;
+    plat::Set_Flip_Hook([&] {
+        if (plaque) return;
+        // The frame after the slot's click draws the plaque, then the load runs.
+        if (chosen) {
+            plaque = true;
+            plat::Set_Input_Script({typed, held, held, held});
+            return;
+        }
+        chosen = Pointer->M1 == 1 && Slot_At(Pointer->X, Pointer->Y) == 1;
+    });
+    Options_Menu_Clicks({Load_Button_Y, Slot_1_Y});
+    plat::Set_Flip_Hook({});
+    ASSERT_TRUE(plaque);
+    ASSERT_TRUE(Logged("a été chargé correctement"));
+
+    for (int frame = 1; frame <= 2; ++frame) {
+        SCOPED_TRACE(frame);
+        plat::Poll_Input();
+        EXPECT_EQ(plat::Get_Char(), 0);
+        EXPECT_EQ(plat::Key_Hit(plat::Key::Escape), 0);
+        EXPECT_FALSE(plat::Key_Down(plat::Key::Escape));
+        EXPECT_EQ(plat::Mouse_Hit(plat::MouseButton::Left), 0);
+    }
 }
 
 }  // namespace
