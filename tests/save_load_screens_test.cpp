@@ -14,6 +14,7 @@
 #include "core/savename.h"
 #include "game_files_fixture.h"
 #include "game_screen_fixture.h"
+#include "slot_screens_fixture.h"
 #include "interface/globals.h"
 #include "interface/message_box.h"
 #include "interface/pointer.h"
@@ -31,31 +32,15 @@ using plat::Key;
 constexpr int Row_X = 400;
 int Row_Y(int slot) { return slot * 18 + 190; }
 
-class Slot_Screens : public GameFolders {
+class Slot_Screens : public SlotScreensFixture {
 protected:
     void SetUp() override {
-        GameFolders::SetUp();
-        plat::Use_Silent_Audio(true);
-        Sys->Set_Option_Defaults();
-        Pointer = std::make_unique<TPointer>();
+        SlotScreensFixture::SetUp();
         Write_Map(New_Map("s1"), true);
         Player->Name = "Bran";
         Player->Gold = 10;
         ASSERT_TRUE(Load_Map("s1", 0));
-        plat::Flush_Keys();
-        plat::Flush_Mouse();
-        plat::Set_Input_Script_End_Hook([] { throw Still_Open{}; });
     }
-    void TearDown() override {
-        plat::Set_Input_Script_End_Hook({});
-        plat::Clear_Input_Script();
-        Held_Item.reset();
-        Pointer.reset();
-        plat::Close_Audio();
-        plat::Use_Silent_Audio(false);
-        GameFolders::TearDown();
-    }
-    struct Still_Open {};
 
     static void Click(std::vector<InputFrame>& f, int slot, bool right = false) {
         f.push_back({.x = Row_X, .y = Row_Y(slot)});

@@ -16,12 +16,12 @@
 #include "core/save_slots.h"
 #include "core/saved_games.h"
 #include "game/options_menu.h"
-#include "game_files_fixture.h"
 #include "interface/container_window.h"
 #include "interface/globals.h"
 #include "interface/mixer_window.h"
 #include "interface/pointer.h"
 #include "interface/save_load_screens.h"
+#include "slot_screens_fixture.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
@@ -33,13 +33,10 @@ using plat::InputFrame;
 
 constexpr int Bag_Tile = 5050;
 
-class Saved_Items : public GameFolders {
+class Saved_Items : public SlotScreensFixture {
 protected:
     void SetUp() override {
-        GameFolders::SetUp();
-        plat::Use_Silent_Audio(true);
-        Sys->Set_Option_Defaults();
-        Pointer = std::make_unique<TPointer>();
+        SlotScreensFixture::SetUp();
         auto m = New_Map("s1");
         TTInfo bag;
         bag.Tile = Bag_Tile;
@@ -64,23 +61,13 @@ protected:
         Player->Action = ACTION_IDLE;
         Sys->TGTicks = 100;
         Sys->LastEntTick = 0;
-        plat::Flush_Keys();
-        plat::Flush_Mouse();
-        plat::Set_Input_Script_End_Hook([] { throw Still_Open{}; });
     }
     void TearDown() override {
-        plat::Set_Input_Script_End_Hook({});
-        plat::Clear_Input_Script();
         Open_Mixer.reset();
         Open_Container.reset();
         Target_Info.reset();
-        Held_Item.reset();
-        Pointer.reset();
-        plat::Close_Audio();
-        plat::Use_Silent_Audio(false);
-        GameFolders::TearDown();
+        SlotScreensFixture::TearDown();
     }
-    struct Still_Open {};
 
     static TItemPtr& Place(int n) { return Inventory[static_cast<std::size_t>(n)]; }
     static TItemPtr Item(int category, const std::string& name) {
