@@ -20,6 +20,7 @@
 #include "interface/game_screen.h"
 #include "interface/globals.h"
 #include "interface/message_box.h"
+#include "interface/modal_exit.h"
 #include "interface/open_windows.h"
 #include "interface/pointer.h"
 #include "interface/stats_window.h"
@@ -206,6 +207,8 @@ int Camp() {
         return 0;
     }
 
+    // The Esc or the click that ends the rest is not read again by the game.
+    const TModal_Exit exit;
     THourglass hourglass;
     Add_Message("Tu décides de te reposer...", LOG_WHITE);
     Player->TorchOff();
@@ -245,8 +248,6 @@ int Camp() {
                     " minutes.",
                 LOG_WHITE);
     Player->Action = ACTION_IDLE;
-    Pointer->ClearMouse();
-    plat::Flush_Keys();
     Camping = 0;
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "core/rounds.h"
 #include "core/tile.h"
 #include "interface/game_screen.h"
+#include "interface/modal_exit.h"
 #include "interface/pointer.h"
 #include "interface/globals.h"
 #include "platform/clock.h"
@@ -108,6 +109,8 @@ void Do_Developer_Keys() {
 
 std::string Script_Console() {
     plat::Flush_Keys();
+    // Its Enter or Esc, and any click made while it was up, stay behind.
+    const TModal_Exit exit;
     std::string text;
     bool run = false;
     for (;;) {
@@ -132,7 +135,6 @@ std::string Script_Console() {
     } else {
         text.clear();
     }
-    plat::Flush_Keys();
     return text;
 }
 

@@ -15,6 +15,7 @@
 #include "core/tinfo.h"
 #include "game/object_use.h"
 #include "interface/game_screen.h"
+#include "interface/modal_exit.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
@@ -67,6 +68,8 @@ void Disarm_Screen(const std::shared_ptr<TTInfo>& info) {
     const int roll = Rand(1, 100);
     const int chance = p.Ability_Disarm(info->Trap);
     Play_Sound("SFX_Disarm");
+    // Nothing typed or clicked while it plays acts in the game after it.
+    const TModal_Exit exit;
 
     const std::int64_t start = plat::Millisecs();
     while (plat::Millisecs() - start < 1500) {
@@ -102,6 +105,8 @@ bool Pick_Lock_Screen(const std::shared_ptr<TTInfo>& info) {
         plat::Play(Notice_Sound);
         return true;
     }
+    // Nothing typed or clicked while it plays acts in the game after it.
+    const TModal_Exit exit;
     const plat::ImagePtr tumbler = plat::Load_Anim_Image(GFX_Path + "Tumbler_Anim.png", 50, 100, 0, 15);
     const plat::ImagePtr frame = plat::Load_Image(GFX_Path + "Tumbler_Frame.png");
     const int chance = p.Ability_PickLock(info->Lock);

@@ -10,6 +10,7 @@
 #include "core/item.h"
 #include "game/camp.h"
 #include "core/message_log.h"
+#include "interface/modal_exit.h"
 #include "interface/open_windows.h"
 #include "core/resources.h"
 #include "core/rounds.h"
@@ -181,6 +182,7 @@ void Torch_Key() {
 
 void Show_Keyboard_Shortcuts() {
     plat::Flush_Keys();
+    const TModal_Exit exit;
     const plat::ImagePtr sheet = plat::Load_Image(GFX_Path + "keyboard_shortcuts.png");
     Add_Message("Raccourcis... Appuyez sur une touche pour continuer.   ", LOG_WHITE);
     const int width = sheet ? sheet->Width() : 0;
@@ -202,6 +204,4 @@ void Show_Keyboard_Shortcuts() {
         const bool f3_again = plat::Key_Hit(plat::Key::F3) > 0;
         if (typed || f3_again || Pointer->M1 != 0 || Pointer->M2 != 0) break;
     }
-    plat::Flush_Keys();
-    Pointer->ClearMouse();
 }

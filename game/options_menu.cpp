@@ -14,6 +14,7 @@
 #include "interface/globals.h"
 #include "interface/main_menu.h"
 #include "interface/message_box.h"
+#include "interface/modal_exit.h"
 #include "interface/pointer.h"
 #include "interface/save_load_screens.h"
 #include "platform/audio.h"
@@ -236,6 +237,10 @@ void Options_Menu() {
     Pointer->ClearMouse();
     plat::Play(Click_Sound);
     plat::Flush_Keys();
+    // Every way out (Esc, its close button, the head-up display's button, a
+    // save or a load) leaves its key or click behind: the same pass of the
+    // main loop reads the map clicks next.
+    const TModal_Exit exit;
 
     while (sys.WINDOW_OPTIONS != 0) {
         Pointer->UpdatePointer();
@@ -287,7 +292,5 @@ void Options_Menu() {
         }
         sys.Xflip();
     }
-    plat::Flush_Keys();
-    Pointer->ClearMouse();
     Draw_Game_Screen();
 }

@@ -17,6 +17,7 @@
 #include "interface/game_screen.h"
 #include "interface/globals.h"
 #include "interface/message_box.h"
+#include "interface/modal_exit.h"
 #include "interface/pointer.h"
 #include "interface/screen_fx.h"
 #include "platform/audio.h"
@@ -691,6 +692,9 @@ std::vector<TText_Run> Layout_Help_Text(std::string_view text, const std::functi
 }
 
 int Character_Editor(int mode) {
+    // The click on its last button, or its Esc, is not read again by the
+    // screen below (the game, for a new level).
+    const TModal_Exit exit;
     TSystem& sys = *Sys;
     Pause_Game_Sounds();
     sys.WINDOW_CHARED = 1;

@@ -17,6 +17,7 @@
 #include "interface/game_screen.h"
 #include "interface/globals.h"
 #include "interface/modal_button.h"
+#include "interface/modal_exit.h"
 #include "interface/open_windows.h"
 #include "interface/player_portrait.h"
 #include "interface/pointer.h"
@@ -303,6 +304,8 @@ void Converse(const TEntityPtr& who) {
 }
 
 void Hold_Conversation(const TEntityPtr& who, const std::vector<TBranch>& tree) {
+    // Nor key nor click of the conversation acts in the game after it.
+    const TModal_Exit exit;
     // Held here: a response's script may take the person off the map.
     const TEntityPtr person = who;
     if (person->ID == 72 || person->ID == 88) Sys->Drama_Cue = 1;

@@ -9,6 +9,7 @@
 #include "core/sound_engine.h"
 #include "interface/game_screen.h"
 #include "interface/globals.h"
+#include "interface/modal_exit.h"
 #include "interface/pointer.h"
 #include "interface/text_layout.h"
 #include "platform/draw.h"
@@ -70,6 +71,8 @@ void Show_Journal() {
     Play_Sound("SFX_Stats_Open");
     Pointer->ClearMouse();
     plat::Flush_Keys();
+    // The key or click that closes it is not read again by the game.
+    const TModal_Exit exit;
     Journal_Open = 1;
 
     plat::Set_Font(Font);
@@ -102,7 +105,6 @@ void Show_Journal() {
         }
     }
 
-    Pointer->ClearMouse();
     Play_Sound("SFX_Stats_Close");
     Journal_Open = 0;
 }

@@ -11,6 +11,7 @@
 #include "interface/game_screen.h"
 #include "interface/globals.h"
 #include "interface/modal_button.h"
+#include "interface/modal_exit.h"
 #include "interface/pointer.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
@@ -81,6 +82,9 @@ std::vector<TMessageRun> Layout_Message_Text(std::string_view text,
 }
 
 int Message_Box(const std::string& text, const std::string& first, const std::string& second) {
+    // Esc too: the key that answers the box is not left to the screen below
+    // (an options menu would close on it, the game's next pass open one).
+    const TModal_Exit exit;
     plat::Flush_Keys();
     Pointer->ClearMouse();
     const plat::ImagePtr window = plat::Load_Image(GFX_Path + "msg_window.png");
@@ -137,7 +141,6 @@ int Message_Box(const std::string& text, const std::string& first, const std::st
         if (result == 0 && typed != 0) {
             if (typed == 13 && alone) {
                 result = 1;
-                plat::Flush_Keys();
             } else {
                 for (std::size_t i = 0; i < hot.size(); ++i) {
                     if (hot[i] != '\0' && typed == static_cast<unsigned char>(hot[i])) {

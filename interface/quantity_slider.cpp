@@ -12,6 +12,7 @@
 #include "interface/game_screen.h"
 #include "interface/globals.h"
 #include "interface/modal_button.h"
+#include "interface/modal_exit.h"
 #include "interface/pointer.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
@@ -62,6 +63,10 @@ int Slider_Value(int maximum, int k) {
 }
 
 int Ask_Quantity(const std::shared_ptr<TItem>& item, int unit_price, int mode) {
+    // The keys are flushed on every way out, Esc and the buttons included,
+    // not only after O or S: an Esc left waiting would open the options
+    // menu in the game's next pass.
+    const TModal_Exit exit;
     const plat::ImagePtr window = plat::Load_Image(GFX_Path + "msg_window.png");
     const plat::ImagePtr sheet = Load_Button_Sheet();
     const plat::ImagePtr knob = plat::Load_Image(GFX_Path + "slider_knob.png");
@@ -129,12 +134,10 @@ int Ask_Quantity(const std::shared_ptr<TItem>& item, int unit_price, int mode) {
 
         if (plat::Key_Down(plat::Key::O)) {
             Play_Sound("SFX_Key_Punch");
-            plat::Flush_Keys();
             return value;
         }
         if (plat::Key_Down(plat::Key::S)) {
             Play_Sound("SFX_Key_Punch");
-            plat::Flush_Keys();
             return 0;
         }
         if (m1 == 0) {

@@ -3,8 +3,10 @@
 // item's Quantity (200 when no item is given), the knob 230 pixels long.
 // OK (its button or the O key) returns the number shown; Sortir (button or
 // S) and Esc return 0. A left button already down when it opens (the
-// click that opened it) counts only from its release on. Needs Sys and
-// Pointer.
+// click that opened it) counts only from its release on. Whatever ends it,
+// the key or click is forgotten as it returns (interface/modal_exit.h): an
+// Esc does not go on to open the options, nor digits typed into it choose a
+// quick spell. Needs Sys and Pointer.
 #include <memory>
 
 class TItem;

@@ -17,6 +17,7 @@
 #include "interface/globals.h"
 #include "interface/message_box.h"
 #include "interface/mixer_window.h"
+#include "interface/modal_exit.h"
 #include "interface/pointer.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
@@ -178,12 +179,11 @@ void Ask_Delete(TSlot_Screen& screen, int slot) {
     screen.Entries = Read_Slot_Entries();
 }
 
-// A save refused: the line, the refusal sound, keys and clicks cleared.
+// A save refused: the line and the refusal sound (the keys and clicks go
+// on the way out of Save_Game, as from its screen).
 void Refuse_Save(const std::string& line) {
     Add_Message(line, LOG_YELLOW);
     plat::Play(Notice_Sound);
-    plat::Flush_Keys();
-    Pointer->ClearMouse();
 }
 
 void Refuse_Save_While_Holding() {
@@ -209,6 +209,10 @@ int Slot_At(int x, int y) {
 }
 
 void Save_Game(int quick) {
+    // However the save ends (saved from a row, refused, or left with Esc),
+    // its click or key does not act again in the game: a click on the
+    // QuickSave row would otherwise also land on the map under the row.
+    const TModal_Exit exit;
     if (Held_Item) {
         Refuse_Save_While_Holding();
         return;
@@ -250,15 +254,13 @@ void Save_Game(int quick) {
         }
 
         Draw_Pointer();
-        if (plat::Key_Down(plat::Key::Escape)) {
-            plat::Flush_Keys();
-            return;
-        }
+        if (plat::Key_Down(plat::Key::Escape)) return;
         Sys->Xflip();
     }
 }
 
 int Load_Game() {
+    const TModal_Exit exit;
     TSlot_Screen screen;
     screen.Cell = Load_Cell;
     Pointer->ClearMouse();
@@ -273,10 +275,7 @@ int Load_Game() {
         }
         Draw_Pointer();
         Sys->Xflip();
-        if (chosen == 0 && plat::Key_Down(plat::Key::Escape)) {
-            plat::Flush_Keys();
-            return 0;
-        }
+        if (chosen == 0 && plat::Key_Down(plat::Key::Escape)) return 0;
     }
 
     const plat::ImagePtr plaque = plat::Load_Image(GFX_Path + "loading_plaque.png");
@@ -286,8 +285,6 @@ int Load_Game() {
     if (!Load_Game_From_Slot(chosen, &refusal)) {
         Message_Box("La partie de l'emplacement ^" + std::to_string(chosen) + " n'a pas pu être chargée. ||" + refusal,
                     "OK", "XXX");
-        plat::Flush_Keys();
-        Pointer->ClearMouse();
         return 0;
     }
     return 1;

@@ -9,10 +9,13 @@
 // Layout (pixels): "saveload.png", cells of 500 x 220 (0 load, 1 save), at
 // (150, 179) with a shadow frame; slot i listed at x 310, y 181 + 18 i; the
 // rows answer the pointer over x 306..627, y 199..373.
+//
+// Both are modal screens (interface/modal_exit.h): however they end, the
+// key or click that ended them is forgotten before the caller goes on.
 
 // Saving is refused while an item is held on the pointer, and while the
 // alchemy window holds an item (its slots are not saved; the options menu
-// closes as well): a log line, the refusal sound, keys and clicks cleared.
+// closes as well): a log line and the refusal sound.
 // Otherwise quick 1 saves at once into slot 1 as "QuickSave"; quick 0
 // shows the save screen, which saves once a slot and a name are chosen, or
 // leaves with Esc without saving.

@@ -9,6 +9,7 @@
 #include "core/resources.h"
 #include "interface/game_screen.h"
 #include "interface/globals.h"
+#include "interface/modal_exit.h"
 #include "interface/open_windows.h"
 #include "interface/pointer.h"
 #include "platform/draw.h"
@@ -17,6 +18,8 @@
 void Show_Script_Image(const std::string& name) {
     const plat::ImagePtr image = plat::Load_Image(GFX_Path + name);
     if (!image) return;
+    // The key or the press that ends it is not read again by the game.
+    const TModal_Exit exit;
     const int width = image->Width();
     const int height = image->Height();
     const float left = static_cast<float>(400 - width / 2);

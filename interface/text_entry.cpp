@@ -11,6 +11,7 @@
 #include "interface/game_screen.h"
 #include "interface/globals.h"
 #include "interface/modal_button.h"
+#include "interface/modal_exit.h"
 #include "interface/open_windows.h"
 #include "interface/pointer.h"
 #include "interface/screen_fx.h"
@@ -72,6 +73,8 @@ TModalButton Page_Button() {
 // The paged window's own loop: fade-in, 21 lines a page, "PLUS" to the
 // next page and "OK" (or Enter, "o", "p") at the last.
 void Show_Paged_Window(const std::string& display, int style, const plat::ImagePtr& window) {
+    // The key or click that closes the last page is not read again.
+    const TModal_Exit exit;
     const plat::ImagePtr sheet = Load_Button_Sheet();
     plat::Set_Font(Font);
     const std::vector<std::string> lines =

@@ -19,6 +19,7 @@
 #include "interface/merchant.h"
 #include "interface/merchant_stock.h"
 #include "interface/message_box.h"
+#include "interface/modal_exit.h"
 #include "interface/open_windows.h"
 #include "interface/paperdoll_window.h"
 #include "interface/pointer.h"
@@ -275,6 +276,8 @@ void Trade_Window(const std::string& key) {
     const std::string name = Merchant_Name(key);
     const std::string path = Merchant_Stock_Path(key);
     plat::Flush_Keys();
+    // What was typed or clicked in it stays behind when it closes.
+    const TModal_Exit exit;
     plat::Play(Click_Sound);
     Sys->WINDOW_TRADE = 1;
     Current_Merchant = std::make_shared<TMerchant>();
@@ -325,7 +328,6 @@ void Trade_Window(const std::string& key) {
         Sys->Xflip();
     }
 
-    Pointer->ClearMouse();
     Play_Sound("SFX_CloseWin");
     Say(name, ": Merci de votre confiance !  ");
     const int day = Sys->TGDays > kept_day + Restock_Days ? Sys->TGDays : kept_day;
