@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/globals.h"
 #include "core/inventory.h"
 #include "core/save_slots.h"
 #include "core/saved_games.h"
@@ -64,6 +66,8 @@ protected:
     }
     void TearDown() override {
         Open_Mixer.reset();
+        Master_Item.clear();
+        Master_Item_Count = 0;
         Open_Container.reset();
         Target_Info.reset();
         SlotScreensFixture::TearDown();
@@ -93,13 +97,16 @@ protected:
         return names;
     }
 
-    // The Belladone of backpack cell 5 moved into the alchemy window.
-    static void Brew_With_The_Belladone() {
+    // A backpack cell's item moved into a slot of the alchemy window
+    // (opened when it is not).
+    static void Into_The_Mixer(int cell, int slot) {
         TMixer::Create();
         ASSERT_TRUE(Open_Mixer);
-        Open_Mixer->Mixer_Slot[TMixer::Reagent_Slot] = std::move(Place(5));
-        Place(5) = std::make_shared<TItem>();
+        Open_Mixer->Mixer_Slot[static_cast<std::size_t>(slot)] = std::move(Place(cell));
+        Place(cell) = std::make_shared<TItem>();
     }
+    // The Belladone of backpack cell 5 moved into the alchemy window.
+    static void Brew_With_The_Belladone() { Into_The_Mixer(5, TMixer::Reagent_Slot); }
 
     // The options menu over scripted clicks at x 400 (its window is
     // 300 x 310: buttons at y 201 + 40 b; slot rows of the slot screens at
@@ -124,8 +131,39 @@ protected:
     static bool Slot_Used(int slot) { return Read_Slot_Entries()[static_cast<std::size_t>(slot)].Used; }
 };
 
+// Whichever slot holds the item: a reagent, a reactant, or the potion just
+// brewed, which stays in the container's slot while the window is open.
 TEST_F(Saved_Items, ASaveWaitsUntilTheAlchemyWindowIsEmpty) {
-    Brew_With_The_Belladone();
+    Place(6) = Item(IC_REACTANT, "Mercure");
+    Place(7) = Item(IC_MISC, "Fiole vide ");
+    Place(8) = Item(IC_REAGENT, "  Résine  ");
+    Place(9) = Item(IC_REACTANT, "Soufre");
+    // The sheet the potion is forged from, and the skill to brew it.
+    Master_Item.assign(Master_Item_Places, nullptr);
+    Master_Item[0] = std::make_shared<TItem>();
+    Master_Item[1] = std::make_shared<TItem>();
+    Master_Item[2] = Item(IC_POTION, "Potion de Soin III");
+    Master_Item_Count = 2;
+    Player->NET_SKILL[1] = 10;
+
+    const struct {
+        const char* what;
+        std::function<void()> fill;
+        int slot;
+        const char* item;
+        int back_to;  // the backpack cell closing the window gives it back to
+    } rows[] = {
+        {"a reagent", Brew_With_The_Belladone, TMixer::Reagent_Slot, "Belladone", 5},
+        {"a reactant", [] { Into_The_Mixer(6, TMixer::Reactant_Slot); }, TMixer::Reactant_Slot, "Mercure", 6},
+        {"a potion just brewed",
+         [] {
+             Into_The_Mixer(7, TMixer::Container_Slot);
+             Into_The_Mixer(8, TMixer::Reagent_Slot);
+             Into_The_Mixer(9, TMixer::Reactant_Slot);
+             Open_Mixer->Mix();
+         },
+         TMixer::Container_Slot, "Potion de Soin III", 7},
+    };
     const struct {
         const char* how;
         std::function<void()> save;
@@ -133,25 +171,37 @@ TEST_F(Saved_Items, ASaveWaitsUntilTheAlchemyWindowIsEmpty) {
         {"F2", [] { Save_Game(1); }},
         {"the options menu's save button", [] { Options_Menu_Clicks({Save_Button_Y}); }},
     };
-    for (const auto& s : saves) {
-        SCOPED_TRACE(s.how);
-        Message_List.clear();
-        EXPECT_NO_THROW(s.save()) << "a save screen was shown";
-        EXPECT_FALSE(Slot_Used(1));
-        EXPECT_TRUE(Logged("Le mélangeur n'est pas sauvegardé : remettez ses objets dans votre inventaire"));
-        EXPECT_EQ(Sys->WINDOW_OPTIONS, 0) << "no menu is left open over the window to empty";
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        r.fill();
         ASSERT_TRUE(Open_Mixer);
-        ASSERT_TRUE(Open_Mixer->Mixer_Slot[TMixer::Reagent_Slot]);
-        EXPECT_EQ(Open_Mixer->Mixer_Slot[TMixer::Reagent_Slot]->Description, "Belladone");
+        for (int slot = TMixer::Container_Slot; slot <= TMixer::Reactant_Slot; ++slot) {
+            const TItemPtr& in = Open_Mixer->Mixer_Slot[static_cast<std::size_t>(slot)];
+            ASSERT_EQ(in != nullptr, slot == r.slot) << "slot " << slot;
+        }
+        for (const auto& s : saves) {
+            SCOPED_TRACE(s.how);
+            Message_List.clear();
+            EXPECT_NO_THROW(s.save()) << "a save screen was shown";
+            EXPECT_FALSE(Slot_Used(1));
+            EXPECT_TRUE(Logged("Le mélangeur n'est pas sauvegardé : remettez ses objets dans votre inventaire"));
+            EXPECT_EQ(Sys->WINDOW_OPTIONS, 0) << "no menu is left open over the window to empty";
+            ASSERT_TRUE(Open_Mixer);
+            const TItemPtr& kept = Open_Mixer->Mixer_Slot[static_cast<std::size_t>(r.slot)];
+            ASSERT_TRUE(kept);
+            EXPECT_EQ(kept->Description, r.item);
+        }
+        // Closed (as Esc closes it), the window gives its item back.
+        TMixer::Close();
+        EXPECT_EQ(Place(r.back_to)->Description, r.item);
     }
 
-    // Closed (as Esc closes it), the window gives the Belladone back; the
-    // save goes ahead and its load has it once.
-    TMixer::Close();
+    // The window closed, the save goes ahead and its load has each item once.
     Save_Game(1);
     ASSERT_TRUE(Slot_Used(1));
     const std::vector<std::string> saved = Census();
-    ASSERT_EQ(std::count(saved.begin(), saved.end(), "Belladone"), 1);
+    for (const char* item : {"Belladone", "Mercure", "Potion de Soin III"})
+        ASSERT_EQ(std::count(saved.begin(), saved.end(), item), 1) << item;
     ASSERT_TRUE(Load_Game_From_Slot(1));
     EXPECT_EQ(Census(), saved);
 }

@@ -572,6 +572,38 @@ TEST_F(ScriptRun, WithNothingFreeBesideTheBagGoesWhereThePlayerWalks) {
     }
 }
 
+// A free tile the player cannot walk to takes no bag, however near: the
+// spot hemmed in by objects he steps over, free ground beyond them with a
+// wall all round it, and open ground outside the wall. The bag goes outside,
+// onto the nearest ring he reaches, not into the pocket the wall shuts.
+TEST_F(ScriptRun, ABagSkipsFreeTilesAWallKeepsFromThePlayer) {
+    constexpr int kSpot = 5050;
+    const auto cell = [](int tile) -> TTile& { return *Map_Tile[static_cast<std::size_t>(tile)]; };
+    // The tiles by their number of steps from the spot, 0 to 4.
+    std::vector<std::set<int>> rings{{kSpot}};
+    std::set<int> seen{kSpot};
+    while (rings.size() < 5) {
+        std::set<int> next;
+        for (const int tile : rings.back())
+            for (int d = 1; d <= 8; ++d)
+                if (const int n = Neighbor_Tile(tile, d); seen.insert(n).second) next.insert(n);
+        rings.push_back(next);
+    }
+    cell(kSpot).Obj = 3;  // the chest the item falls from
+    for (const int tile : rings[1]) cell(tile).Obj = 3;  // objects all round, Barrier 0
+    for (const int tile : rings[3]) cell(tile).Barrier = 1;  // the wall; ring 2 inside it is free
+    cell(kPlayerTile).Barrier = 4;
+
+    Run("drop_item (Pomme)", kSpot);
+    ASSERT_EQ(TInfo_List.size(), 1u);
+    const int bag = TInfo_List.front()->Tile;
+    EXPECT_FALSE(rings[2].count(bag)) << bag << ": in the pocket the wall shuts";
+    EXPECT_TRUE(rings[4].count(bag)) << bag << ": not on the nearest ring outside the wall";
+    const std::set<int> walk =
+        Reached_From({kPlayerTile}, [&cell](int t) { return cell(t).Barrier == 0 || cell(t).Barrier == 6; });
+    EXPECT_TRUE(walk.count(bag)) << bag;
+}
+
 TEST_F(ScriptRun, ItemsAreTakenRenamedAndStripped) {
     Put(4, "Pomme");
     Put(80, "Pomme");

@@ -189,6 +189,12 @@ TEST_F(TravelCamp, CampRefusesWithoutRoomOnDampGroundAndWithCreaturesInView) {
         {"the map's east edge", [] { Move_To(98 * 100 + 99); }, no_room},
         {"wet ground here", [] { Cell(kPlayerTile).Base = 125; }, wet},
         {"wet ground east", [] { Cell(kPlayerTile + 1).Base = 130; }, wet},
+        {"ground at the wet limit here and east is dry: the question is asked",
+         [] {
+             Cell(kPlayerTile).Base = Cell(kPlayerTile + 1).Base = 124;
+             plat::Set_Input_Script({InputFrame{.text = u8"s"}});
+         },
+         ""},
         {"a creature in view", [] { Add_Creature(kPlayerTile + 300)->Mobility = 1; },
          "Vous pensez que c'est un bon endroit pour installer votre campement et soigner vos blessures, mais vous "
          "ressentez un léger malaise. Ce n'est vraiment pas une bonne idée de vous reposer dans cette zone. "},
