@@ -76,11 +76,14 @@ void Release_Player_Tile(int tile);
 // loaded game, the script keyword "map" and the developer's map reset.
 //
 // Reads the next map from the cache ("tmp/" + id in Save_Dir), else from
-// the pristine files ("data/" + id in the program's folder). Returns true
-// when the map was entered. On false nothing of the current map changed
-// and Entry_Point is 0 again: the id is not a safe file name, the map is
-// found nowhere or its header or cells are damaged ("Critical error..." in
-// the log), or the map being left could not be cached.
+// the pristine files ("data/" + id in the program's folder). Once the next
+// map is found, whatever the road, an open container window closes as its
+// own close does (an emptied bag leaves the map before it is cached).
+// Returns true when the map was entered. On false nothing else of the
+// current map changed and Entry_Point is 0 again: the id is not a safe file
+// name, the map is found nowhere or its header or cells are damaged
+// ("Critical error..." in the log), or the map being left could not be
+// cached.
 bool Load_Map(const std::string& id, int save_first);
 // What the last refused level change wrote to the log ("" after a success),
 // for a screen that must say why no map could be entered.

@@ -20,6 +20,7 @@
 #include "platform/image.h"
 #include "platform/stream.h"
 #include "interface/globals.h"
+#include "interface/open_windows.h"
 #include "rules/globals.h"
 #include "rules/projectiles.h"
 
@@ -286,6 +287,11 @@ bool Load_Map(const std::string& id, int save_first) {
     };
     if (!Player || !Sys) return fail("has no game to enter");
     if (!Find_Map_Source(id)) return fail("was not found!");
+
+    // The container window shows an object of the map being left: it closes
+    // as its close box closes it, before the map is cached, so that a bag
+    // it takes off the map on closing is not cached with it.
+    Close_Container();
 
     if (save_first == 1) {
         Show_Loading_Plaque(285);

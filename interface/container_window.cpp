@@ -216,7 +216,9 @@ void TContainer::Do_Functions() {
             if (Target_Info && Holds(Place(i))) Xfer_Item(1, i);
             Present_Game_Frame();
         }
-        Close();
+        // An owned chest's script may have taken the player to another map,
+        // which closed the window already.
+        Close_Container();
         Pointer->ClearMouse();
         End_Round();
         return;

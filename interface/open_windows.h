@@ -23,7 +23,8 @@ bool Close_Windows_As_The_Game_Ends();
 // the backpack nor the pointer gets them); sounds as on any closing.
 bool Close_Windows_Of_A_Game_Left();
 
-// Closes the container window when it is open (TContainer::Close).
+// Closes the container window when it is open (TContainer::Close): a step,
+// a bash, and the player leaving its map (Load_Map) close it so.
 void Close_Container();
 
 // Whether the spell book is open and being dragged by its handle (its Bite).
