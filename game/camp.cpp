@@ -208,7 +208,7 @@ int Camp() {
     }
 
     // The Esc or the click that ends the rest is not read again by the game.
-    const TModal_Exit exit;
+    const TModal_Exit clean_exit;
     THourglass hourglass;
     Add_Message("Tu décides de te reposer...", LOG_WHITE);
     Player->TorchOff();

@@ -110,7 +110,7 @@ void Do_Developer_Keys() {
 std::string Script_Console() {
     plat::Flush_Keys();
     // Its Enter or Esc, and any click made while it was up, stay behind.
-    const TModal_Exit exit;
+    const TModal_Exit clean_exit;
     std::string text;
     bool run = false;
     for (;;) {

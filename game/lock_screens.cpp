@@ -69,7 +69,7 @@ void Disarm_Screen(const std::shared_ptr<TTInfo>& info) {
     const int chance = p.Ability_Disarm(info->Trap);
     Play_Sound("SFX_Disarm");
     // Nothing typed or clicked while it plays acts in the game after it.
-    const TModal_Exit exit;
+    const TModal_Exit clean_exit;
 
     const std::int64_t start = plat::Millisecs();
     while (plat::Millisecs() - start < 1500) {
@@ -106,7 +106,7 @@ bool Pick_Lock_Screen(const std::shared_ptr<TTInfo>& info) {
         return true;
     }
     // Nothing typed or clicked while it plays acts in the game after it.
-    const TModal_Exit exit;
+    const TModal_Exit clean_exit;
     const plat::ImagePtr tumbler = plat::Load_Anim_Image(GFX_Path + "Tumbler_Anim.png", 50, 100, 0, 15);
     const plat::ImagePtr frame = plat::Load_Image(GFX_Path + "Tumbler_Frame.png");
     const int chance = p.Ability_PickLock(info->Lock);

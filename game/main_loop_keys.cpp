@@ -182,7 +182,7 @@ void Torch_Key() {
 
 void Show_Keyboard_Shortcuts() {
     plat::Flush_Keys();
-    const TModal_Exit exit;
+    const TModal_Exit clean_exit;
     const plat::ImagePtr sheet = plat::Load_Image(GFX_Path + "keyboard_shortcuts.png");
     Add_Message("Raccourcis... Appuyez sur une touche pour continuer.   ", LOG_WHITE);
     const int width = sheet ? sheet->Width() : 0;

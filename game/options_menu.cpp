@@ -240,7 +240,7 @@ void Options_Menu() {
     // Every way out (Esc, its close button, the head-up display's button, a
     // save or a load) leaves its key or click behind: the same pass of the
     // main loop reads the map clicks next.
-    const TModal_Exit exit;
+    const TModal_Exit clean_exit;
 
     while (sys.WINDOW_OPTIONS != 0) {
         Pointer->UpdatePointer();

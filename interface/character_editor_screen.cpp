@@ -694,7 +694,7 @@ std::vector<TText_Run> Layout_Help_Text(std::string_view text, const std::functi
 int Character_Editor(int mode) {
     // The click on its last button, or its Esc, is not read again by the
     // screen below (the game, for a new level).
-    const TModal_Exit exit;
+    const TModal_Exit clean_exit;
     TSystem& sys = *Sys;
     Pause_Game_Sounds();
     sys.WINDOW_CHARED = 1;

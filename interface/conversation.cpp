@@ -305,7 +305,7 @@ void Converse(const TEntityPtr& who) {
 
 void Hold_Conversation(const TEntityPtr& who, const std::vector<TBranch>& tree) {
     // Nor key nor click of the conversation acts in the game after it.
-    const TModal_Exit exit;
+    const TModal_Exit clean_exit;
     // Held here: a response's script may take the person off the map.
     const TEntityPtr person = who;
     if (person->ID == 72 || person->ID == 88) Sys->Drama_Cue = 1;

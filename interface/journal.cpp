@@ -72,7 +72,7 @@ void Show_Journal() {
     Pointer->ClearMouse();
     plat::Flush_Keys();
     // The key or click that closes it is not read again by the game.
-    const TModal_Exit exit;
+    const TModal_Exit clean_exit;
     Journal_Open = 1;
 
     plat::Set_Font(Font);

@@ -84,7 +84,7 @@ std::vector<TMessageRun> Layout_Message_Text(std::string_view text,
 int Message_Box(const std::string& text, const std::string& first, const std::string& second) {
     // Esc too: the key that answers the box is not left to the screen below
     // (an options menu would close on it, the game's next pass open one).
-    const TModal_Exit exit;
+    const TModal_Exit clean_exit;
     plat::Flush_Keys();
     Pointer->ClearMouse();
     const plat::ImagePtr window = plat::Load_Image(GFX_Path + "msg_window.png");

@@ -10,7 +10,7 @@
 // out (each return, or an exception passing through) hands back the same:
 //
 //     void Show_Something() {
-//         const TModal_Exit exit;
+//         const TModal_Exit clean_exit;
 //         ...the screen's own loop...
 //     }
 

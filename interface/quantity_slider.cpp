@@ -66,7 +66,7 @@ int Ask_Quantity(const std::shared_ptr<TItem>& item, int unit_price, int mode) {
     // The keys are flushed on every way out, Esc and the buttons included,
     // not only after O or S: an Esc left waiting would open the options
     // menu in the game's next pass.
-    const TModal_Exit exit;
+    const TModal_Exit clean_exit;
     const plat::ImagePtr window = plat::Load_Image(GFX_Path + "msg_window.png");
     const plat::ImagePtr sheet = Load_Button_Sheet();
     const plat::ImagePtr knob = plat::Load_Image(GFX_Path + "slider_knob.png");

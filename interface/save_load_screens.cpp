@@ -212,7 +212,7 @@ void Save_Game(int quick) {
     // However the save ends (saved from a row, refused, or left with Esc),
     // its click or key does not act again in the game: a click on the
     // QuickSave row would otherwise also land on the map under the row.
-    const TModal_Exit exit;
+    const TModal_Exit clean_exit;
     if (Held_Item) {
         Refuse_Save_While_Holding();
         return;
@@ -260,7 +260,7 @@ void Save_Game(int quick) {
 }
 
 int Load_Game() {
-    const TModal_Exit exit;
+    const TModal_Exit clean_exit;
     TSlot_Screen screen;
     screen.Cell = Load_Cell;
     Pointer->ClearMouse();

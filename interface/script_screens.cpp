@@ -19,7 +19,7 @@ void Show_Script_Image(const std::string& name) {
     const plat::ImagePtr image = plat::Load_Image(GFX_Path + name);
     if (!image) return;
     // The key or the press that ends it is not read again by the game.
-    const TModal_Exit exit;
+    const TModal_Exit clean_exit;
     const int width = image->Width();
     const int height = image->Height();
     const float left = static_cast<float>(400 - width / 2);

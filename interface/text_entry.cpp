@@ -74,7 +74,7 @@ TModalButton Page_Button() {
 // next page and "OK" (or Enter, "o", "p") at the last.
 void Show_Paged_Window(const std::string& display, int style, const plat::ImagePtr& window) {
     // The key or click that closes the last page is not read again.
-    const TModal_Exit exit;
+    const TModal_Exit clean_exit;
     const plat::ImagePtr sheet = Load_Button_Sheet();
     plat::Set_Font(Font);
     const std::vector<std::string> lines =

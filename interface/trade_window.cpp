@@ -277,7 +277,7 @@ void Trade_Window(const std::string& key) {
     const std::string path = Merchant_Stock_Path(key);
     plat::Flush_Keys();
     // What was typed or clicked in it stays behind when it closes.
-    const TModal_Exit exit;
+    const TModal_Exit clean_exit;
     plat::Play(Click_Sound);
     Sys->WINDOW_TRADE = 1;
     Current_Merchant = std::make_shared<TMerchant>();
