@@ -237,8 +237,8 @@ int Camp() {
 
     // Death ends the rest here. The death screen returns with another game
     // already under way (a new one or a loaded one): the rest's length would
-    // be the first line of its log, and that game's player, pointer and keys
-    // are for it to set, not for the rest it never had.
+    // be the first line of its log, and that game's player is not the one
+    // who rested. (The hand-over to it has already dropped all input.)
     if (Player->Current_HP < 1) {
         Camping = 0;
         Death_Screen();

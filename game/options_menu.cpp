@@ -238,8 +238,8 @@ void Options_Menu() {
     plat::Play(Click_Sound);
     plat::Flush_Keys();
     // Every way out (Esc, its close button, the head-up display's button, a
-    // save or a load) leaves its key or click behind: the same pass of the
-    // main loop reads the map clicks next.
+    // save or a load) forgets the key or click it ended on: the same pass of
+    // the main loop reads the map clicks next.
     const TModal_Exit clean_exit;
 
     while (sys.WINDOW_OPTIONS != 0) {

@@ -304,7 +304,7 @@ void Converse(const TEntityPtr& who) {
 }
 
 void Hold_Conversation(const TEntityPtr& who, const std::vector<TBranch>& tree) {
-    // Nor key nor click of the conversation acts in the game after it.
+    // No key or click of the conversation acts in the game after it.
     const TModal_Exit clean_exit;
     // Held here: a response's script may take the person off the map.
     const TEntityPtr person = who;

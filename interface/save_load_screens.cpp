@@ -210,8 +210,9 @@ int Slot_At(int x, int y) {
 
 void Save_Game(int quick) {
     // However the save ends (saved from a row, refused, or left with Esc),
-    // its click or key does not act again in the game: a click on the
-    // QuickSave row would otherwise also land on the map under the row.
+    // its click or key does not act again: F2 held would save again, and a
+    // click on the QuickSave row would also land on the map under the row
+    // (the options menu that opened the screen forgets it too as it leaves).
     const TModal_Exit clean_exit;
     if (Held_Item) {
         Refuse_Save_While_Holding();

@@ -553,7 +553,9 @@ const Modal_Row Rows[] = {
      .in_screen = {At(Ferrymans_Chest_X, Ferrymans_Chest_Y, true), {}, Pressing(Key::Escape)},
      .held = Holding(Key::Escape),
      .did = Ferrymans_Chest_Still_Shut},
-    {.name = "Slider_FerrymansChest_PinTypedThenOKButton",
+    // A digit typed into the slider (it takes none: the knob stays at 0),
+    // then OK, which at 0 tries no pin.
+    {.name = "Slider_FerrymansChest_DigitTypedThenOKButton",
      .set_up = [] {
          Modal_Return::Stand_At(Beside_The_Ferrymans_Chest);
          Modal_Return::Object_Under(Ferrymans_Chest_X, Ferrymans_Chest_Y, Ferrymans_Chest);

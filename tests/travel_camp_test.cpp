@@ -205,6 +205,9 @@ TEST_F(TravelCamp, CampRefusesWithoutRoomOnDampGroundAndWithCreaturesInView) {
         c.setup();
         Camp();
         EXPECT_EQ(Last_Line(), c.line);
+        // Only the dry ground's question takes its scripted answer.
+        EXPECT_EQ(plat::Input_Script_Left(), 0u) << "the camp question was not asked";
+        plat::Clear_Input_Script();
         EXPECT_EQ(Camping, 0);
         EXPECT_EQ(Player->Action, ACTION_IDLE);
         // The ground back as it was.
