@@ -17,6 +17,7 @@
 #include "interface/container_window.h"
 #include "interface/globals.h"
 #include "interface/inventory_window.h"
+#include "interface/modal_exit.h"
 #include "interface/open_windows.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
@@ -82,6 +83,9 @@ int Quick_Travel(int k) {
 
     if (Open_Container) TContainer::Close();
     if (Open_Inventory) TInventory::Close();
+    // The journey's frames are not the player's: what he presses meanwhile
+    // is forgotten on arrival.
+    const TModal_Exit clean_exit;
     Play_Sound("sfx_qt");
     const TTravel_Destination& to = Travel_Destination(k);
     Add_Message("Voyage rapide vers " + std::string(to.Name) + "...", LOG_WHITE);

@@ -11,5 +11,6 @@
 // refusal closes the list. Acts only with the player idle. On the current
 // map the player is moved (the list stays open, no turn passes); else the
 // map is loaded, the list closes and one turn passes. A map that cannot be
-// loaded changes nothing. Returns 0.
+// loaded changes nothing. What the player pressed during the journey's
+// frames is forgotten on arrival (interface/modal_exit.h). Returns 0.
 int Quick_Travel(int k);

@@ -19,6 +19,7 @@
 #include "core/tile.h"
 #include "interface/globals.h"
 #include "interface/item_info.h"
+#include "interface/modal_exit.h"
 #include "interface/open_windows.h"
 #include "interface/pointer.h"
 #include "interface/screen_fx.h"
@@ -212,14 +213,16 @@ void TContainer::Do_Functions() {
     if (!Player_May_Act() || !Target_Info) return;
 
     if (px > x + Buttons_X && y + Close_Bottom < py && py < y + Take_All_Bottom) {
+        // The frames of the taking are not the player's: his click, and what
+        // he presses meanwhile, are forgotten as it ends.
+        const TModal_Exit clean_exit;
         for (int i = 0; i < Slots; ++i) {
             if (Target_Info && Holds(Place(i))) Xfer_Item(1, i);
             Present_Game_Frame();
         }
-        // An owned chest's script may have taken the player to another map,
+        // An owned chest's script may have set the player down elsewhere,
         // which closed the window already.
         Close_Container();
-        Pointer->ClearMouse();
         End_Round();
         return;
     }

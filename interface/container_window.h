@@ -50,6 +50,7 @@ public:
     // The window's input of this frame, while the pointer is on it: the
     // close box always; the take-all button and the slots only when the
     // player could act on his own item slots (player phase, not paralysed,
-    // idle). Then the alembic's puzzle.
+    // idle). Take-all shows a frame a place and closes the window; what the
+    // player pressed meanwhile is forgotten. Then the alembic's puzzle.
     void Do_Functions();
 };

@@ -16,7 +16,8 @@
 
 // Forgets the typed characters and the held keys (plat::Flush_Keys) and the
 // mouse buttons (Pointer->ClearMouse, when there is a pointer): a key or a
-// button still held reads as up until it is pressed again.
+// button still held reads as up until it is pressed again. The state keys
+// (left Shift, left Control, Tab) stay held while the player holds them.
 void Forget_Modal_Input();
 
 class TModal_Exit {

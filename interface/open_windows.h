@@ -24,7 +24,8 @@ bool Close_Windows_As_The_Game_Ends();
 bool Close_Windows_Of_A_Game_Left();
 
 // Closes the container window when it is open (TContainer::Close): a step,
-// a bash, and the player leaving its map (Load_Map) close it so.
+// a bash, the player leaving its map (Load_Map) or set down on another tile
+// of it (Move_Player_To) close it so.
 void Close_Container();
 
 // Whether the spell book is open and being dragged by its handle (its Bite).
@@ -83,7 +84,9 @@ void Show_Script_Image(const std::string& name);
 
 // Fades the map view to black (to 1: out) or back (to 0: in), one step of
 // 0.02 a drawn frame (interface/script_screens.cpp). exact: the veil ends
-// exactly at the target rather than at the first step past it.
+// exactly at the target rather than at the first step past it. What the
+// player pressed during its frames is forgotten as it ends
+// (interface/modal_exit.h).
 void Fade_Screen(float target, bool exact);
 
 // ---- The story's endings (interface/story_endings.cpp) ----------------------

@@ -59,10 +59,18 @@ void Show_Script_Image(const std::string& name) {
 
 void Fade_Screen(float target, bool exact) {
     const bool out = target > Sys->ScreenFade;
-    while (out ? Sys->ScreenFade < target : Sys->ScreenFade > target) {
-        Draw_Game_Screen();
-        Sys->Xflip();
-        Sys->ScreenFade += out ? 0.02f : -0.02f;
+    const auto short_of_target = [out, target] {
+        return out ? Sys->ScreenFade < target : Sys->ScreenFade > target;
+    };
+    if (short_of_target()) {
+        // The fade's frames are not the player's: what he presses meanwhile
+        // is forgotten as it ends.
+        const TModal_Exit clean_exit;
+        while (short_of_target()) {
+            Draw_Game_Screen();
+            Sys->Xflip();
+            Sys->ScreenFade += out ? 0.02f : -0.02f;
+        }
     }
     if (exact) Sys->ScreenFade = target;
 }

@@ -39,22 +39,30 @@ struct HeldStates {
         else
             down[i] = false;
     }
-    void Clear(std::size_t keep) {
-        const bool kept_down = keep < N && down[keep];
-        const bool kept_release = keep < N && release_pending[keep];
-        down.fill(false);
-        release_pending.fill(false);
-        if (keep < N) {
-            down[keep] = kept_down;
-            release_pending[keep] = kept_release;
+    // Every state let go, but those marked in `kept`.
+    void Clear(const std::array<bool, N>& kept) {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (kept[i]) continue;
+            down[i] = false;
+            release_pending[i] = false;
         }
     }
 };
+
+// The keys a flush leaves held: the state keys.
+constexpr std::array<bool, 256> Kept_Through_Flushes = [] {
+    std::array<bool, 256> kept{};
+    for (const Key key : State_Keys) kept[static_cast<std::size_t>(Key_Code(key))] = true;
+    return kept;
+}();
 
 struct InputState {
     std::deque<unsigned char> typed;
     HeldStates<256> keys;
     std::array<int, 256> key_hits{};
+    // Keys held through a flush: their auto-repeats type nothing until they
+    // are pressed again.
+    std::array<bool, 256> repeats_muted{};
     int x = 0, y = 0, z = 0;
     HeldStates<3> buttons;
     std::array<int, 3> button_hits{};
@@ -99,7 +107,11 @@ int Key_Hit(Key key) {
 void Flush_Keys(Key keep) {
     auto& s = State();
     s.typed.clear();
-    s.keys.Clear(keep == Key::None ? s.keys.down.size() : static_cast<std::size_t>(Key_Code(keep)));
+    std::array<bool, 256> kept = Kept_Through_Flushes;
+    if (keep != Key::None) kept[static_cast<std::size_t>(Key_Code(keep))] = true;
+    s.keys.Clear(kept);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (kept[i] && s.keys.down[i]) s.repeats_muted[i] = true;
     s.key_hits.fill(0);
 }
 
@@ -118,7 +130,7 @@ int Mouse_Hit(MouseButton button) {
 
 void Flush_Mouse() {
     auto& s = State();
-    s.buttons.Clear(s.buttons.down.size());
+    s.buttons.Clear({});
     s.button_hits.fill(0);
 }
 
@@ -140,11 +152,14 @@ void Key_Pressed(Key key, bool repeat) {
     // A repeat only types again, and only while the key is down: a key
     // flushed while held (the screen that acted on it has gone) stays up and
     // silent until it is pressed again, so holding Escape on one screen does
-    // not type into the next.
-    if (repeat && !s.keys.down[Key_Code(key)]) return;
+    // not type into the next. A state key held through the flush stays down,
+    // and silent all the same.
+    const auto code = static_cast<std::size_t>(Key_Code(key));
+    if (repeat && (!s.keys.down[code] || s.repeats_muted[code])) return;
     if (!repeat) {
-        s.keys.Press(Key_Code(key));
-        ++s.key_hits[Key_Code(key)];
+        s.keys.Press(code);
+        s.repeats_muted[code] = false;
+        ++s.key_hits[code];
     }
     switch (key) {
         case Key::Backspace:

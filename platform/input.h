@@ -24,18 +24,27 @@ void Poll_Input();
 int Get_Char();
 
 // Whether the key is held: set by its press, cleared by its release or by
-// Flush_Keys. The system's auto-repeat plays no part: a key held down stays
-// down without it, and a repeat does not set a flushed key again.
+// Flush_Keys (a state key's only by its release). The system's auto-repeat
+// plays no part: a key held down stays down without it, and a repeat does
+// not set a flushed key again.
 bool Key_Down(Key key);
 // How many times the key was pressed (auto-repeat excluded) since the last
 // Key_Hit for that key or the last Flush_Keys.
 int Key_Hit(Key key);
 
+// The keys the game reads only as held, never as a press: left Shift (a
+// forced attack, a stack split without the slider), left Control (the left
+// button acting as the right one) and Tab (the map's grid and overlay).
+// Every other key acts on its press.
+inline constexpr Key State_Keys[] = {Key::LShift, Key::LControl, Key::Tab};
+
 // Forgets the typed characters, the key hits and the held states: a key still
 // held reads as up until it is pressed again, so a key acted on and then
-// flushed acts once per press. The key `keep` (none by default) keeps its
-// held state: a held key that acts again at its own pace (Space waiting
-// rounds) flushes everything else.
+// flushed acts once per press. A state key (State_Keys) keeps its held state
+// for as long as the player holds it, its auto-repeats typing nothing until
+// it is pressed again. The key `keep` (none by default) also keeps its held
+// state: a held key that acts again at its own pace (Space waiting rounds)
+// flushes everything else.
 void Flush_Keys(Key keep = Key::None);
 
 // --- Mouse ---------------------------------------------------------------
@@ -66,8 +75,9 @@ void Flush_Mouse();
 // nothing: takes in the queue (one poll: SDL's events, or an input script's
 // next frame), then forgets it and all gathered before, as Flush_Keys and
 // Flush_Mouse do (a key or button still held reads as up until pressed
-// again). The pointer's position, the wheel and a close request stay. A
-// recording writes that poll as a frame, as any other.
+// again; a state key still held stays held, as through Flush_Keys). The
+// pointer's position, the wheel and a close request stay. A recording
+// writes that poll as a frame, as any other.
 void Drain_Input();
 
 // --- Window --------------------------------------------------------------

@@ -75,6 +75,8 @@ void Set_Input_Script(std::vector<InputFrame> frames) {
 
 void Clear_Input_Script() {
     auto& s = The_Script();
+    // What the script held is let go: no event would ever release it.
+    if (s.active) Apply(InputFrame{}, s.held);
     s.active = false;
     s.frames.clear();
     s.next = 0;

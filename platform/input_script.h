@@ -31,7 +31,8 @@ struct InputFrame {
 
 // Installs a script (replacing any other). Its frames start at the next poll.
 void Set_Input_Script(std::vector<InputFrame> frames);
-// Removes the script; polls read SDL's events again.
+// Removes the script, letting go of the keys and buttons its last frame
+// held; polls read SDL's events again.
 void Clear_Input_Script();
 bool Input_Script_Active();
 // Frames not yet taken.

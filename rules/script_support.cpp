@@ -10,6 +10,7 @@
 #include "core/tile.h"
 #include "core/tinfo.h"
 #include "interface/globals.h"
+#include "interface/open_windows.h"
 #include "rules/drop_place.h"
 #include "rules/globals.h"
 
@@ -117,6 +118,8 @@ void Drop_Beside_Player(const std::string& name) {
 
 void Move_Player_To(int tile) {
     if (!Player) return;
+    // Set down elsewhere, he is out of reach of the chest he had open.
+    if (tile != Player->Tile) Close_Container();
     Release_Player_Tile(Player->Tile);
     View_X = Tile_Column(tile) - 8;
     View_Y = Tile_Row(tile) - 18;

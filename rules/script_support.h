@@ -57,8 +57,10 @@ void Drop_Beside_Player(const std::string& name);
 
 // Moves the player onto a tile of the current map, and the view (and the
 // map's overlay) with him: his old tile gets its own barrier back, his new
-// one is marked as his (core/level.h), his zones follow. The script keywords,
-// quick travel and the recall of a travel anchor on the same map use it.
+// one is marked as his (core/level.h), his zones follow. Onto another tile,
+// the container window closes first (Close_Container). The script keywords,
+// the inn's bed, quick travel and the recall of a travel anchor on the same
+// map use it.
 void Move_Player_To(int tile);
 
 // Takes every creature the test holds for off Entity_List, freeing its tile

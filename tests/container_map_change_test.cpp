@@ -1,7 +1,8 @@
 // The container window open when the player leaves its map, by every road
-// out of a map: it closes as its own close box closes it (one closing
-// sound, the object in use forgotten), the chest it showed keeps what was
-// left in it in the cached map, and an emptied bag is gone from there.
+// out of a map, or is set down far from it on the same map: it closes as
+// its own close box closes it (one closing sound, the object in use
+// forgotten), the chest it showed keeps what was left in it (in the cached
+// map when he left), and an emptied bag is gone.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +12,8 @@
 
 #include "core/helpers.h"
 #include "core/sound_engine.h"
+#include "core/tile.h"
+#include "core/tinfo.h"
 #include "game/quick_travel.h"
 #include "game_files_fixture.h"
 #include "interface/container_window.h"
@@ -18,6 +21,7 @@
 #include "interface/open_windows.h"
 #include "interface/pointer.h"
 #include "platform/audio.h"
+#include "platform/input_script.h"
 #include "rules/player_step.h"
 #include "rules/script.h"
 #include "rules/spells.h"
@@ -36,6 +40,7 @@ protected:
     static constexpr int kStart = 540;      // column 40, row 5: one step from the north edge
     static constexpr int kChestTile = 541;  // beside him
     static constexpr int kExitTile = 539;   // west of him
+    static constexpr int kFarTile = 5050;   // far from him on the same map
 
     void SetUp() override {
         GameFolders::SetUp();
@@ -56,6 +61,7 @@ protected:
         Pointer = std::make_unique<TPointer>();
     }
     void TearDown() override {
+        plat::Clear_Input_Script();
         Open_Container.reset();
         Target_Info.reset();
         Active_Spell.reset();
@@ -148,10 +154,18 @@ protected:
         return Read_Map_File(file, false);
     }
 
+    // The innkeeper's question answered "Je la prends" (its hot key), and
+    // the frames of the night's fades.
+    static void Answer_The_Innkeeper() {
+        std::vector<plat::InputFrame> frames{{}, {.text = u8"j"}, {}};
+        frames.resize(frames.size() + 200);
+        plat::Set_Input_Script(std::move(frames));
+    }
+
     int closings_ = 0;
 };
 
-TEST_F(Container_Map_Change, TheWindowClosesWhenItsMapIsLeftByAnyRoad) {
+TEST_F(Container_Map_Change, TheWindowClosesWhenThePlayerLeavesItByAnyRoad) {
     struct Case {
         const char* what;
         int chest_code;            // 4 a chest, 3 one that belongs to someone
@@ -160,7 +174,7 @@ TEST_F(Container_Map_Change, TheWindowClosesWhenItsMapIsLeftByAnyRoad) {
         std::function<void()> leave;
         std::string arrives;
         bool cached;  // the map left is cached on the way
-        std::array<std::string, 2> kept;  // the chest's first two places in the cache
+        std::array<std::string, 2> kept;  // the chest's first two places (in the cache when cached)
     };
     const Case cases[] = {
         {"a step across the north edge", 4, "", false,
@@ -199,6 +213,32 @@ TEST_F(Container_Map_Change, TheWindowClosesWhenItsMapIsLeftByAnyRoad) {
          [] { Click_Window(342 + 23 + 21, 61 + 14 + 21); }, "n1", true, {"", "Anneau"}},
         {"an owned chest's script, everything taken", 3, "map_port (n1)", false,
          [] { Click_Window(342 + 205, 61 + 28); }, "n1", true, {"", "Anneau"}},
+        // Set down far away on the same map.
+        {"the travel spell recalling an anchor on the same map", 4, "", false,
+         [] {
+             Player->Portal_MapFile[1] = "m1";
+             Player->Portal_Tile[1] = kFarTile;
+             Start_Travel_Cast("Appel portail", 1);
+             Until_Idle();
+         },
+         "m1", false, {"Rubis", "Anneau"}},
+        {"a script's port_to", 4, "", false, [] { Run_Script("port_to 5050", kStart, 0, 0); }, "m1", false,
+         {"Rubis", "Anneau"}},
+        {"a script's port_to from an emptied bag", 4, "", true, [] { Run_Script("port_to 5050", kStart, 0, 0); },
+         "m1", false, {}},
+        {"a script's move_player", 4, "", false, [] { Run_Script("move_player 5050", kStart, 0, 0); }, "m1", false,
+         {"Rubis", "Anneau"}},
+        {"the inn's bed", 4, "", false,
+         [] {
+             Player->Gold = 100;
+             Answer_The_Innkeeper();
+             Run_Script("rent_room 20 5050", kStart, 0, 0);
+         },
+         "m1", false, {"Rubis", "Anneau"}},
+        {"an owned chest's port_to, an item taken", 3, "port_to 5050", false,
+         [] { Click_Window(342 + 23 + 21, 61 + 14 + 21); }, "m1", false, {"", "Anneau"}},
+        {"an owned chest's port_to, everything taken", 3, "port_to 5050", false,
+         [] { Click_Window(342 + 205, 61 + 28); }, "m1", false, {"", "Anneau"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,22 +254,35 @@ TEST_F(Container_Map_Change, TheWindowClosesWhenItsMapIsLeftByAnyRoad) {
         c.leave();
 
         EXPECT_EQ(Map_File, c.arrives);
+        if (c.arrives == "m1") {
+            EXPECT_EQ(Player->Tile, kFarTile);
+        }
         EXPECT_FALSE(Open_Container);
         EXPECT_FALSE(Target_Info);
         EXPECT_EQ(closings_, 1);
-        if (!c.cached) continue;
-        if (plat::File_Type(plat::Resolve_Path(Cache_Map_Path("m1", ".map"))) != plat::FileType::File) {
-            ADD_FAILURE() << "the map left was not cached";
+        std::shared_ptr<TTInfo> chest;
+        int obj = 0, code = 0;
+        if (c.cached) {
+            if (plat::File_Type(plat::Resolve_Path(Cache_Map_Path("m1", ".map"))) != plat::FileType::File) {
+                ADD_FAILURE() << "the map left was not cached";
+                continue;
+            }
+            const TMap_Data left = Cached_Map_Left();
+            for (const auto& o : left.Objects)
+                if (o->Tile == kChestTile) chest = o;
+            obj = left.Cells[kChestTile]->Obj;
+            code = left.Cells[kChestTile]->Tile_Code;
+        } else if (c.arrives == "m1") {
+            chest = TTInfo::Get(kChestTile);
+            obj = Get_Tile(kChestTile)->Obj;
+            code = Get_Tile(kChestTile)->Tile_Code;
+        } else {
             continue;
         }
-        const TMap_Data left = Cached_Map_Left();
-        std::shared_ptr<TTInfo> chest;
-        for (const auto& o : left.Objects)
-            if (o->Tile == kChestTile) chest = o;
         if (c.bag) {
             EXPECT_FALSE(chest);
-            EXPECT_EQ(left.Cells[kChestTile]->Obj, 0);
-            EXPECT_EQ(left.Cells[kChestTile]->Tile_Code, 0);
+            EXPECT_EQ(obj, 0);
+            EXPECT_EQ(code, 0);
             continue;
         }
         ASSERT_TRUE(chest);

@@ -146,6 +146,55 @@ TEST_F(InputTest, FlushKeysCanKeepOneHeldKey) {
     EXPECT_FALSE(plat::Key_Down(Key::Space));
 }
 
+// The keys the game reads only as held (left Shift, left Control, Tab) go
+// on reading as held through every flush while the player holds them; their
+// repeats type nothing until they are pressed again. The others let go.
+TEST_F(InputTest, StateKeysStayHeldThroughFlushesUntilLetGo) {
+    const struct {
+        Key key;
+        bool state;
+        std::vector<int> typed_again;  // pressed again, then repeated
+    } cases[] = {
+        {Key::LShift, true, {}},
+        {Key::LControl, true, {}},
+        {Key::Tab, true, {9, 9}},
+        {Key::Escape, false, {27, 27}},
+        {Key::F1, false, {}},
+        {Key::Space, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        const InputFrame held{.keys = {c.key}, .repeats = {c.key}};
+        Feed({{.keys = {c.key}}});
+        plat::Flush_Keys();
+        EXPECT_EQ(plat::Key_Down(c.key), c.state) << "through Flush_Keys";
+        EXPECT_EQ(plat::Key_Hit(c.key), 0) << "its press is forgotten";
+        Feed({held, held});
+        EXPECT_EQ(Drain_Chars(), std::vector<int>{}) << "its repeats type nothing";
+        plat::Set_Input_Script({held});
+        plat::Drain_Input();
+        EXPECT_EQ(plat::Key_Down(c.key), c.state) << "through Drain_Input";
+        Feed({{}});
+        EXPECT_FALSE(plat::Key_Down(c.key)) << "let go";
+        Feed({{.keys = {c.key}}, held});
+        EXPECT_TRUE(plat::Key_Down(c.key));
+        EXPECT_EQ(Drain_Chars(), c.typed_again);
+        Feed({{}});
+    }
+}
+
+// A script taken away lets go of what its last frame held: no event would.
+// As with any release, a press of the last poll reads as down until the next.
+TEST_F(InputTest, ClearingAScriptLetsGoOfWhatItHeld) {
+    Feed({{.x = 5, .y = 6, .left = true, .keys = {Key::LShift, Key::Tab}}});
+    plat::Clear_Input_Script();
+    plat::Poll_Input();
+    EXPECT_FALSE(plat::Key_Down(Key::LShift));
+    EXPECT_FALSE(plat::Key_Down(Key::Tab));
+    EXPECT_FALSE(plat::Mouse_Down(MouseButton::Left));
+    EXPECT_EQ(plat::Mouse_X(), 5);
+}
+
 TEST_F(InputTest, MouseButtonsHitsAndFlush) {
     Feed({{.x = 10, .y = 20, .left = true}});
     EXPECT_EQ(plat::Mouse_X(), 10);

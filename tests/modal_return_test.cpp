@@ -23,18 +23,21 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/creature_sheet.h"
+#include "core/helpers.h"
 #include "core/inventory.h"
 #include "core/item.h"
 #include "core/resources.h"
-#include "core/creature_sheet.h"
 #include "core/save_slots.h"
 #include "core/saved_games.h"
 #include "core/tile.h"
 #include "core/tinfo.h"
+#include "interface/container_window.h"
 #include "interface/inventory_window.h"
 #include "interface/mixer_window.h"
 #include "rules/script_support.h"
@@ -70,6 +73,7 @@ struct Seen {
     int m1 = 0, m2 = 0;
     int typed = 0;         // Sys->KeyPress
     int function_key = 0;  // Sys->CntlKey: a function key or modifier read as held
+    int force_attack = 0;  // Sys->ForceAttack: left Shift read as held
     int quick_spell = 0;
     int action = 0, tile = 0;
     const TEntity* target = nullptr;  // the player's attack target
@@ -95,6 +99,7 @@ Seen Now(int pass = 0, std::size_t taken = 0) {
     s.m2 = Pointer->M2;
     s.typed = Sys->KeyPress;
     s.function_key = Sys->CntlKey;
+    s.force_attack = Sys->ForceAttack;
     s.quick_spell = Sys->SelectQuickSpell;
     s.action = Player->Action;
     s.tile = Player->Tile;
@@ -155,6 +160,11 @@ struct Modal_Row {
     int passes = 1;
     // The windows the screen's own way out leaves changed.
     std::function<void(Windows&)> leaves = [](Windows&) {};
+    // The tile it sets the player down on (0: he stays where he was).
+    int arrives = 0;
+    // A state key (left Shift, left Control, Tab) held through the screen and
+    // after it: it goes on reading as held.
+    Key state_key = Key::None;
     // What the screen did.
     std::function<void()> did = [] {};
 };
@@ -326,6 +336,9 @@ void Modal_Return::Play(const Modal_Row& row) {
                                      << " after: another screen opened; frames presented " << Frames_Presented(seen);
         if (!frames.empty()) after.push_back({p == returned + 1 ? "the next pass" : "the pass after", frames.front()});
     }
+    const bool control_key = row.state_key == Key::Tab || row.state_key == Key::LControl;
+    const int held_control = control_key ? Key_Code(row.state_key) : 0;
+    const int held_shift = row.state_key == Key::LShift ? 1 : 0;
     for (const auto& [when, s] : after) {
         SCOPED_TRACE(when);
         EXPECT_EQ(s.windows, expected) << "a window opened or closed";
@@ -333,13 +346,18 @@ void Modal_Return::Play(const Modal_Row& row) {
         EXPECT_NE(s.m1, 1) << "the left button read as a new press";
         EXPECT_NE(s.m2, 1) << "the right button read as a new press";
         EXPECT_EQ(s.action, ACTION_IDLE) << "the player began an action";
-        EXPECT_EQ(s.tile, before.tile) << "the player walked";
+        EXPECT_EQ(s.tile, row.arrives != 0 ? row.arrives : before.tile) << "the player walked";
         EXPECT_EQ(s.target, before.target) << "the player took a target";
         EXPECT_EQ(s.quick_spell, before.quick_spell) << "a typed digit chose a quick spell";
         EXPECT_EQ(s.held_item, before.held_item) << "an item was taken onto the pointer or put down";
         if (s.pass != returned) {
             EXPECT_EQ(s.typed, 0) << "a typed character was read";
-            EXPECT_EQ(s.function_key, 0) << "a key still held read as down";
+            if (held_control != 0)
+                EXPECT_EQ(s.function_key, held_control) << "the state key held through it read as up";
+            else
+                EXPECT_EQ(s.function_key, 0) << "a key still held read as down";
+            EXPECT_EQ(s.force_attack, held_shift) << (held_shift != 0 ? "left Shift held through it read as up"
+                                                                      : "left Shift read as held");
         }
     }
     for (const auto& [p, buttons] : pointer_->Buttons) {
@@ -447,6 +465,69 @@ int Gold_Before = 0;
 
 // Escape asks for the options menu; the next pass shows it.
 std::vector<InputFrame> Open_Options(int x, int y) { return {Pressing(Key::Escape), At(x, y)}; }
+
+// The frames of a loop that takes the game from the player for `count`
+// frames, its first ones the opening click still held: meanwhile he presses
+// Escape and types a digit, and from `pressing_from` on holds the left
+// button (over the point the frames give), Escape with it in the last.
+std::vector<InputFrame> Pressing_Meanwhile(std::size_t count, std::size_t pressing_from, int x, int y) {
+    std::vector<InputFrame> frames(count);
+    frames[0] = {.x = x, .y = y, .left = true};
+    frames[1] = {.x = x, .y = y};
+    frames[2] = Pressing(Key::Escape);
+    frames[4] = {.keys = {Key::D3}, .text = u8"3"};
+    for (std::size_t k = pressing_from; k < count; ++k) frames[k] = {.x = x, .y = y, .left = true};
+    frames.back() = {.x = x, .y = y, .left = true, .keys = {Key::Escape}};
+    return frames;
+}
+
+// The side panel's quick-travel list, and its first row: the hamlet (4071),
+// on this map.
+constexpr int Panel_X = 600, Panel_Y = 80, First_Destination_Y = 110, Hamlet_Destination = 4071;
+constexpr std::size_t Travel_Frames = 15;
+// A fade of the map view to black or back: 0.02 a frame.
+constexpr std::size_t Fade_Out_Frames = 51, Fade_In_Frames = 51;
+// Margot the inn-keeper (5262) seen from the inn's floor (5065); the
+// first response ("Je voudrais une chambre pour la nuit.") and the last;
+// the bed she rents (5265).
+constexpr int Margot = 5262, Inn_Floor = 5065, Margot_X = 130, Margot_Y = 272, Inn_Bed = 5265;
+constexpr int Last_Inn_Response_Y = 375;
+// The container window's take-all button (the window at 342, 61), and the
+// frames of its taking, one a place.
+constexpr int Take_All_X = 342 + 205, Take_All_Y = 61 + 28;
+
+// Margot's room rented from her conversation: the room asked for and
+// "Je la prends" (the question's first button); through the night's two
+// fades (the fade in ending a step past black, one frame more) the player
+// presses Escape, types a digit, then presses the left button over her last
+// response and holds it as the conversation comes back; he lets it go and
+// clicks that response to leave.
+std::vector<InputFrame> Renting_Margots_Room() {
+    std::vector<InputFrame> frames = {At(Margot_X, Margot_Y, true), At(400, First_Response_Y),
+                                      At(400, First_Response_Y, true), At(OK_X, OK_Y), At(OK_X, OK_Y, true),
+                                      At(OK_X, OK_Y), {}};  // the question's last frame
+    const std::size_t night = Fade_Out_Frames + Fade_In_Frames + 1;
+    std::vector<InputFrame> fades = Pressing_Meanwhile(night, night - 20, 400, Last_Inn_Response_Y);
+    fades[0] = fades[1] = {};
+    fades.back() = At(400, Last_Inn_Response_Y, true);
+    frames.insert(frames.end(), fades.begin(), fades.end());
+    for (int k = 0; k < 10; ++k) frames.push_back(At(400, Last_Inn_Response_Y, true));  // still held
+    frames.push_back(At(400, Last_Inn_Response_Y));
+    frames.push_back(At(400, Last_Inn_Response_Y));
+    frames.push_back(At(400, Last_Inn_Response_Y, true));
+    return frames;
+}
+
+// The row played with a state key pressed as the screen comes up and held
+// to its end and after.
+Modal_Row Holding_Through(Key state, const char* name, const Modal_Row& base) {
+    Modal_Row row = base;
+    row.name = name;
+    row.state_key = state;
+    for (InputFrame& frame : row.in_screen) frame.keys.push_back(state);
+    row.held.keys.push_back(state);
+    return row;
+}
 
 const Modal_Row Rows[] = {
     // ---- The save and load screens, from the options menu --------------
@@ -875,9 +956,136 @@ const Modal_Row Rows[] = {
      .in_screen = Typed_One_A_Frame(u8"add_gold 5", Pressing(Key::Escape)),
      .held = Holding(Key::Escape),
      .did = [] { EXPECT_EQ(Player->Gold, Gold_Before) << "nothing ran"; }},
+
+    // ---- Loops that take the game from the player ---------------------------
+    // Quick travel from the camp site to the hamlet, from the side panel's
+    // list.
+    {.name = "QuickTravel_PressesDuringTheJourney",
+     .set_up = [] {
+         Modal_Return::Stand_At(Camp_Site);
+         Bit_Set(Sys->QuickTravel, 1);
+     },
+     .open = {At(Panel_X, Panel_Y), At(Panel_X, Panel_Y, true), At(Panel_X, First_Destination_Y),
+              At(Panel_X, First_Destination_Y, true)},
+     .in_screen = Pressing_Meanwhile(Travel_Frames, Travel_Frames - 5, Panel_X, First_Destination_Y),
+     .held = Escape_And_Left_Held(),
+     .arrives = Hamlet_Destination,
+     .did = [] { EXPECT_TRUE(Modal_Return::Logged("Voyage rapide vers")); }},
+    // The notice board's script fades the view out and in.
+    {.name = "ScriptFades_PressesDuringThem",
+     .set_up = [] {
+         Board_With_Script("screen_fade_out ; screen_fade_in");
+         Modal_Return::Hostile_Under(Near_X, Near_Y);
+     },
+     .open = {At(Board_X, Board_Y), At(Board_X, Board_Y, true)},
+     .in_screen = Pressing_Meanwhile(Fade_Out_Frames + Fade_In_Frames, 60, Near_X, Near_Y),
+     .held = Escape_And_Left_Held(),
+     .did = [] { EXPECT_EQ(Sys->ScreenFade, 0.0f); }},
+    {.name = "InnsRest_PressesDuringTheNight",
+     .set_up = [] {
+         Modal_Return::Stand_At(Inn_Floor);
+         Player->Gold = 100;
+         Modal_Return::Hover(Margot_X, Margot_Y);
+         ASSERT_TRUE(Hover_Entity);
+         EXPECT_EQ(Hover_Entity->Tile, Margot) << "Margot stands under (" << Margot_X << ", " << Margot_Y << ")";
+     },
+     .open = {At(Margot_X, Margot_Y), At(Margot_X, Margot_Y, true)},
+     .in_screen = Renting_Margots_Room(),
+     .held = Left_Held,
+     .trailing = 1,
+     .arrives = Inn_Bed,
+     .did = [] {
+         EXPECT_TRUE(Modal_Return::Logged("Merci. Passez une bonne nuit."));
+         EXPECT_EQ(Player->Gold, 80);
+     }},
+    // The take-all button of the chest by the camp site.
+    {.name = "ContainerTakeAll_PressesAsItTakes",
+     .set_up = [] {
+         Modal_Return::Stand_At(Camp_Site);
+         Modal_Return::Hostile_Under(Take_All_X, Take_All_Y);
+         Modal_Return::Object_Under(Nearby_Object_X, Nearby_Object_Y, Chest_By_The_Camp_Site);
+     },
+     .open = {At(Nearby_Object_X, Nearby_Object_Y), At(Nearby_Object_X, Nearby_Object_Y, true),
+              At(Take_All_X, Take_All_Y), At(Take_All_X, Take_All_Y, true)},
+     .in_screen = Pressing_Meanwhile(TContainer::Slots, TContainer::Slots - 3, Take_All_X, Take_All_Y),
+     .held = Escape_And_Left_Held(),
+     .leaves = [](Windows& w) { w.container = false; },
+     .did = [] {
+         EXPECT_EQ(Modal_Return::Object_On(Chest_By_The_Camp_Site)->Item[0]->Item_Category, 0)
+             << "the chest was emptied";
+     }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, Modal_Return, ::testing::ValuesIn(Rows),
-                         [](const ::testing::TestParamInfo<Modal_Row>& info) { return std::string(info.param.name); });
+const Modal_Row& Row_Named(const std::string& name) {
+    for (const Modal_Row& row : Rows)
+        if (name == row.name) return row;
+    throw std::invalid_argument("no row " + name);
+}
+
+// The state keys held through a stack's split, a message box and the options
+// menu, each ending on its own key: each still reads as held afterwards.
+const char* const Split = "Slider_StackSplit_OKey";
+const char* const Box = "MessageBox_CampQuestion_Escape";
+const char* const Menu = "OptionsMenu_Escape";
+const Modal_Row State_Key_Rows[] = {
+    Holding_Through(Key::LShift, "LeftShift_HeldThroughAStackSplit", Row_Named(Split)),
+    Holding_Through(Key::LControl, "LeftControl_HeldThroughAStackSplit", Row_Named(Split)),
+    Holding_Through(Key::Tab, "Tab_HeldThroughAStackSplit", Row_Named(Split)),
+    Holding_Through(Key::LShift, "LeftShift_HeldThroughAMessageBox", Row_Named(Box)),
+    Holding_Through(Key::LControl, "LeftControl_HeldThroughAMessageBox", Row_Named(Box)),
+    Holding_Through(Key::Tab, "Tab_HeldThroughAMessageBox", Row_Named(Box)),
+    Holding_Through(Key::LShift, "LeftShift_HeldThroughTheOptionsMenu", Row_Named(Menu)),
+    Holding_Through(Key::LControl, "LeftControl_HeldThroughTheOptionsMenu", Row_Named(Menu)),
+    Holding_Through(Key::Tab, "Tab_HeldThroughTheOptionsMenu", Row_Named(Menu)),
+};
+
+// A player holding left Shift splits the stack on the belt, puts the part
+// taken on the next belt place and Shift-clicks the stack again: the slider
+// opens again (the first one's flush does not let go of the Shift he
+// holds), rather than the whole stack being taken.
+TEST_F(Modal_Return, LeftShiftHeldSplitsAStackTwiceInARow) {
+    Split_A_Stack();
+    Inventory[86] = std::make_shared<TItem>();  // the next belt place free
+    constexpr int Knob_X = 290, Knob_Y = 298, Two_Of_Five_X = 400, Next_Belt_X = 660;
+    std::vector<InputFrame> frames = {
+        // Shift-click on the stack.
+        At(Belt_X, Belt_Y), At(Belt_X, Belt_Y, true),
+        // The slider: the click let go, the knob dragged to 2, OK.
+        At(Belt_X, Belt_Y, true), At(Knob_X, Knob_Y), At(Knob_X, Knob_Y, true), At(Two_Of_Five_X, Knob_Y, true),
+        At(Two_Of_Five_X, Knob_Y), At(OK_X, OK_Y), At(OK_X, OK_Y, true), At(OK_X, OK_Y),
+        // The two potions put on the next belt place, then the stack
+        // Shift-clicked again.
+        At(Next_Belt_X, Belt_Y), At(Next_Belt_X, Belt_Y, true), At(Next_Belt_X, Belt_Y), At(Belt_X, Belt_Y),
+        At(Belt_X, Belt_Y, true),
+        // The slider again, left with its S key.
+        At(Belt_X, Belt_Y, true), At(Belt_X, Belt_Y), {.keys = {Key::S}}, {}, {}, {}};
+    for (InputFrame& frame : frames) frame.keys.push_back(Key::LShift);
+
+    int pass = 0;
+    std::vector<int> frames_in_pass(frames.size(), 0);
+    plat::Set_Flip_Hook([&] { ++frames_in_pass[static_cast<std::size_t>(pass)]; });
+    plat::Set_Input_Script({frames.front()});
+    plat::Poll_Input();
+    plat::Set_Input_Script({frames.begin() + 1, frames.end()});
+    plat::Set_Input_Script_End_Hook([] { throw Input_Ran_Out{}; });
+    try {
+        for (; plat::Input_Script_Left() > 0; ++pass) Main_Loop_Pass();
+    } catch (const Input_Ran_Out&) {
+        ADD_FAILURE() << "a screen was still open when the input ran out";
+    }
+    plat::Set_Flip_Hook({});
+    plat::Set_Input_Script_End_Hook({});
+
+    EXPECT_EQ(std::count_if(frames_in_pass.begin(), frames_in_pass.end(), [](int n) { return n > 1; }), 2)
+        << "passes in which the slider opened";
+    ASSERT_TRUE(Inventory[85] && Inventory[86]);
+    EXPECT_EQ(Inventory[85]->Quantity, 3);
+    EXPECT_EQ(Inventory[86]->Quantity, 2) << "the part split off the first time";
+    EXPECT_FALSE(Held_Item) << "the whole stack was taken";
+}
+
+std::string Row_Name(const ::testing::TestParamInfo<Modal_Row>& info) { return info.param.name; }
+INSTANTIATE_TEST_SUITE_P(Screens, Modal_Return, ::testing::ValuesIn(Rows), Row_Name);
+INSTANTIATE_TEST_SUITE_P(StateKeys, Modal_Return, ::testing::ValuesIn(State_Key_Rows), Row_Name);
 
 }  // namespace
