@@ -67,7 +67,8 @@ void TPointer::UpdatePointer() {
     // Keys: each later test overwrites the earlier ones. Tab, left Control
     // and left Shift are states (plat::State_Keys): a screen's flush leaves
     // them held while the player holds them. F1 to F3 act on their press:
-    // the screen each opens flushes it, so it reads as up until pressed again.
+    // what each starts (the tips, the quick save, the keyboard help) flushes
+    // it, so it reads as up until pressed again.
     Sys->CntlKey = 0;
     Sys->ForceAttack = 0;
     if (Held(plat::Key::Tab)) Sys->CntlKey = plat::Key_Code(plat::Key::Tab);

@@ -24,9 +24,9 @@ void Poll_Input();
 int Get_Char();
 
 // Whether the key is held: set by its press, cleared by its release or by
-// Flush_Keys (a state key's only by its release). The system's auto-repeat
-// plays no part: a key held down stays down without it, and a repeat does
-// not set a flushed key again.
+// Flush_Keys (a state key's, or the key a flush keeps, only by its release).
+// The system's auto-repeat plays no part: a key held down stays down
+// without it, and a repeat does not set a flushed key again.
 bool Key_Down(Key key);
 // How many times the key was pressed (auto-repeat excluded) since the last
 // Key_Hit for that key or the last Flush_Keys.

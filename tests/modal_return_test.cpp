@@ -519,13 +519,15 @@ std::vector<InputFrame> Renting_Margots_Room() {
 }
 
 // The row played with a state key pressed as the screen comes up and held
-// to its end and after.
+// to its end and after, the system repeating it there (a repeated Tab would
+// type).
 Modal_Row Holding_Through(Key state, const char* name, const Modal_Row& base) {
     Modal_Row row = base;
     row.name = name;
     row.state_key = state;
     for (InputFrame& frame : row.in_screen) frame.keys.push_back(state);
     row.held.keys.push_back(state);
+    row.held.repeats.push_back(state);
     return row;
 }
 
