@@ -12,6 +12,12 @@
 // digit typed into the quantity slider pick a quick spell), no key still
 // held reads as down, and a button still held never reads as a new press.
 //
+// The loops that take the game from the player for a while (quick travel,
+// the fades, the container's take-all) are played the same way, with keys
+// and clicks pressed while they run. The state keys (left Shift, left
+// Control, Tab) are the exception: held through a screen, each goes on
+// reading as held after it.
+//
 // Two ways out lead on to another screen as the game means them to: the
 // save and load screens left with Escape return into the options menu,
 // which the main loop shows again (the held Escape does not close it), and
