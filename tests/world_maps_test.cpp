@@ -169,7 +169,7 @@ TEST(World_Maps, EachStoryEventFindsItsFixturesOnItsMap) {
         {"36", 3732, Holds::Free, ""}, {"36", 3837, Holds::Free, ""}, {"36", 5139, Holds::Free, ""},
         {"phare", 10150, Holds::Object, ""}, {"phare", 10051, Holds::Object, ""},
         {"phare", 10049, Holds::Script, "cond_special 14"},
-        {"phare", 10141, Holds::Script, "cond_quest 67 2 ; cond_special 16"},
+        {"phare", 10141, Holds::Script, "cond_quest 67 2 ; destroy_script ; cond_special 16"},
         {"morneval", 9950, Holds::Script, "cond_item (Coeur de Varn) ; cond_special 7 ; remove_item (Coeur de Varn)"},
         {"morneval", 10154, Holds::Script, ""},
         {"morneval", 10229, Holds::Free, ""},
