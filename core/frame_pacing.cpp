@@ -3,6 +3,7 @@
 #include "core/config_file.h"
 #include "core/game_state.h"
 #include "core/globals.h"
+#include "core/render_window.h"
 #include "interface/globals.h"
 #include "interface/screen_fx.h"
 #include "platform/clock.h"
@@ -40,11 +41,8 @@ int TSystem::Initialize() {
         plat::End_Program(1);
     }
 
-    s.RendXmin = 1;
-    s.RendXmax = 14;
-    s.RendYmin = -2;
-    s.RendYmax = 43;
     s.Set_Option_Defaults();
+    Apply_Render_Window(s);
     plat::Rules_Random().Seed(plat::Start_Seed());
     return 0;
 }

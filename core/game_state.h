@@ -5,6 +5,10 @@
 // window, the nine player options, window flags, clocks and phases, quest,
 // narrative and meeting records, and the sound engine's state.
 //
+// What a load, a new game and the end of a game do with each field (read
+// from the save, set afresh, or kept as the program's) is listed in
+// core/saved_games.h: a field added here takes its place in that list.
+//
 // Arrays are used from element 1 (element 0 left empty) unless said
 // otherwise. Sound operations live in core/sound_engine.cpp,
 // Update_Map_Color with the day cycle.

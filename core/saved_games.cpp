@@ -19,6 +19,7 @@
 #include "interface/gear_overlays.h"
 #include "core/rounds.h"
 #include "core/message_log.h"
+#include "core/render_window.h"
 #include "core/cache_files.h"
 #include "core/savename.h"
 #include "interface/globals.h"
@@ -240,13 +241,12 @@ bool Load_Game_From_Slot(int slot, std::string* refusal) {
     // game had them (the quests its pack watches, the experience they give).
     ++Game_Serial;
     // Nothing of the game left behind comes along: not what its windows
-    // hold, not what its pointer holds.
+    // hold, not what its pointer holds, not its phase or its view. The
+    // loaded game starts its turn afresh, in its own graphic detail.
     Close_Windows_Of_A_Game_Left();
-    Held_Item.reset();
     Forget_Kept_Merchant_Stocks();
-    Sys->WINDOW_OPTIONS = 0;
-    Sys->Level_Notify = 0;
     Apply_Save_Record(game->Record, *Sys);
+    Begin_Game_Afresh();
     Map_File = game->Record.Map_File;
     if (Player) Player->Attk_Entity.reset();
     Inventory = std::move(game->Items);
@@ -258,7 +258,6 @@ bool Load_Game_From_Slot(int slot, std::string* refusal) {
     Player->AdjHeartBeat();
     Message_List.clear();
     Player->Action = ACTION_IDLE;
-    Sys->STAGE = 1;
     Sys->MilliStart = static_cast<int>(plat::Millisecs());
     Advance_Turn(1);
     if (Player->Portrait == 7) Check_Portrait();
@@ -282,12 +281,10 @@ void Reset_Session() {
     Held_Item.reset();
     Message_List.clear();
     if (Sys) {
+        Begin_Game_Afresh();
         Sys->Clear_Story_Records();
-        Sys->WINDOW_OPTIONS = 0;
         Sys->TotalSecs = 0;
         Sys->MilliStart = 0;
-        Sys->Level_Notify = 0;
-        Sys->QTMenu = 0;
         Sys->QuickTravel = 0;
     }
     Map_Name.clear();
@@ -295,4 +292,31 @@ void Reset_Session() {
     if (Pointer) Pointer->ClearMouse();
     plat::Flush_Keys();
     Reset_Cache_Dir();
+}
+
+void Begin_Game_Afresh() {
+    TSystem& sys = *Sys;
+    sys.STAGE = 1;
+    sys.RoundCount = 0;
+    Apply_Render_Window(sys);
+    sys.RendXOffset = 0;
+    sys.Offset_Tick = 140;
+    sys.ScreenFade = 0;
+    sys.FogFade = 0;
+    sys.ConstWalk = 0;
+    sys.WINDOW_OPTIONS = 0;
+    sys.WINDOW_TRADE = 0;
+    sys.WINDOW_CHARED = 0;
+    sys.QTMenu = 0;
+    sys.Level_Notify = 0;
+    sys.SelectQuickSpell = 0;
+    sys.KeyPress = 0;
+    sys.Drama_Cue = 0;
+    sys.NearbyEnt = 0;
+    sys.LastEntTick = 0;
+    sys.SkipTurn = 0;
+    Held_Item.reset();
+    Active_Spell.reset();
+    Shake_Tile = {0, 0};
+    HUD_Flash.fill(0);
 }

@@ -90,7 +90,9 @@ bool New_Game_Setup() {
         if (line.style == LOG_RED) damage.push_back(line.TextLine);
     ++Game_Serial;
     Sys->Clear_Story_Records();
-    Sys->WINDOW_OPTIONS = 0;
+    // Nothing of a game played before comes along: its phase, its view, its
+    // open menus (the list in core/saved_games.h).
+    Begin_Game_Afresh();
 
     Player->Facing = 4;
     Player->Frame = 11;
@@ -102,7 +104,6 @@ bool New_Game_Setup() {
     Sys->TGDays = 0;
     Sys->MilliStart = static_cast<int>(plat::Millisecs());
     Message_List.clear();
-    Sys->STAGE = 1;
 
     Sys->Pause_Sound();
     Play_Opening_Animation();

@@ -7,6 +7,7 @@
 #include "core/helpers_draw.h"
 #include "core/inventory.h"
 #include "core/message_log.h"
+#include "core/render_window.h"
 #include "core/resources.h"
 #include "core/saved_games.h"
 #include "game/hud_button_clicks.h"
@@ -203,14 +204,6 @@ int Option_After_Click(int option, int value, bool right_button) {
     if (!Is_Volume(option)) return value == 0 ? 1 : 0;
     if (right_button) return value < 100 ? value + 10 : value;
     return value > 0 ? value - 10 : value;
-}
-
-void Apply_Render_Window(TSystem& sys) {
-    const bool low = sys.GameOption[2] != 0;
-    sys.RendXmin = low ? 2 : 1;
-    sys.RendXmax = low ? 13 : 14;
-    sys.RendYmin = low ? 2 : -2;
-    sys.RendYmax = low ? 39 : 43;
 }
 
 int Options_List_At(int left, int top, int w, int x, int y) {

@@ -21,8 +21,6 @@
 #include <array>
 #include <string>
 
-class TSystem;
-
 void Options_Menu();
 
 // ---- The option list's rules ------------------------------------------------
@@ -35,9 +33,6 @@ std::string Option_Value_Text(int option, int value);
 // volumes go + 10 with the right button while below 100 and - 10 with the
 // left while above 0.
 int Option_After_Click(int option, int value, bool right_button);
-// The map view's render window by the graphic-details option: full
-// (columns 1 to 14, rows -2 to 43) or, when set, lower (2 to 13, 2 to 39).
-void Apply_Render_Window(TSystem& sys);
 
 // What the list answers at a screen point, with the window at (left, top)
 // and its width - 1 in w: rows 1 to 8, the close button, or nothing.
