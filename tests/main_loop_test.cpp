@@ -1,7 +1,9 @@
 // The main loop's passes run headless with scripted input: waiting with
 // Space, the phases and the clock, keys that act once per press, Escape,
-// the letter and digit keys, the clicks kept to the player phase, the
-// torch, Enter, the hovered slot, the pointer's kinds and the developer mode.
+// the letter and digit keys, the clicks kept to the player phase, a left
+// press keeping the button left Control made it, the torch, Enter, the
+// keyboard help, the hovered slot, the pointer's kinds and the developer
+// mode.
 #include <gtest/gtest.h>
 
 #include <algorithm>

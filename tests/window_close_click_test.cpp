@@ -55,12 +55,13 @@ TEST_F(Window_Close_Click, TheAlchemyWindowsClosingClickDoesNotWalkThePlayer) {
         const char* container;  // slot items; none: the slots stay empty
         const char* reagent;
         const char* reactant;
-        int dx, dy;         // the press, from the window's corner
-        const char* line;   // the log's line of the outcome; none: no line
+        int dx, dy;        // the press, from the window's corner
+        const char* line;  // the log's line of the outcome; none: no line
     } cases[] = {
         {"its close box", nullptr, nullptr, nullptr, 147, 12, nullptr},
         {"a mix in no recipe", "Fiole vide", "  Résine  ", "Soufre", 80, 170, "Faites attention aux mélanges !"},
-        {"a mix beyond the player's skill", "Fiole vide ", "Ectoplasm", "Soufre", 80, 170, "<<Ça pétille>> Il faut un niveau en alchimie de "},
+        {"a mix beyond the player's skill", "Fiole vide ", "Ectoplasm", "Soufre", 80, 170,
+         "<<Ça pétille>> Il faut un niveau en alchimie de "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
