@@ -181,7 +181,9 @@ void Torch_Key() {
 }
 
 void Show_Keyboard_Shortcuts() {
-    plat::Flush_Keys();
+    // Only a press made while it is shown ends it: a button held as it opens
+    // (the player walking) reads as up until pressed again.
+    Forget_Modal_Input();
     const TModal_Exit clean_exit;
     const plat::ImagePtr sheet = plat::Load_Image(GFX_Path + "keyboard_shortcuts.png");
     Add_Message("Raccourcis... Appuyez sur une touche pour continuer.   ", LOG_WHITE);

@@ -47,6 +47,7 @@ enum Torch_Outcome { Torch_Refused_None_Left, Torch_Refused_Off_Hand, Torch_Togg
 Torch_Outcome Toggle_Torch();
 
 // The keyboard shortcuts sheet over the game screen, until a character is
-// typed, F3 is pressed again or a mouse button is down. Loads its picture
-// each time; flushes the keyboard and clears the mouse when it ends.
+// typed, F3 is pressed again or the left or right button is pressed; a
+// button already held as it opens does not end it. Loads its picture each
+// time; flushes the keyboard and clears the mouse as it opens and ends.
 void Show_Keyboard_Shortcuts();

@@ -144,7 +144,13 @@ void TMixer::Do_Functions() {
     for (int slot = Container_Slot; slot <= Reactant_Slot; ++slot)
         if (Slot_Areas[static_cast<std::size_t>(slot)].Holds(px, py)) HL_Mixer_Item = slot;
     if (Pointer->M1 != 1) return;
+    Do_Click(px, py);
+    // A click that closed the window (its close box, a mix that blew up or
+    // fizzled) is used up with it: held on, it reads as nothing on the map.
+    if (!Open_Mixer) Pointer->ClearMouse();
+}
 
+void TMixer::Do_Click(int px, int py) {
     if (Handle.Holds(px, py)) {
         Bite = 1;
         return;

@@ -41,11 +41,17 @@ public:
     // Empties the three slots: their items are gone (the game they belong
     // to is being left for a loaded one).
     void Forget_Items();
-    // The frame's input: dragging, the slots, the close box and mixing.
+    // The frame's input: dragging, the slots, the close box and mixing. A
+    // click that closes the window clears the mouse (Pointer->ClearMouse).
     void Do_Functions();
     // Draws the window, its items and the panel of the item under the
     // pointer (called by the game screen).
     void Draw_Window();
     // Mixes the three slots' items (all three filled).
     void Mix();
+
+private:
+    // A left press at (px, py) in the window: the handle, the close box, a
+    // slot or the mix button.
+    void Do_Click(int px, int py);
 };

@@ -37,11 +37,12 @@ constexpr std::array<PointerImage, 15> kImages{{
     {"Pointer_Reticle.png", true, 0, 0},
 }};
 
-// A button state moved on by one update while the button is down:
-// 0 (up) becomes 1 (pressed), 1 becomes 2 (held), 2 stays.
-void Advance(int& state) {
-    if (state == 1) state = 2;
-    if (state == 0) state = 1;
+// A button state moved on by one update: while the button is down 0 (up)
+// becomes 1 (pressed), 1 becomes 2 (held) and 2 stays; once up it is 0.
+void Follow(int& state, bool down) {
+    if (!down) state = 0;
+    else if (state == 1) state = 2;
+    else if (state == 0) state = 1;
 }
 
 bool Held(plat::Key key) { return plat::Key_Down(key); }
@@ -61,6 +62,7 @@ void TPointer::ClearMouse() {
     M1 = 0;
     M2 = 0;
     M3 = 0;
+    Left_Press = Press_Role::None;
 }
 
 void TPointer::UpdatePointer() {
@@ -88,25 +90,17 @@ void TPointer::UpdatePointer() {
     if (Z > LastWheel) Wheel = 1;
     LastWheel = Z;
 
-    // Buttons. With left Control held the left button acts as the right one.
-    if (!plat::Mouse_Down(plat::MouseButton::Left)) {
-        M1 = 0;
-        if (control) M2 = 0;
-    } else if (control) {
-        Advance(M2);
-    } else {
-        Advance(M1);
-    }
-    if (!plat::Mouse_Down(plat::MouseButton::Right)) {
-        if (!control) M2 = 0;
-    } else {
-        Advance(M2);
-    }
-    if (!plat::Mouse_Down(plat::MouseButton::Middle)) {
-        M3 = 0;
-    } else {
-        Advance(M3);
-    }
+    // Buttons. A left press made with left Control held acts as the right
+    // button; its role is fixed as it goes down and kept until it is let
+    // go, whatever becomes of Control meanwhile. The right state follows
+    // the right button and such a press, down while either is.
+    if (!plat::Mouse_Down(plat::MouseButton::Left))
+        Left_Press = Press_Role::None;
+    else if (Left_Press == Press_Role::None)
+        Left_Press = control ? Press_Role::Right : Press_Role::Left;
+    Follow(M1, Left_Press == Press_Role::Left);
+    Follow(M2, Left_Press == Press_Role::Right || plat::Mouse_Down(plat::MouseButton::Right));
+    Follow(M3, plat::Mouse_Down(plat::MouseButton::Middle));
 
     Focus = Pointer_Focus_At(X, Y);
     // An open container or alchemy window holds the map's objects back.

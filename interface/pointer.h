@@ -57,13 +57,22 @@ public:
     // Makes a new pointer into Pointer (dropping any earlier one) and loads
     // its images (GFX_Path + name) with their hot spots.
     static void Create();
-    // Forgets the input layer's pending clicks and sets M1, M2, M3 to 0.
+    // Forgets the input layer's pending clicks and sets M1, M2, M3 to 0; a
+    // button still held reads as up until it is pressed again.
     virtual void ClearMouse();
     // One update: Sys->CntlKey and Sys->ForceAttack from the held keys,
     // position, wheel, buttons, Focus, Angle, and the tile under the
-    // pointer with PixX, PixY. While the container or the alchemy window is
-    // open it also clears Hover_Tile. Needs Sys.
+    // pointer with PixX, PixY. A left press made while left Control is held
+    // drives M2 rather than M1, from its press until it is let go, whatever
+    // Control does meanwhile; M2 is down while the right button or such a
+    // press is. While the container or the alchemy window is open it also
+    // clears Hover_Tile. Needs Sys.
     virtual void UpdatePointer();
+
+private:
+    // The button the left press under way acts as, chosen at its press.
+    enum class Press_Role { None, Left, Right };
+    Press_Role Left_Press = Press_Role::None;
 };
 
 // The focus code of screen point (x, y) from the screen's regions and the

@@ -73,8 +73,11 @@ TModalButton Page_Button() {
 // The paged window's own loop: fade-in, 21 lines a page, "PLUS" to the
 // next page and "OK" (or Enter, "o", "p") at the last.
 void Show_Paged_Window(const std::string& display, int style, const plat::ImagePtr& window) {
-    // The key or click that closes the last page is not read again.
+    // The key or click that closes the last page is not read again, and a
+    // button held as the window opens (the player walking onto the text)
+    // presses nothing in it: it reads as up until pressed again.
     const TModal_Exit clean_exit;
+    Pointer->ClearMouse();
     const plat::ImagePtr sheet = Load_Button_Sheet();
     plat::Set_Font(Font);
     const std::vector<std::string> lines =

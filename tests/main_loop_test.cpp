@@ -1,7 +1,9 @@
 // The main loop's passes run headless with scripted input: waiting with
 // Space, the phases and the clock, keys that act once per press, Escape,
-// the letter and digit keys, the clicks kept to the player phase, the
-// torch, Enter, the hovered slot, the pointer's kinds and the developer mode.
+// the letter and digit keys, the clicks kept to the player phase, a left
+// press keeping the button left Control made it, the torch, Enter, the
+// keyboard help, the hovered slot, the pointer's kinds and the developer
+// mode.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -327,6 +329,53 @@ TEST_F(MainLoop, ClicksOnTheMapAndTheSlotsActOnlyInThePlayerPhaseAndNotWhilePara
     player_->Effect[18] = 0;
 }
 
+TEST_F(MainLoop, ALeftPressKeepsTheRoleControlGaveItAtItsPress) {
+    // The belt's healing potions under the pointer, the player unhurt: a
+    // right click says so and keeps them, a left click takes the stack.
+    const InputFrame control{.x = 600, .y = 500, .keys = {Key::LControl}};
+    const InputFrame left{.x = 600, .y = 500, .left = true};
+    const InputFrame both{.x = 600, .y = 500, .left = true, .keys = {Key::LControl}};
+    const InputFrame none{.x = 600, .y = 500};
+    const struct {
+        const char* what;
+        std::vector<InputFrame> frames;
+        bool right;  // the press acts as the right button
+    } cases[] = {
+        {"Control first, let go first", {control, both, both, left, left, none}, true},
+        {"Control first, let go last", {control, both, both, control, none}, true},
+        {"the button first, Control let go first", {left, both, both, left, none}, false},
+        {"the button first, Control let go last", {left, both, control, none}, false},
+    };
+    const std::string full = "Vos points de vie sont au maximum.";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pointer = std::make_unique<TPointer>();
+        Sys->STAGE = 1;
+        player_->Action = ACTION_IDLE;
+        Held_Item.reset();
+        Message_List.clear();
+        auto potions = std::make_shared<TItem>();
+        potions->Description = "Potion de Soin I";
+        potions->Item_Category = IC_POTION;
+        potions->Quantity = 3;
+        potions->Script = "cond_health ; heal 15 0 ; to_flask";
+        Inventory[85] = potions;
+        plat::Flush_Keys();
+        plat::Flush_Mouse();
+        int lefts = 0, rights = 0;  // passes that read a press of each button
+        Run_Passes(static_cast<int>(c.frames.size()) + 2, c.frames, [&](int) {
+            lefts += Pointer->M1 == 1 ? 1 : 0;
+            rights += Pointer->M2 == 1 ? 1 : 0;
+        });
+        EXPECT_EQ(lefts, c.right ? 0 : 1);
+        EXPECT_EQ(rights, c.right ? 1 : 0);
+        EXPECT_EQ(Log_Count(full), c.right ? 1 : 0);
+        EXPECT_EQ(Held_Item == potions, !c.right);
+        EXPECT_EQ(Inventory[85] == potions, c.right);
+        plat::Clear_Input_Script();
+    }
+}
+
 TEST_F(MainLoop, EnterIsAClickOnTheWeaponSwapButton) {
     Run_Passes(2, {Holding({Key::Enter})});
     EXPECT_EQ(Pointer->M1, 1);
@@ -402,14 +451,26 @@ TEST_F(MainLoop, TorchKeyLightsTheTorchInHandAndPutsItOut) {
     Player = player_;
 }
 
-TEST_F(MainLoop, KeyboardShortcutsStayUntilAKeyIsTypedAndDoNotReopenWhileF3IsHeld) {
-    // The sheet: a green picture over the middle of the screen.
-    TempFolder folder;
-    const plat::Pixmap sheet(100, 60, std::vector<std::uint32_t>(100 * 60, plat::Argb(10, 200, 30)));
-    ASSERT_TRUE(plat::Save_Pixmap(sheet, folder / "keyboard_shortcuts.png"));
-    const std::string saved_path = GFX_Path;
-    GFX_Path = folder.Path() + "/";
+// The keyboard shortcuts' sheet, a green picture over the middle of the
+// screen, in a folder that GFX_Path names while it lives.
+class Shortcuts_Sheet {
+public:
+    Shortcuts_Sheet() : saved_path_(GFX_Path) {
+        const plat::Pixmap sheet(100, 60, std::vector<std::uint32_t>(100 * 60, plat::Argb(10, 200, 30)));
+        EXPECT_TRUE(plat::Save_Pixmap(sheet, folder_ / "keyboard_shortcuts.png"));
+        GFX_Path = folder_.Path() + "/";
+    }
+    ~Shortcuts_Sheet() { GFX_Path = saved_path_; }
+    Shortcuts_Sheet(const Shortcuts_Sheet&) = delete;
+    Shortcuts_Sheet& operator=(const Shortcuts_Sheet&) = delete;
 
+private:
+    TempFolder folder_;
+    std::string saved_path_;
+};
+
+TEST_F(MainLoop, KeyboardShortcutsStayUntilAKeyIsTypedAndDoNotReopenWhileF3IsHeld) {
+    const Shortcuts_Sheet sheet;
     // F3 held all along, the system repeating it; "a" typed in the fourth frame.
     const std::vector<InputFrame> frames{
         Holding({Key::F3}),         Holding({Key::F3}, {Key::F3}), Holding({Key::F3}, {Key::F3}),
@@ -417,13 +478,47 @@ TEST_F(MainLoop, KeyboardShortcutsStayUntilAKeyIsTypedAndDoNotReopenWhileF3IsHel
         Holding({Key::F3}, {Key::F3}), Holding({Key::F3}, {Key::F3}), {}};
     std::vector<bool> shown;  // per presented frame: the sheet on screen
     Run_Passes(9, frames, [&](int) { shown.push_back(Rgb_At(400, 300).g == 200); });
-    GFX_Path = saved_path;
 
     // The first frame sees F3 go down; the sheet's own loop then presents
     // frames 2 to 4 and ends on the frame that typed "a"; F3 still held
     // (and repeated) does not bring it back.
     EXPECT_EQ(shown, (std::vector<bool>{false, true, true, true, false, false, false, false, false}));
     EXPECT_EQ(Log_Count("Raccourcis... Appuyez sur une touche pour continuer.   "), 1);
+}
+
+TEST_F(MainLoop, KeyboardShortcutsOpenedWithAButtonHeldStayUntilItIsPressedAgain) {
+    const Shortcuts_Sheet sheet;
+    const struct {
+        const char* what;
+        InputFrame down;  // the button held, beside the sheet
+    } cases[] = {
+        {"the left button", {.x = 700, .y = 300, .left = true}},
+        {"the right button", {.x = 700, .y = 300, .right = true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Message_List.clear();
+        plat::Flush_Keys();
+        plat::Flush_Mouse();
+        InputFrame opening = c.down;
+        opening.keys = {Key::F3};
+        const InputFrame up{.x = 700, .y = 300};
+        // F3 pressed with the button held, the button held on and let go,
+        // then pressed again in the seventh frame.
+        const std::vector<InputFrame> frames{opening, c.down, c.down, c.down, up, up, c.down, up, up};
+        std::vector<bool> shown;
+        int presses_after = 0;  // passes of the main loop reading a press once it is closed
+        Run_Passes(11, frames, [&](int pass) {
+            shown.push_back(Rgb_At(400, 300).g == 200);
+            if (pass > 8 && (Pointer->M1 == 1 || Pointer->M2 == 1)) ++presses_after;
+        });
+        // Frames 2 to 8 show it: the loop reads the new press as it starts
+        // the frame after the one that took it, and ends there.
+        EXPECT_EQ(shown, (std::vector<bool>{false, true, true, true, true, true, true, true, false, false, false}));
+        EXPECT_EQ(presses_after, 0);
+        EXPECT_EQ(Log_Count("Raccourcis... Appuyez sur une touche pour continuer.   "), 1);
+        plat::Clear_Input_Script();
+    }
 }
 
 // ---- The quick save ------------------------------------------------------------------

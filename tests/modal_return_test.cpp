@@ -265,11 +265,6 @@ public:
         return e.Used && e.Name == name;
     }
     static std::shared_ptr<TTInfo> Object_On(int tile) { return TTInfo::Get(tile); }
-    static int Log_Count(const std::string& text) {
-        return static_cast<int>(std::count_if(Message_List.begin(), Message_List.end(), [&text](const TTextLine& l) {
-            return l.TextLine.find(text) != std::string::npos;
-        }));
-    }
 
 private:
     TNoted_Pointer* pointer_ = nullptr;

@@ -1,8 +1,9 @@
 // The pointer: held keys into the game-state object, the three buttons'
-// states over frames (left Control turning the left button into the right
-// one), the wheel, the focus codes at the borders of the screen's regions
-// and open windows, the direction from the player, the tile under the
-// pointer with its diamond's corner, clearing the mouse and the images.
+// states over frames (a left press made with left Control held acting as
+// the right button until it is let go), the wheel, the focus codes at the
+// borders of the screen's regions and open windows, the direction from the
+// player, the tile under the pointer with its diamond's corner, clearing
+// the mouse and the images.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,13 +115,23 @@ TEST_F(PointerTest, ButtonsArePressedOnceThenHeld) {
           {.left = true, .keys = {Key::LControl}},
           {.keys = {Key::LControl}}},
          {{0, 1, 0}, {0, 2, 0}, {0, 2, 0}, {0, 0, 0}}},
-        {"Control held, left up: a held right button reads pressed every frame",
+        {"Control held, left up: the right button is pressed once, then held",
          {{.right = true, .keys = {Key::LControl}}, {.right = true, .keys = {Key::LControl}},
-          {.right = true, .keys = {Key::LControl}}},
-         {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}}},
-        {"Control let go while the left button is held: the left button takes over",
-         {{.left = true, .keys = {Key::LControl}}, {.left = true}, {.left = true}},
-         {{0, 1, 0}, {1, 0, 0}, {2, 0, 0}}},
+          {.right = true, .keys = {Key::LControl}}, {.keys = {Key::LControl}}},
+         {{0, 1, 0}, {0, 2, 0}, {0, 2, 0}, {0, 0, 0}}},
+        {"Control let go while the left button is held: the press stays the right button's",
+         {{.left = true, .keys = {Key::LControl}}, {.left = true}, {.left = true}, {}},
+         {{0, 1, 0}, {0, 2, 0}, {0, 2, 0}, {0, 0, 0}}},
+        {"Control pressed while the left button is held: the press stays the left button's",
+         {{.left = true}, {.left = true, .keys = {Key::LControl}}, {.keys = {Key::LControl}},
+          {.left = true, .keys = {Key::LControl}}},
+         {{1, 0, 0}, {2, 0, 0}, {0, 0, 0}, {0, 1, 0}}},
+        {"Control and the left button in the same frame as the right button: one right press",
+         {{.left = true, .right = true, .keys = {Key::LControl}}, {.left = true, .right = true}, {.left = true}, {}},
+         {{0, 1, 0}, {0, 2, 0}, {0, 2, 0}, {0, 0, 0}}},
+        {"the right button and a left press acting as it overlap: one press, held while either is down",
+         {{.left = true, .keys = {Key::LControl}}, {.left = true, .right = true}, {.left = true}, {.right = true}},
+         {{0, 1, 0}, {0, 2, 0}, {0, 2, 0}, {0, 2, 0}}},
     };
     for (const Case& c : cases) {
         Pointer->M1 = Pointer->M2 = Pointer->M3 = 0;

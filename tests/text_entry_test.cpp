@@ -203,6 +203,33 @@ TEST_F(TextScreens, TheButtonAndItsKeys) {
     EXPECT_FALSE(Closes(Text_Of_Lines(3), Text_Note_Sheet, frames)) << "below its pointer area";
 }
 
+TEST_F(TextScreens, AButtonHeldAsTheWindowOpensPressesNothingInIt) {
+    // The player walks onto the text, the left button held over the place
+    // of the window's button: the main loop has read it as held.
+    const InputFrame held{.x = 400, .y = 417, .left = true};
+    const InputFrame up{.x = 400, .y = 417};
+    const struct {
+        const char* what;
+        std::vector<InputFrame> after;  // the window's frames after the fade-in
+        bool closes;
+    } cases[] = {
+        {"let go over the button", {up, up, up}, false},
+        {"let go, then pressed and let go over it", {up, held, up, up}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::Set_Input_Script({held, held});
+        for (int update = 0; update < 2; ++update) {
+            plat::Poll_Input();
+            Pointer->UpdatePointer();
+        }
+        ASSERT_EQ(Pointer->M1, 2);
+        std::vector<InputFrame> frames(25, held);  // held on through the fade-in
+        frames.insert(frames.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(Closes(Text_Of_Lines(3), Text_Note_Sheet, frames), c.closes);
+    }
+}
+
 TEST_F(TextScreens, ABooksScriptRunsOnceItIsClosed) {
     Set_Quest_State(7, 0);
     int state_while_open = -2;

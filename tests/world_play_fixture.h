@@ -4,9 +4,10 @@
 // item sheet read, a screen with the game screen's map view, silent audio,
 // a pointer, a seeded generator, and the new game a death leads to. Pass() runs one main-loop pass with
 // scripted input; Walk_To() keeps the pointer over a tile until the player
-// stands on it.
+// stands on it; Log_Count() counts the log's lines holding a text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "core/grid.h"
 #include "core/item_sheet.h"
+#include "core/message_log.h"
 #include "game/main_loop.h"
 #include "game/new_game.h"
 #include "game_files_fixture.h"
@@ -106,5 +108,13 @@ protected:
         for (const TEntityPtr& e : Entity_List)
             if (e->Tile == tile) return e;
         return nullptr;
+    }
+
+public:
+    // Lines of the message log that hold the text.
+    static int Log_Count(const std::string& text) {
+        return static_cast<int>(std::count_if(Message_List.begin(), Message_List.end(), [&text](const TTextLine& l) {
+            return l.TextLine.find(text) != std::string::npos;
+        }));
     }
 };
