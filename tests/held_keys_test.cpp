@@ -100,7 +100,7 @@ struct Shortcut {
     Key key;
     const char8_t* text;  // what its press types
     std::function<void()> set_up;
-    std::function<int()> state;      // what the key changes
+    std::function<int()> state;        // what the key changes
     std::vector<InputFrame> ending{};  // what ends the screen it opens
 };
 
