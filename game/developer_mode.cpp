@@ -115,7 +115,7 @@ std::string Script_Console() {
     bool run = false;
     for (;;) {
         Draw_Game_Screen();
-        const int key = plat::Get_Char();
+        const int key = plat::Get_Text_Char();
         if (key == Key_Enter) {
             run = true;
             break;
@@ -126,7 +126,6 @@ std::string Script_Console() {
         } else if (key == Key_Backspace && !text.empty()) {
             text.pop_back();
         }
-        plat::Flush_Keys();
         plat::Draw_Text(text + "_", 0, 0);
         Sys->Xflip();
     }

@@ -16,7 +16,9 @@ void Do_Developer_Keys();
 
 // The script console: a line typed over the game screen; Enter runs it
 // (when it is not empty) as a script on the player's tile, Escape leaves it.
-// Characters 32 to 122 are taken, Backspace removes the last one. Returns
+// Characters 32 to 122 are taken, one a frame, Backspace removes the last
+// one; a held letter or Backspace repeats, a held Enter or Escape ends it
+// once. The backquote that opened it types nothing into it. Returns
 // the text that ran, empty when nothing ran.
 std::string Script_Console();
 

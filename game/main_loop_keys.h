@@ -3,9 +3,11 @@
 // (game/main_loop.h). Typed characters come from Sys->KeyPress (read at the
 // start of the pass); held keys from the input layer; the held control key
 // (Tab, left Control, F1 to F3) from Sys->CntlKey, which the pointer sets.
-// A key that acts and then flushes the keyboard acts once per press: the
-// flush forgets the held states too, so a key still down reads as up until
-// it is pressed again (the system's auto-repeat does not count).
+// A typed key acts once per press: Sys->KeyPress never holds an auto-repeat
+// (plat::Get_Char). A held key that acts and then flushes the keyboard acts
+// once per press too: the flush forgets the held states, so a key still down
+// reads as up until it is pressed again (the system's auto-repeat does not
+// count).
 
 // Whether the player is paralysed (effect 18 running). Needs Player.
 bool Player_Paralysed();

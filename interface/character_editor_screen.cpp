@@ -429,7 +429,7 @@ void TEditor_Screen::Do_Leaving() {
 }
 
 void TEditor_Screen::Do_Typing() {
-    for (int typed = plat::Get_Char(); typed != 0 && !Cancelled; typed = plat::Get_Char()) {
+    for (int typed = plat::Get_Text_Char(); typed != 0 && !Cancelled; typed = plat::Get_Text_Char()) {
         if (typed == Key_Escape) {
             if (!Creating()) {
                 Exit = Exit_Confirm;

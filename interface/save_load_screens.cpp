@@ -139,7 +139,7 @@ std::optional<std::string> Type_Save_Name(const TSlot_Screen& screen, int slot, 
         Draw_Window(screen);
         Draw_Slots(screen, slot);
         plat::Set_Font(Font);
-        const int typed = plat::Get_Char();
+        const int typed = plat::Get_Text_Char();
         if (typed == Key_Enter) return name;
         if (typed == Key_Escape) return std::nullopt;
         if (typed == Key_Backspace && !name.empty()) {

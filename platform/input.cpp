@@ -3,6 +3,7 @@
 
 #include <array>
 #include <deque>
+#include <utility>
 
 #include "platform/input_events.h"
 #include "platform/input_record.h"
@@ -56,8 +57,19 @@ constexpr std::array<bool, 256> Kept_Through_Flushes = [] {
     return kept;
 }();
 
+// A typed character, and whether a key's auto-repeat typed it.
+struct TypedChar {
+    unsigned char code;
+    bool repeat;
+};
+
+// The key-down that the next text event comes with: SDL sends a key's text
+// right after its key-down, the press's or the repeat's.
+enum class TextFrom { Nothing, Press, Repeat, DroppedRepeat };
+
 struct InputState {
-    std::deque<unsigned char> typed;
+    std::deque<TypedChar> typed;
+    TextFrom text_from = TextFrom::Nothing;
     HeldStates<256> keys;
     std::array<int, 256> key_hits{};
     // Keys held through a flush: their auto-repeats type nothing until they
@@ -82,17 +94,24 @@ void Poll_Input() {
     auto& s = State();
     s.keys.Begin_Poll();
     s.buttons.Begin_Poll();
+    s.text_from = TextFrom::Nothing;
     if (!input_events::Poll_Script()) input_events::Poll_Sdl();
     input_record::End_Poll(s.x, s.y);
     End_On_Stop_Signal();
 }
 
-int Get_Char() {
+int Get_Text_Char() {
     auto& s = State();
     if (s.typed.empty()) return 0;
-    int c = s.typed.front();
+    const int c = s.typed.front().code;
     s.typed.pop_front();
     return c;
+}
+
+int Get_Char() {
+    auto& s = State();
+    while (!s.typed.empty() && s.typed.front().repeat) s.typed.pop_front();
+    return Get_Text_Char();
 }
 
 bool Key_Down(Key key) { return State().keys.down[Key_Code(key)]; }
@@ -145,28 +164,48 @@ void Clear_Close_Request() { State().close = false; }
 
 namespace input_events {
 
-void Key_Pressed(Key key, bool repeat) {
-    if (key == Key::None) return;
-    input_record::Key(key, true, repeat);
+namespace {
+
+void Type_Text(std::string_view utf8, bool repeat) {
     auto& s = State();
+    for (char c : Utf8_To_Cp1252(utf8)) {
+        auto code = static_cast<unsigned char>(c);
+        if (code >= 32 && code != 127) s.typed.push_back({code, repeat});
+    }
+}
+
+}  // namespace
+
+void Key_Pressed(Key key, bool repeat) {
+    auto& s = State();
+    s.text_from = repeat ? TextFrom::Repeat : TextFrom::Press;
+    if (key == Key::None) return;  // a key without a name of ours only types its text
+    input_record::Key(key, true, repeat);
     // A repeat only types again, and only while the key is down: a key
     // flushed while held (the screen that acted on it has gone) stays up and
-    // silent until it is pressed again, so holding Escape on one screen does
-    // not type into the next. A state key held through the flush stays down,
-    // and silent all the same.
+    // silent until it is pressed again, its text included, so holding Escape
+    // or a letter on one screen does not type into the next. A state key
+    // held through the flush stays down, and silent all the same.
     const auto code = static_cast<std::size_t>(Key_Code(key));
-    if (repeat && (!s.keys.down[code] || s.repeats_muted[code])) return;
+    if (repeat && (!s.keys.down[code] || s.repeats_muted[code])) {
+        s.text_from = TextFrom::DroppedRepeat;
+        return;
+    }
     if (!repeat) {
         s.keys.Press(code);
         s.repeats_muted[code] = false;
         ++s.key_hits[code];
     }
+    // Of the keys that end or leave something, only the press types: held,
+    // they act once, in a text entry too. Backspace repeats as a letter does.
     switch (key) {
         case Key::Backspace:
+            s.typed.push_back({static_cast<unsigned char>(Key_Code(key)), repeat});
+            break;
         case Key::Tab:
         case Key::Enter:
         case Key::Escape:
-            s.typed.push_back(static_cast<unsigned char>(Key_Code(key)));
+            if (!repeat) s.typed.push_back({static_cast<unsigned char>(Key_Code(key)), false});
             break;
         default:
             break;
@@ -175,16 +214,21 @@ void Key_Pressed(Key key, bool repeat) {
 
 void Key_Released(Key key) {
     input_record::Key(key, false, false);
-    State().keys.Release(Key_Code(key));
+    auto& s = State();
+    s.text_from = TextFrom::Nothing;
+    s.keys.Release(Key_Code(key));
 }
 
 void Text_Typed(std::string_view utf8) {
     input_record::Text(utf8);
-    auto& s = State();
-    for (char c : Utf8_To_Cp1252(utf8)) {
-        auto code = static_cast<unsigned char>(c);
-        if (code >= 32 && code != 127) s.typed.push_back(code);
-    }
+    const TextFrom from = std::exchange(State().text_from, TextFrom::Nothing);
+    if (from != TextFrom::DroppedRepeat) Type_Text(utf8, from == TextFrom::Repeat);
+}
+
+void Text_Typed_Alone(std::string_view utf8) {
+    input_record::Text(utf8);
+    State().text_from = TextFrom::Nothing;
+    Type_Text(utf8, false);
 }
 
 void Mouse_Moved(int x, int y) {

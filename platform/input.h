@@ -16,12 +16,21 @@ void Poll_Input();
 
 // --- Keyboard ------------------------------------------------------------
 
-// The next typed character as a CP1252 code, 0 when none is waiting.
-// Backspace 8, Tab 9, Enter 13 and Escape 27 come from key presses (auto-
-// repeat included while the key reads as down: not after Flush_Keys until
-// pressed again); 32..255 from the text the system types, converted to
-// CP1252 (a character outside CP1252 arrives as '?').
+// The next key typed, as a CP1252 code, 0 when none is waiting: for a
+// screen that reads a typed key as a command. A key held down acts once,
+// on its press: its auto-repeats are passed over (only a text being typed
+// sees them, Get_Text_Char). Backspace 8, Tab 9, Enter 13 and Escape 27
+// come from key presses; 32..255 from the text the system types, converted
+// to CP1252 (a character outside CP1252 arrives as '?').
 int Get_Char();
+// The next character of a text being typed (a name, the console's line): as
+// Get_Char, the auto-repeats of a held letter or Backspace included, so that
+// they go on typing. Enter, Escape and Tab count on their press only: held,
+// they end an entry once.
+int Get_Text_Char();
+// Neither gives anything of the auto-repeats of a key flushed while held
+// (Flush_Keys), until it is pressed again: the text a repeat brings goes
+// with it.
 
 // Whether the key is held: set by its press, cleared by its release or by
 // Flush_Keys (a state key's, or the key a flush keeps, only by its release).

@@ -9,9 +9,16 @@
 
 namespace plat::input_events {
 
+// A key-down: a press, or an auto-repeat of a key held (`repeat`).
 void Key_Pressed(Key key, bool repeat);
 void Key_Released(Key key);
+// The text of the key-down just before (SDL sends it right after): typed
+// as that key-down's press or auto-repeat, and dropped with a repeat that is
+// dropped. After anything else it types as a press.
 void Text_Typed(std::string_view utf8);
+// Text that came with no key-down (a script's text that names none): typed
+// as a press.
+void Text_Typed_Alone(std::string_view utf8);
 void Mouse_Moved(int x, int y);
 void Button_Pressed(MouseButton button);
 void Button_Released(MouseButton button);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/input_events.h"
@@ -29,15 +30,97 @@ bool Contains(const std::vector<Key>& keys, Key k) {
     return std::find(keys.begin(), keys.end(), k) != keys.end();
 }
 
+// A key-down of a frame: a key newly held, or an auto-repeat.
+struct KeyDown {
+    Key key;
+    bool repeat;
+};
+
+// Whether the key types text of its own: a letter, a digit, Space or
+// Backquote.
+bool Types_Text(Key key) {
+    const int k = Key_Code(key);
+    return (k >= Key_Code(Key::A) && k <= Key_Code(Key::Z)) || (k >= Key_Code(Key::D0) && k <= Key_Code(Key::D9)) ||
+           key == Key::Space || key == Key::Backquote;
+}
+
+// Whether the character (one of UTF-8) is what the key types: its letter in
+// either case, its digit, a blank for Space, "`" for Backquote.
+bool Types(Key key, std::string_view character) {
+    if (character.size() != 1) return false;
+    const int c = static_cast<unsigned char>(character[0]);
+    const int k = Key_Code(key);
+    if (k >= Key_Code(Key::A) && k <= Key_Code(Key::Z)) return c == k || c == k - 'A' + 'a';
+    if (k >= Key_Code(Key::D0) && k <= Key_Code(Key::D9)) return c == k;
+    return (key == Key::Space && c == ' ') || (key == Key::Backquote && c == '`');
+}
+
+// The text's characters, each as its bytes.
+std::vector<std::string_view> Characters(std::string_view utf8) {
+    std::vector<std::string_view> out;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        n = std::min(n, utf8.size() - at);
+        out.push_back(utf8.substr(at, n));
+        at += n;
+    }
+    return out;
+}
+
+// A frame says which keys went down and what was typed, not which key-down
+// typed what; the system sends a key's text right after its key-down, and a
+// repeat that is dropped drops its text. Each character goes to a key-down
+// of the frame that types it: first the one that types that very
+// character, then, in order, one that types text at all (a layout's own
+// character, a shifted one). The owner's index for each character, -1 for
+// text that came with no key-down of the frame.
+std::vector<int> Text_Owners(const std::vector<KeyDown>& downs, const std::vector<std::string_view>& characters) {
+    std::vector<int> owner(characters.size(), -1);
+    std::vector<bool> taken(downs.size(), false);
+    const auto give = [&](const auto& fits) {
+        for (std::size_t c = 0; c < characters.size(); ++c) {
+            if (owner[c] >= 0) continue;
+            for (std::size_t d = 0; d < downs.size(); ++d) {
+                if (taken[d] || !fits(downs[d].key, characters[c])) continue;
+                owner[c] = static_cast<int>(d);
+                taken[d] = true;
+                break;
+            }
+        }
+    };
+    give([](Key key, std::string_view character) { return Types(key, character); });
+    give([](Key key, std::string_view) { return Types_Text(key); });
+    return owner;
+}
+
 void Apply(const InputFrame& frame, const InputFrame& before) {
     using namespace input_events;
     if (frame.x >= 0 && frame.y >= 0) Mouse_Moved(frame.x, frame.y);
     for (Key k : before.keys)
         if (!Contains(frame.keys, k)) Key_Released(k);
+
+    // The key-downs that typed nothing first, then the text, each character
+    // right after the key-down that typed it.
+    std::vector<KeyDown> downs;
     for (Key k : frame.keys)
-        if (!Contains(before.keys, k)) Key_Pressed(k, false);
-    for (Key k : frame.repeats) Key_Pressed(k, true);
-    Text_Typed(std::string_view(reinterpret_cast<const char*>(frame.text.data()), frame.text.size()));
+        if (!Contains(before.keys, k)) downs.push_back({k, false});
+    for (Key k : frame.repeats) downs.push_back({k, true});
+    const std::vector<std::string_view> characters =
+        Characters(std::string_view(reinterpret_cast<const char*>(frame.text.data()), frame.text.size()));
+    const std::vector<int> owner = Text_Owners(downs, characters);
+    for (std::size_t d = 0; d < downs.size(); ++d)
+        if (std::find(owner.begin(), owner.end(), static_cast<int>(d)) == owner.end())
+            Key_Pressed(downs[d].key, downs[d].repeat);
+    for (std::size_t c = 0; c < characters.size(); ++c) {
+        if (owner[c] < 0) {
+            Text_Typed_Alone(characters[c]);
+            continue;
+        }
+        const KeyDown& down = downs[static_cast<std::size_t>(owner[c])];
+        Key_Pressed(down.key, down.repeat);
+        Text_Typed(characters[c]);
+    }
 
     const std::array<std::pair<bool, bool>, 3> buttons{{
         {before.left, frame.left}, {before.right, frame.right}, {before.middle, frame.middle}}};

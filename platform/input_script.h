@@ -4,7 +4,10 @@
 //
 // A frame says what is held during it; the differences with the frame before
 // become the key and button presses and releases (a key newly held is a
-// key-down, so Escape in `keys` also types 27). A script installed over
+// key-down, so Escape in `keys` also types 27). Each character of its text
+// comes right after the frame's key-down that types it, as the system sends
+// them: with a repeat (`r:C t:c`) it is that repeat's, and a text no
+// key-down of the frame types comes as a press. A script installed over
 // another goes on from what the other's last frame held; otherwise every key
 // and button counts as up before the first frame.
 #include <functional>

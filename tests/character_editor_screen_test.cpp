@@ -14,6 +14,7 @@
 #include "core/inventory.h"
 #include "core/resources.h"
 #include "core/tables.h"
+#include "held_key.h"
 #include "interface/character_editor.h"
 #include "interface/character_editor_text.h"
 #include "interface/globals.h"
@@ -329,6 +330,21 @@ TEST_F(Editor_Session, AMissingPresetIsNamedAndTheEditorGoesOnUntilCancelled) {
     EXPECT_TRUE(Player->Class.empty());
     EXPECT_EQ(Sys->Game_Prepared, 0);
     EXPECT_EQ(Sys->WINDOW_CHARED, 0);
+}
+
+// The name takes a held letter's and a held Backspace's auto-repeats, each
+// typing again, as any text entry does.
+TEST_F(Editor_Session, AHeldLetterAndBackspaceRepeatInTheName) {
+    std::vector<InputFrame> f;
+    Wait(f, 5);
+    const std::vector<InputFrame> typing = Typing_With_Held_Keys(u8"B", Key::R, u8"r");
+    f.insert(f.end(), typing.begin(), typing.end());
+    f.push_back({.keys = {Key::Escape}});  // cancel...
+    Type(f, u8"o", 3);                     // ..."Oui"
+    plat::Set_Input_Script(std::move(f));
+    Character_Editor(1);
+    ASSERT_TRUE(Player);
+    EXPECT_EQ(Player->Name, "Br");
 }
 
 }  // namespace

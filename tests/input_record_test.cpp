@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "playthrough/replay.h"
 #include "rules/entity.h"
 #include "rules/globals.h"
+#include "sdl_events.h"
 #include "temp_folder.h"
 
 namespace {
@@ -181,6 +183,55 @@ TEST_F(InputRecording, ATapWithinOnePollIsHeldForThatFrame) {
     plat::Poll_Input();
     EXPECT_FALSE(plat::Key_Down(Key::Space));
     EXPECT_FALSE(plat::Mouse_Down(plat::MouseButton::Left));
+}
+
+// A held letter's auto-repeats bring its text again (SDL sends it right
+// after each key-down). Recorded as `r:C t:c`, a replay types what the game
+// typed live: a repeat's text is a repeat's, dropped with a repeat of a key
+// flushed while held, and another key's letter in the same frame types.
+TEST_F(InputRecording, ARepeatsTextIsReplayedWithIt) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    const auto key = [](SDL_Scancode scancode, SDL_Keycode sym, bool repeat, const char* text) {
+        Push_Key(SDL_KEYDOWN, scancode, sym, repeat);
+        Push_Text(text);
+    };
+    // Each poll's key-downs, then what a text entry reads of them; the keys
+    // are flushed after the first (the screen that acted on "c").
+    const std::vector<std::function<void()>> polls = {
+        [&] { key(SDL_SCANCODE_C, SDLK_c, false, "c"); },
+        [&] {
+            key(SDL_SCANCODE_C, SDLK_c, true, "c");
+            key(SDL_SCANCODE_D, SDLK_d, false, "d");
+        },
+        [&] {
+            key(SDL_SCANCODE_D, SDLK_d, true, "d");
+            key(SDL_SCANCODE_C, SDLK_c, true, "c");
+        },
+    };
+    const auto play = [&polls](bool live) {
+        std::vector<std::string> read;
+        for (std::size_t i = 0; i < polls.size(); ++i) {
+            if (live) polls[i]();
+            plat::Poll_Input();
+            std::string text;
+            for (int c = plat::Get_Text_Char(); c != 0; c = plat::Get_Text_Char()) text += static_cast<char>(c);
+            read.push_back(text);
+            if (i == 0) plat::Flush_Keys();
+        }
+        return read;
+    };
+    const std::vector<std::string> live = play(true);
+    SDL_Quit();
+    EXPECT_EQ(live, (std::vector<std::string>{"c", "d", "d"}));
+    const playthrough::Playthrough p = Read_Back();
+    ASSERT_EQ(p.frames.size(), 3u);
+    EXPECT_EQ(p.frames[1].keys, (std::vector<Key>{Key::C, Key::D}));
+    EXPECT_EQ(p.frames[1].repeats, std::vector<Key>{Key::C});
+    EXPECT_TRUE(p.frames[1].text == u8"cd");
+
+    plat::Flush_Keys();
+    plat::Set_Input_Script(p.frames);
+    EXPECT_EQ(play(false), live);
 }
 
 // A replayed frame that came later than the game's own pace moves the

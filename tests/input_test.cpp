@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/input_events.h"
 #include "platform/input_script.h"
+#include "sdl_events.h"
 
 namespace {
 
@@ -23,9 +24,11 @@ void Feed(std::vector<InputFrame> frames) {
     for (std::size_t i = 0; i < n; ++i) plat::Poll_Input();
 }
 
-std::vector<int> Drain_Chars() {
+// What a reader gives until nothing waits: Get_Char (a screen's commands)
+// by default, Get_Text_Char (a text entry) when asked.
+std::vector<int> Drain_Chars(int (*read)() = plat::Get_Char) {
     std::vector<int> out;
-    for (int c = plat::Get_Char(); c != 0; c = plat::Get_Char()) out.push_back(c);
+    for (int c = read(); c != 0; c = read()) out.push_back(c);
     return out;
 }
 
@@ -55,9 +58,9 @@ TEST_F(InputTest, TypedCharactersArriveAsCp1252InOrder) {
         {"control characters in text are not typed", {{.text = u8"\t\x7F" "x"}}, {'x'}},
         {"keys that type", {{.keys = {Key::Enter}}, {.keys = {Key::Escape}},
                             {.keys = {Key::Backspace}}, {.keys = {Key::Tab}}}, {13, 27, 8, 9}},
-        {"a held key types once, its repeats type again",
+        {"a held key types once, its repeats are no press",
          {{.keys = {Key::Backspace}}, {.keys = {Key::Backspace}},
-          {.keys = {Key::Backspace}, .repeats = {Key::Backspace}}}, {8, 8}},
+          {.keys = {Key::Backspace}, .repeats = {Key::Backspace}}}, {8}},
         {"other keys type nothing", {{.keys = {Key::Space, Key::F1, Key::LShift}}}, {}},
         {"across frames", {{.text = u8"é"}, {}, {.keys = {Key::Enter}, .text = u8"z"}}, {0xE9, 13, 'z'}},
     };
@@ -106,20 +109,101 @@ TEST_F(InputTest, FlushKeysClearsHeldKeysUntilTheyArePressedAgain) {
     EXPECT_FALSE(plat::Key_Down(Key::Space));
 }
 
-// Escape held on a screen that acts on it and flushes: the system's
-// auto-repeat goes on, but types nothing into the next screen until the key
-// is let go and pressed again.
+// A key held on a screen that acts on it and flushes: the system's
+// auto-repeat goes on, but types nothing into the next screen, not even into
+// a text entry, until the key is let go and pressed again. A letter's
+// repeat brings its text again: the text goes with it.
 TEST_F(InputTest, RepeatsOfAFlushedKeyTypeNothing) {
-    const InputFrame held{.keys = {Key::Escape}, .repeats = {Key::Escape}};
-    Feed({{.keys = {Key::Escape}}});
-    EXPECT_EQ(Drain_Chars(), std::vector<int>{27});
-    Feed({held});
-    EXPECT_EQ(Drain_Chars(), std::vector<int>{27}) << "not flushed: a repeat types";
-    plat::Flush_Keys();
-    Feed({held, held, held});
-    EXPECT_EQ(Drain_Chars(), std::vector<int>{});
-    Feed({{}, {.keys = {Key::Escape}}, held});
-    EXPECT_EQ(Drain_Chars(), (std::vector<int>{27, 27})) << "pressed again, it types and repeats";
+    const struct {
+        Key key;
+        const char8_t* text;
+        std::vector<int> pressed, repeated;  // as a text entry reads them
+    } cases[] = {
+        {Key::Escape, u8"", {27}, {}},  // held, Escape ends once
+        {Key::Backspace, u8"", {8}, {8}},
+        {Key::C, u8"c", {'c'}, {'c'}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        const InputFrame held{.keys = {c.key}, .repeats = {c.key}, .text = c.text};
+        Feed({{.keys = {c.key}, .text = c.text}});
+        EXPECT_EQ(Drain_Chars(plat::Get_Text_Char), c.pressed);
+        Feed({held});
+        EXPECT_EQ(Drain_Chars(plat::Get_Text_Char), c.repeated) << "not flushed";
+        plat::Flush_Keys();
+        Feed({held, held, held});
+        EXPECT_EQ(Drain_Chars(plat::Get_Text_Char), std::vector<int>{});
+        Feed({{}, {.keys = {c.key}, .text = c.text}, held});
+        std::vector<int> again = c.pressed;
+        again.insert(again.end(), c.repeated.begin(), c.repeated.end());
+        EXPECT_EQ(Drain_Chars(plat::Get_Text_Char), again) << "pressed again, it types and repeats";
+        Feed({{}});
+    }
+}
+
+// A key held down acts once: a screen that reads commands (Get_Char) sees
+// its press alone; a text entry (Get_Text_Char) sees a held letter or
+// Backspace go on typing, while Enter, Escape and Tab end or leave once.
+// Each character goes with the key-down it came with: another key's
+// letter in the frame of a repeat is a press of its own.
+TEST_F(InputTest, AutoRepeatsTypeOnlyIntoText) {
+    const auto held = [](Key key, const char8_t* text) {
+        return std::vector<InputFrame>{{.keys = {key}, .text = text},
+                                       {.keys = {key}, .repeats = {key}, .text = text},
+                                       {.keys = {key}, .repeats = {key}, .text = text}};
+    };
+    struct Case {
+        const char* what;
+        std::vector<InputFrame> before_flush, frames;
+        std::vector<int> commands, text;
+    };
+    const std::vector<Case> cases = {
+        {"a held letter", {}, held(Key::C, u8"c"), {'c'}, {'c', 'c', 'c'}},
+        {"a held capital",
+         {},
+         {{.keys = {Key::LShift, Key::C}, .text = u8"C"},
+          {.keys = {Key::LShift, Key::C}, .repeats = {Key::C}, .text = u8"C"}},
+         {'C'},
+         {'C', 'C'}},
+        {"a held digit typing its layout's own character (the French 1 key)",
+         {}, held(Key::D1, u8"&"), {'&'}, {'&', '&', '&'}},
+        {"a held Backspace", {}, held(Key::Backspace, u8""), {8}, {8, 8, 8}},
+        {"a held Enter", {}, held(Key::Enter, u8""), {13}, {13}},
+        {"a held Escape", {}, held(Key::Escape, u8""), {27}, {27}},
+        {"a held Tab", {}, held(Key::Tab, u8""), {9}, {9}},
+        {"a repeat and another key's press in one frame",
+         {},
+         {{.keys = {Key::C}, .text = u8"c"}, {.keys = {Key::C, Key::D}, .repeats = {Key::C}, .text = u8"cd"}},
+         {'c', 'd'},
+         {'c', 'c', 'd'}},
+        {"another key's letter in the frame of a dropped repeat",
+         {{.keys = {Key::C}, .text = u8"c"}},
+         {{.keys = {Key::C, Key::D}, .repeats = {Key::C}, .text = u8"cd"}},
+         {'d'},
+         {'d'}},
+        {"the same, typed the other way round",
+         {{.keys = {Key::C}, .text = u8"c"}},
+         {{.keys = {Key::C, Key::D}, .repeats = {Key::C}, .text = u8"dc"}},
+         {'d'},
+         {'d'}},
+        {"text that no key-down of the frame types, beside a dropped repeat",
+         {{.keys = {Key::F3}}},
+         {{.keys = {Key::F3}, .repeats = {Key::F3}, .text = u8"a"}},
+         {'a'},
+         {'a'}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool text_entry : {false, true}) {
+            Feed(c.before_flush);
+            plat::Flush_Keys();
+            Feed(c.frames);
+            EXPECT_EQ(Drain_Chars(text_entry ? plat::Get_Text_Char : plat::Get_Char),
+                      text_entry ? c.text : c.commands)
+                << (text_entry ? "a text entry" : "a screen's commands");
+            Feed({{}});
+        }
+    }
 }
 
 TEST_F(InputTest, FlushKeysCanKeepOneHeldKey) {
@@ -153,12 +237,12 @@ TEST_F(InputTest, StateKeysStayHeldThroughFlushesUntilLetGo) {
     const struct {
         Key key;
         bool state;
-        std::vector<int> typed_again;  // pressed again, then repeated
+        std::vector<int> typed_again;  // pressed again, then repeated: the press
     } cases[] = {
         {Key::LShift, true, {}},
         {Key::LControl, true, {}},
-        {Key::Tab, true, {9, 9}},
-        {Key::Escape, false, {27, 27}},
+        {Key::Tab, true, {9}},
+        {Key::Escape, false, {27}},
         {Key::F1, false, {}},
         {Key::Space, false, {}},
     };
@@ -268,28 +352,6 @@ protected:
         SDL_Quit();
         InputTest::TearDown();
     }
-    static void Push_Key(Uint32 type, SDL_Scancode sc, SDL_Keycode sym, bool repeat = false) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.scancode = sc;
-        e.key.keysym.sym = sym;
-        e.key.repeat = repeat ? 1 : 0;
-        SDL_PushEvent(&e);
-    }
-    static void Push_Text(const char* utf8) {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
-        SDL_PushEvent(&e);
-    }
-    static void Push_Button(Uint32 type, Uint8 button, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = button;
-        e.button.x = x;
-        e.button.y = y;
-        SDL_PushEvent(&e);
-    }
 };
 
 TEST_F(SdlInputTest, EventsBecomeKeysCharactersButtonsAndClose) {
@@ -331,6 +393,39 @@ TEST_F(SdlInputTest, EventsBecomeKeysCharactersButtonsAndClose) {
     SDL_PushEvent(&quit);
     plat::Poll_Input();
     EXPECT_TRUE(plat::Close_Requested());
+}
+
+// SDL sends a key's text right after its key-down: the text goes with that
+// key-down, a press's, a repeat's, or one dropped because its key was
+// flushed while held. Text after no key-down (an input method's) is a press.
+TEST_F(SdlInputTest, TextGoesWithTheKeyDownBeforeIt) {
+    Push_Key(SDL_KEYDOWN, SDL_SCANCODE_C, SDLK_c);
+    Push_Text("c");
+    Push_Key(SDL_KEYDOWN, SDL_SCANCODE_D, SDLK_d);
+    Push_Text("d");
+    plat::Poll_Input();
+    EXPECT_EQ(Drain_Chars(), (std::vector<int>{'c', 'd'}));
+    plat::Flush_Keys();  // the screen that acted on them
+    Push_Key(SDL_KEYDOWN, SDL_SCANCODE_C, SDLK_c, true);
+    Push_Text("c");
+    Push_Key(SDL_KEYUP, SDL_SCANCODE_D, SDLK_d);
+    Push_Key(SDL_KEYDOWN, SDL_SCANCODE_D, SDLK_d);
+    Push_Text("d");
+    plat::Poll_Input();
+    EXPECT_EQ(Drain_Chars(plat::Get_Text_Char), std::vector<int>{'d'}) << "the dropped repeat's text goes with it";
+
+    const auto repeats = [] {
+        Push_Key(SDL_KEYDOWN, SDL_SCANCODE_D, SDLK_d, true);
+        Push_Text("d");
+        Push_Key(SDL_KEYDOWN, SDL_SCANCODE_COMMA, SDLK_COMMA, true);  // a key without a name of ours
+        Push_Text(",");
+        Push_Text("\xC3\xA9");  // "é" from an input method
+        plat::Poll_Input();
+    };
+    repeats();
+    EXPECT_EQ(Drain_Chars(), std::vector<int>{0xE9}) << "a screen's commands";
+    repeats();
+    EXPECT_EQ(Drain_Chars(plat::Get_Text_Char), (std::vector<int>{'d', ',', 0xE9})) << "a text entry";
 }
 
 TEST_F(SdlInputTest, AClickWithinOneFrameReadsDownForThatFrame) {

@@ -861,7 +861,7 @@ TEST_F(MainLoop, ScriptConsoleTakesOneTypedCharacterAFrame) {
          "ab"},
         {{Typed(u8"z"), Typed(u8" "), Typed(u8"1"), Holding({Key::Escape})}, ""},  // left without running
         {{Holding({Key::Backspace}), {}, Holding({Key::Enter})}, ""},               // nothing to run
-        {{Typed(u8"xy"), Holding({Key::Enter})}, "x"},  // the flush drops what came with it
+        {{Typed(u8"xy"), {}, Holding({Key::Enter})}, "xy"},  // two in one frame: none is lost
     };
     for (const auto& c : cases) {
         plat::Set_Input_Script(c.frames);
