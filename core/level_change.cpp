@@ -111,7 +111,6 @@ void Install_Cells(std::vector<std::shared_ptr<TTile>>& cells) {
     std::array<bool, Local_Loop_Count + 1> looked_for{};
     for (int tile = 0; tile < Map_Size; ++tile) {
         auto& cell = cells[static_cast<std::size_t>(tile)];
-        cell->Shader = Sys->Map_Coloration;
         const int loop = cell->Tile_Code - First_Local_Loop_Code + 1;
         const auto l = static_cast<std::size_t>(loop);
         if (loop >= 1 && loop <= Local_Loop_Count && !Sys->LocalSound[l] && !looked_for[l]) {
@@ -203,6 +202,11 @@ void Forget_Map() {
     Sys->ConstWalk = 0;
 }
 
+void Shade_Map_Cells() {
+    for (const auto& cell : Map_Tile)
+        if (cell) cell->Shader = Sys->Map_Coloration;
+}
+
 void Place_Overlay() {
     const int odd_shift = View_Y % 2 != 0 ? -13 : 0;
     Overlay_X = static_cast<float>(odd_shift - (View_X * 52) / 2) + Overlay_Origin_X;
@@ -253,6 +257,7 @@ std::vector<std::string> Enter_Map(const std::string& id, TMap_Data data, const 
     Take_Header(data.Header);
     Place_Player(data, problems);
     Install_Cells(data.Cells);
+    Shade_Map_Cells();
     // The player's cell is his from the moment he enters, not from his
     // first step: no creature steps onto him meanwhile.
     Player_Tile_Barrier = 0;

@@ -37,5 +37,10 @@ TMap_Data Read_Map_Source(const TMap_Source& source);
 std::vector<std::string> Enter_Map(const std::string& id, TMap_Data data, const std::string& opq_path,
                                    int save_first);
 
+// Every cell of the current map takes the map's colouring
+// (Sys->Map_Coloration) as its shade, as on entering it; the drawer lights
+// the cells it draws from there. Needs Sys.
+void Shade_Map_Cells();
+
 // Writes each problem to the log in red: "Damaged map '" + id + "': " + problem.
 void Report_Map_Problems(const std::string& id, const std::vector<std::string>& problems);

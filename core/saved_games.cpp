@@ -255,6 +255,8 @@ bool Load_Game_From_Slot(int slot, std::string* refusal) {
     Entry_Point = 0;
     const std::vector<std::string> problems =
         Enter_Map(Map_File, std::move(game->Map), Cache_Map_Path(Map_File, ".opq"), 0);
+    // A track both games play went on at the volume the game left gave it.
+    Sys->Adjust_Music_Volume();
     Player->AdjHeartBeat();
     Message_List.clear();
     Player->Action = ACTION_IDLE;
@@ -319,4 +321,5 @@ void Begin_Game_Afresh() {
     Active_Spell.reset();
     Shake_Tile = {0, 0};
     HUD_Flash.fill(0);
+    ScreenFX_List.clear();
 }

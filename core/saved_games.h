@@ -59,7 +59,8 @@ void Reset_Session();
 //      Map_Outdoors, Map_Color, Map_Fog, AtmosSound and the map's sounds
 //      (Music_Track, Music_Track_Name, Music_Channel, Track_Now_Playing,
 //      CurrentTrack, Game_Atmosphere, Atmosphere_Channel, LocalSound,
-//      LocalSound_Channel); a track both games play goes on playing.
+//      LocalSound_Channel); a track both games play goes on playing, and
+//      the music then takes the loaded option 5 (Adjust_Music_Volume).
 //    - Map_File, Player, Inventory, the map's cells, objects and creatures,
 //      its name, neighbours, overlay and automap, the view's origin.
 //    - What follows the player read back: the gear overlays, the heartbeat.
@@ -75,8 +76,9 @@ void Reset_Session();
 //      (Drama_Cue 0), the last world turn's news (NearbyEnt 0), the frame
 //      ticks of the last creature's action and of the last wait
 //      (LastEntTick, SkipTurn 0), the item on the pointer, the cast under
-//      way (Active_Spell), the object shaking under a blow (Shake_Tile) and
-//      the head-up display's glows (HUD_Flash).
+//      way (Active_Spell), the object shaking under a blow (Shake_Tile),
+//      the head-up display's glows (HUD_Flash) and the screen particles in
+//      flight (ScreenFX_List).
 //    - The load itself: MilliStart (the clock now), the windows closed
 //      (Close_Windows_Of_A_Game_Left), kept merchant stocks forgotten, the
 //      log emptied, Entry_Point 0, the player's action idle, Game_Serial on.
@@ -101,6 +103,16 @@ void Reset_Session();
 // A new game (New_Game_Setup) and the end of a game (Reset_Session, the road
 // of a death and of the options menu's quit to the main menu) set the
 // second kind afresh through the same Begin_Game_Afresh.
+//
+// What is worked out from the game's clock, options and player comes from
+// the game begun: a load puts the saved clock, colouring and options in
+// place before it enters the map, then applies option 5 to a track both
+// games play; a new game enters its first map before it sets its clock
+// (and the hour it gives, Cycle and DayPhase), so it takes that map's ambience loop, its cells' shade and the player's
+// hidden state again from its own morning (New_Game_Setup). The rest
+// follows the state by itself: the colouring follows the clock at every
+// turn, the local loops take option 6 and the footsteps option 7 each time
+// they sound.
 
 // Sets afresh the state of the second kind above that Begin_Game_Afresh
 // names. Needs Sys.

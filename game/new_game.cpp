@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/level.h"
+#include "core/level_change.h"
 #include "interface/gear_overlays.h"
 #include "core/rounds.h"
 #include "core/sound_engine.h"
@@ -73,6 +74,15 @@ void Welcome() {
     Add_Message("Réveil...  . ", 5);
 }
 
+// The first map is entered before the new game's clock is set, by the hour
+// of the game before: its ambience loop and its cells' shade, and so the
+// shadows the player hides in, are taken again from this game's morning.
+void Take_The_Morning() {
+    Sys->Load_Atmosphere();
+    Shade_Map_Cells();
+    Player->Check_HideInShadow();
+}
+
 }  // namespace
 
 bool New_Game_Setup() {
@@ -99,9 +109,12 @@ bool New_Game_Setup() {
     Player->Action = ACTION_IDLE;
     Update_Gear_Overlays();
 
+    // The clock and the hour it gives: the morning of the first day.
     Sys->TGTicks = 0;
     Sys->TGTurns = 0;
     Sys->TGDays = 0;
+    Sys->Cycle = 0;
+    Sys->DayPhase = 0;
     Sys->MilliStart = static_cast<int>(plat::Millisecs());
     Message_List.clear();
 
@@ -119,6 +132,7 @@ bool New_Game_Setup() {
     Player->Update_Stats();
     Sys->Update_Map_Color();
     Advance_Turn(1);
+    Take_The_Morning();
     Player->AreaCheck();
     return true;
 }

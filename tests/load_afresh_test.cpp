@@ -251,6 +251,7 @@ void Set_Odd_Values() {
     Active_Spell = std::make_shared<TSpell>();
     Shake_Tile = {10040, 4300};
     HUD_Flash[HUD_FLASH_JOURNAL] = 0.5f;
+    Start_Icon_Flight(300, 200, 110);  // an icon flying to the backpack
 }
 
 // After a new game the music its opening paused fades in again (the sound
@@ -267,6 +268,7 @@ void Expect_Table_Read_Back(bool new_game = false) {
     EXPECT_FALSE(Active_Spell);
     EXPECT_EQ(Shake_Tile[0], 0);
     EXPECT_EQ(HUD_Flash[HUD_FLASH_JOURNAL], 0);
+    EXPECT_TRUE(ScreenFX_List.empty()) << "a screen particle of the game left still flies";
 }
 
 TEST_F(Load_Afresh, ALoadSetsAfreshWhatTheSaveDoesNotHoldAndKeepsTheProgramsOwn) {

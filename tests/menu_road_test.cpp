@@ -491,10 +491,7 @@ TEST_F(Menu_Hand_Over, QuittingFromTheOptionsEndsTheirFrameOverTheNextGame) {
     Player->Action = ACTION_IDLE;
     Sys->TGTicks = 100;
     Sys->LastEntTick = 0;
-    // The quit button ("Option_Menu.png" puts the window's top at 146),
-    // then "OK" to the question by its hot key.
-    const std::vector<plat::InputFrame> options = {
-        {.x = 400, .y = 361}, {.x = 400, .y = 361, .left = true}, {}, {.text = u8"o"}};
+    const std::vector<plat::InputFrame> options = TRoad_Player::Options_Quit();
     std::size_t option_frame = 0;
     TRoad_Player road;
     road.Load_Quick_Save = true;

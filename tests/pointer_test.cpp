@@ -157,6 +157,18 @@ TEST_F(PointerTest, WheelStepsAndClearingTheMouse) {
     // The still-held button reads up until it is pressed again.
     Pointer->UpdatePointer();
     EXPECT_EQ(Pointer->M1, 0);
+
+    // A Control-click cleared while held is forgotten: the next press, made
+    // without Control before the pointer is updated again, is a left press.
+    Run({{}, {.left = true, .keys = {Key::LControl}}}, [] { return 0; });
+    ASSERT_EQ(Pointer->M2, 1);
+    Pointer->ClearMouse();
+    plat::Set_Input_Script({{}, {.left = true}});
+    plat::Poll_Input();
+    plat::Poll_Input();
+    Pointer->UpdatePointer();
+    EXPECT_EQ(Pointer->M1, 1);
+    EXPECT_EQ(Pointer->M2, 0);
 }
 
 TEST_F(PointerTest, FocusCodesAtTheRegionsBorders) {

@@ -7,6 +7,7 @@
 // input of the next frame from what the program shows now (a poll takes
 // one scripted frame per flip).
 #include <functional>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/globals.h"
@@ -33,6 +34,13 @@ public:
     static bool In_Death_Screen() { return Sys && Player && Sys->AtMainMenu == 0 && !Star_List.empty(); }
     static bool In_Intro() { return Sys && !Player && Sys->AtMainMenu == 0; }
     static bool In_Game() { return Sys && Player && Sys->AtMainMenu == 0 && Star_List.empty() && !In_Editor(); }
+
+    // The options menu's quit, a frame an entry: the pointer over the quit
+    // button ("Option_Menu.png" puts the window's top at 146), its click,
+    // then "OK" to the question by its hot key.
+    static std::vector<plat::InputFrame> Options_Quit() {
+        return {{.x = 400, .y = 361}, {.x = 400, .y = 361, .left = true}, {}, {.text = u8"o"}};
+    }
 
     // The input of the next frame.
     plat::InputFrame Next() {
