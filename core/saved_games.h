@@ -105,14 +105,14 @@ void Reset_Session();
 // second kind afresh through the same Begin_Game_Afresh.
 //
 // What is worked out from the game's clock, options and player comes from
-// the game begun: a load puts the saved clock, colouring and options in
+// the game begun. A load puts the saved clock, colouring and options in
 // place before it enters the map, then applies option 5 to a track both
-// games play; a new game enters its first map before it sets its clock
-// (and the hour it gives, Cycle and DayPhase), so it takes that map's ambience loop, its cells' shade and the player's
-// hidden state again from its own morning (New_Game_Setup). The rest
-// follows the state by itself: the colouring follows the clock at every
-// turn, the local loops take option 6 and the footsteps option 7 each time
-// they sound.
+// games play. A new game enters its first map before it sets its clock
+// (and the hour it gives, Cycle and DayPhase), so it takes that map's
+// ambience loop, its cells' shade and the player's hidden state again from
+// its own morning (New_Game_Setup). The rest follows the state by itself:
+// the colouring follows the clock at every turn, the local loops take
+// option 6 and the footsteps option 7 each time they sound.
 
 // Sets afresh the state of the second kind above that Begin_Game_Afresh
 // names. Needs Sys.

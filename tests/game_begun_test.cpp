@@ -1,13 +1,14 @@
 // A game loaded or begun sounds and hides as its own, not as the game left:
 // the music plays at the loaded game's music option, or is paused below 5,
-// without restarting a track both games play (loaded from inside a game, or
-// from the main menu after the options menu's quit); the ambience loop is
-// that of the hour of the game begun, and so are the shadows its player
-// hides in (a new game after a death at night or by day, a night save
-// loaded over a day game and a day save over a night one). Played through
-// the real save, load, death screen, menus and new game, on the silent
-// audio output, with two small outdoor maps ("s1", and "35" where a new
-// game begins) that name the same two tracks.
+// without restarting a track both games play when loaded from inside a
+// game, and starting afresh when loaded from the main menu after the options
+// menu's quit; the ambience loop is that of the hour of the game begun, and
+// so are the shadows its player hides in and its first map's wall torches
+// (a new game after a death at night or by day; a night save loaded over a
+// day game and a day save over a night one, which enter their map in the
+// saved hour). Played through the real save, load, death screen, menus and
+// new game, on the silent audio output, with two small outdoor maps ("s1",
+// and "35" where a new game begins) that name the same two tracks.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -211,8 +212,10 @@ TEST_F(Game_Begun, AGameLoadedFromTheMenuAfterTheOptionsQuitPlaysItsOwnMusicOpti
         Set_Music_Option(c.saved);
         ASSERT_TRUE(Save_Game_To_Slot(1, "QuickSave"));
         Set_Music_Option(c.left);
+        const plat::Channel left = Sys->Music_Channel;
 
         Quit_And_Load_From_The_Menu();
+        EXPECT_NE(Sys->Music_Channel, left) << "the music did not start afresh";
         EXPECT_EQ(Player->Name, "Bran");
         EXPECT_EQ(Sys->AtMainMenu, 0);
         EXPECT_EQ(Sys->GameOption[5], c.saved);

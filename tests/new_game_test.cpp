@@ -90,18 +90,22 @@ INSTANTIATE_TEST_SUITE_P(Classes, New_Game,
                          [](const auto& info) { return "class_" + std::to_string(info.index); });
 
 // Nothing of the game before changes: the map, the quest, narrative and
-// meeting records.
+// meeting records, the clock and the hour it gives.
 TEST_F(GameFolders, ANewGameWithoutItsFirstMapDoesNotStart) {
     Write_Map(New_Map("m1"), true);
     ASSERT_TRUE(Load_Map("m1", 0));
     Sys->Quest[12] = 3;
     Sys->Narrative_Exp[7] = 1;
     Sys->NPCHistory[4] = 2;
+    Sys->TGTurns = 800;
+    Sys->Cycle = 800;
     EXPECT_FALSE(New_Game_Setup());
     EXPECT_EQ(Map_File, "m1");
     EXPECT_EQ(Sys->Quest[12], 3);
     EXPECT_EQ(Sys->Narrative_Exp[7], 1);
     EXPECT_EQ(Sys->NPCHistory[4], 2);
+    EXPECT_EQ(Sys->TGTurns, 800);
+    EXPECT_EQ(Sys->Cycle, 800);
 }
 
 }  // namespace
