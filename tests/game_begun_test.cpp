@@ -25,7 +25,6 @@
 #include "interface/globals.h"
 #include "interface/main_menu.h"
 #include "interface/pointer.h"
-#include "interface/save_load_screens.h"
 #include "platform/audio.h"
 #include "platform/input_script.h"
 #include "platform/screen.h"
