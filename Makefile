@@ -16,6 +16,7 @@ GAME_DIR  := $(CURDIR)/build/game
 
 .PHONY: deps build run test bench fuzz soak clean
 
+# Each target installs the Debian packages it needs (tools/install-deps).
 deps:
 	@tools/install-deps
 
@@ -26,7 +27,8 @@ build: deps
 run: build
 	cd $(GAME_DIR) && ./quorvane
 
-test: deps
+test:
+	@tools/install-deps test
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DQV_SANITIZE=ON -DQV_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ctest --test-dir $(TEST_DIR) -j $(JOBS) --output-on-failure
@@ -34,7 +36,8 @@ test: deps
 SOAK_FRAMES ?= 1000000
 SOAK_SEED   ?= 2024
 
-soak: deps
+soak:
+	@tools/install-deps test
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DQV_SANITIZE=ON -DQV_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	QV_SOAK_FRAMES=$(SOAK_FRAMES) QV_SOAK_SEED=$(SOAK_SEED) \
@@ -42,6 +45,8 @@ soak: deps
 	  $(TEST_DIR)/tests/quorvane_tests --gtest_filter='Soak.*'
 
 bench: build
+	@tools/install-deps bench
+	cmake -S . -B $(RUN_DIR)
 	cmake --build $(RUN_DIR) -j $(JOBS) --target quorvane_bench
 	$(RUN_DIR)/tests/quorvane_bench
 
@@ -50,6 +55,7 @@ FUZZ_SECONDS ?= 20
 FUZZ_TARGETS ?= $(patsubst tests/fuzz/%_fuzz.cpp,%,$(wildcard tests/fuzz/*_fuzz.cpp))
 
 fuzz: build
+	@tools/install-deps fuzz
 	tools/fuzz-build $(GAME_DIR) $(JOBS)
 	@for t in $(FUZZ_TARGETS); do \
 	  tools/fuzz-run $$t $(FUZZ_SECONDS) || exit 1; \

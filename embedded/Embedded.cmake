@@ -59,10 +59,42 @@ function(qv_embedded_sources target)
   endif()
 endfunction()
 
+# A file the build takes from the system rather than from this tree:
+#
+#   qv_system_file(<file> <package> <set>)
+#
+# <package> is the Debian package it comes with, installed by the <set> of
+# tools/install-deps. A missing file stops the configure step, naming the
+# file and its package. Every one is listed in system-files.txt of the build
+# tree, which tools/check-system-files reads to hold that each belongs to a
+# package the script installs.
+function(qv_system_file file package set)
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "${file} is missing: it comes with the Debian package ${package} "
+                        "(tools/install-deps ${set} installs it).")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QV_SYSTEM_FILES "${set} ${package} ${file}")
+endfunction()
+
+# Writes system-files.txt: a line per system file, "<set> <package> <file>".
+function(qv_write_system_files)
+  get_property(rows GLOBAL PROPERTY QV_SYSTEM_FILES)
+  list(JOIN rows "\n" text)
+  file(WRITE "${CMAKE_BINARY_DIR}/system-files.txt.in" "${text}\n")
+  configure_file("${CMAKE_BINARY_DIR}/system-files.txt.in" "${CMAKE_BINARY_DIR}/system-files.txt" COPYONLY)
+endfunction()
+
 # The three TrueType fonts: Debian's DejaVu faces, free to embed. The game's
 # texts are laid out for a narrow face (every tip fits the message box in
 # 12 pixels): f1 is the condensed one.
 set(QV_FONT_DIR "/usr/share/fonts/truetype/dejavu")
-qv_embed(f1.ttf "${QV_FONT_DIR}/DejaVuSansCondensed.ttf")
-qv_embed(kelt.ttf "${QV_FONT_DIR}/DejaVuSerif-Bold.ttf")
-qv_embed(celtic.ttf "${QV_FONT_DIR}/DejaVuSerif.ttf")
+foreach(font IN ITEMS "f1.ttf DejaVuSansCondensed.ttf fonts-dejavu-extra"
+                      "kelt.ttf DejaVuSerif-Bold.ttf fonts-dejavu-core"
+                      "celtic.ttf DejaVuSerif.ttf fonts-dejavu-core")
+  separate_arguments(font)
+  list(GET font 0 name)
+  list(GET font 1 face)
+  list(GET font 2 package)
+  qv_system_file("${QV_FONT_DIR}/${face}" ${package} game)
+  qv_embed(${name} "${QV_FONT_DIR}/${face}")
+endforeach()
