@@ -121,6 +121,9 @@ bool Make_Presenting(const ScreenMode& mode, bool fullscreen) {
         // Only a full screen waits for the vertical blank.
         s.vsync = fullscreen && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         SDL_SetTextureScaleMode(s.upload.get(), SDL_ScaleModeLinear);
+        // The frame is opaque: its alpha byte, which blending leaves a shade
+        // under 255 (and SDL's versions differ in), is not shown.
+        SDL_SetTextureBlendMode(s.upload.get(), SDL_BLENDMODE_NONE);
         // Scaled to fit with bars keeping its shape; SDL also scales mouse
         // events back by the same rule.
         SDL_RenderSetLogicalSize(s.renderer.get(), mode.width, mode.height);

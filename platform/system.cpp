@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <system_error>
 
 #include "platform/input_record.h"
@@ -126,6 +127,11 @@ std::string Documents_Folder() {
     std::string docs = Documents_From_User_Dirs(config + "/user-dirs.dirs", home);
     if (docs.empty()) docs = home + "/Documents";
     return Without_Trailing_Slash(docs);
+}
+
+std::string Data_Folder() {
+    std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "quorvane"), SDL_free);
+    return path ? Without_Trailing_Slash(path.get()) : std::string();
 }
 
 std::string Program_File() {

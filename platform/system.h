@@ -17,6 +17,10 @@ void Message_Box(std::string_view title, std::string_view text, bool serious);
 // The user's documents folder: XDG_DOCUMENTS_DIR from user-dirs.dirs, else
 // $HOME/Documents. No trailing '/'.
 std::string Documents_Folder();
+// The game's own data folder as SDL gives it: $XDG_DATA_HOME/quorvane, else
+// ~/.local/share/quorvane. Made when missing; "" when it cannot be made.
+// No trailing '/'.
+std::string Data_Folder();
 // The running executable's path (from /proc/self/exe); "" when unknown.
 std::string Program_File();
 // The folder of the executable (from /proc/self/exe); no trailing '/'.

@@ -171,7 +171,7 @@ TEST(Editor_Rules, EachAttributeIsItsLastDrawPlusTheChosenOriginPlusItsPoints) {
     rules.Settle();
     EXPECT_EQ(rules.Raise_Attribute(3), R::Raised);
     EXPECT_EQ(rules.Raise_Attribute(3), R::Raised);
-    const std::array<int, 9>& bonus = Origin_Bonus(Origins[5].Name);
+    const std::array<int, 9> bonus = Origin_Bonus(Origins[5].Name);
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(who.ATTRIBUTE[k], last[k] + bonus[k]);

@@ -200,13 +200,20 @@ protected:
         plat::Draw_Image(background_, 0, 0);
     }
 
+    // The colours only: the back buffer's alpha byte is never shown (the
+    // frame reaches the window opaque), saved, or read back into a colour
+    // (a blend's colours do not depend on the alpha under them, and the
+    // pieces a message box keeps go back solid), and SDL's versions differ
+    // in it by one here and there.
     static void Expect_Same(const std::shared_ptr<plat::Pixmap>& through_renderer,
                             const std::shared_ptr<plat::Pixmap>& straight) {
         ASSERT_TRUE(through_renderer && straight);
+        constexpr std::uint32_t kColours = 0x00FFFFFFu;
         int differ = 0;
         for (int y = 0; y < kScreenH; ++y)
             for (int x = 0; x < kScreenW; ++x) {
-                const std::uint32_t want = through_renderer->Read_Pixel(x, y), got = straight->Read_Pixel(x, y);
+                const std::uint32_t want = through_renderer->Read_Pixel(x, y) & kColours,
+                                    got = straight->Read_Pixel(x, y) & kColours;
                 if (want != got && ++differ <= 3)
                     ADD_FAILURE() << "(" << x << ", " << y << ") " << std::hex << got << " want " << want;
             }

@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -123,11 +125,69 @@ TEST_F(Startup, ExistingSavedGamesFolderIsNotRepaired) {
     EXPECT_EQ(plat::File_Type(Saves() + "tmp"), plat::FileType::Folder);
 }
 
-TEST_F(Startup, UnreadableDocumentsFolderFallsBackToTheProgramFolder) {
-    // No Documents folder under this home.
-    EXPECT_EQ(Choose_Save_Dir(), plat::Program_Folder() + "/Quorvane Varn 1 Saved Games/");
-    ASSERT_TRUE(plat::Create_Folder(home_ / "Documents"));
-    EXPECT_EQ(Choose_Save_Dir(), Saves());
+// Where the saved games go: the documents folder when it can be listed,
+// else the game's data folder (made), else the program's folder; saved
+// games an earlier version left in the program's folder are moved there,
+// or kept where they are.
+TEST_F(Startup, TheSavedGamesFolderIsTheDocumentsElseTheDataElseTheProgramFolder) {
+    enum Where { Documents, Named_Documents, Data, Program };
+    const struct {
+        const char* what;
+        bool documents;        // ~/Documents exists
+        bool named_documents;  // user-dirs.dirs names ~/Papiers, which exists
+        bool data_blocked;     // XDG_DATA_HOME lies under a plain file
+        bool old_saves;        // the program's folder holds saved games
+        bool new_saves;        // the folder chosen holds saved games already
+        Where where;
+    } rows[] = {
+        {"named documents", true, true, false, false, false, Named_Documents},
+        {"~/Documents", true, false, false, false, false, Documents},
+        {"neither: the data folder", false, false, false, false, false, Data},
+        {"nor a data folder: the program's", false, false, true, false, false, Program},
+        {"old saves move to the data folder", false, false, false, true, false, Data},
+        {"old saves stay when the data folder has its own", false, false, false, true, true, Data},
+        {"old saves stay when there is no data folder", false, false, true, true, false, Program},
+        {"old saves move to the documents folder", true, false, false, true, false, Documents},
+        {"old saves stay when the documents folder has its own", true, false, false, true, true, Documents},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TempFolder home;
+        home.Set_Home();
+        TempFolder program;
+        if (row.documents) ASSERT_TRUE(plat::Create_Folder(home / "Documents"));
+        if (row.named_documents) {
+            ASSERT_TRUE(plat::Create_Folder(home / "Papiers"));
+            home.Write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papiers\"\n");
+        }
+        if (row.data_blocked) {
+            home.Write("plain", "a file, not a folder");
+            setenv("XDG_DATA_HOME", (home / "plain/share").c_str(), 1);
+        }
+        if (row.old_saves) program.Write("Quorvane Varn 1 Saved Games/slot1/char", "old");
+        const std::string folder[] = {home / "Documents", home / "Papiers", home / ".local/share/quorvane",
+                                      program.Path()};
+        if (row.new_saves) home.Write(folder[row.where].substr(home.Path().size() + 1) +
+                                          "/Quorvane Varn 1 Saved Games/slot1/char", "new");
+
+        const std::string chosen = Choose_Save_Dir(program.Path());
+        unsetenv("XDG_DATA_HOME");
+
+        EXPECT_EQ(chosen, folder[row.where] + "/Quorvane Varn 1 Saved Games/");
+        if (row.where == Data) EXPECT_EQ(plat::File_Type(folder[Data]), plat::FileType::Folder);
+        const auto read = [](const std::string& path) {
+            std::ifstream in(path, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        if (row.old_saves) {
+            // The old saves are in one place, whole: where they were, or moved.
+            const bool moved = row.where != Program && !row.new_saves;
+            const std::string old_dir = program / "Quorvane Varn 1 Saved Games/";
+            EXPECT_EQ(read((moved ? chosen : old_dir) + "slot1/char"), "old");
+            EXPECT_EQ(plat::File_Type(old_dir), moved ? plat::FileType::None : plat::FileType::Folder);
+        }
+        if (row.new_saves) EXPECT_EQ(read(chosen + "slot1/char"), "new");
+    }
 }
 
 // What escapes the game's code ends the program with a message; the end of

@@ -20,7 +20,7 @@ void Setup() {
     // after it close the file.
     plat::BufferStream last;
     Inventory[Inventory_Size - 1]->Save_Item(last);
-    const std::vector<std::uint8_t>& saved = Fuzz_Slot_File("char");
+    const std::vector<std::uint8_t> saved = Fuzz_Slot_File("char");
     char_head.assign(saved.begin(), saved.end() - static_cast<std::ptrdiff_t>(last.Bytes().size() + 16));
 }
 

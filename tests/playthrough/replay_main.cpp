@@ -63,6 +63,11 @@ int main(int argc, char** argv) {
         playthrough::Replay(p, [&](const playthrough::Checkpoint& c, const std::string& failure) {
             const std::filesystem::path file = pictures / Picture_Name(++n, c);
             const plat::PixmapPtr screen = plat::Grab_Pixmap(0, 0, 800, 600);
+            // As the window shows it: opaque, whatever the back buffer's alpha byte holds.
+            if (screen)
+                for (int y = 0; y < screen->Height(); ++y)
+                    for (int x = 0; x < screen->Width(); ++x)
+                        screen->Write_Pixel(x, y, screen->Read_Pixel(x, y) | 0xFF000000u);
             const bool saved = screen && plat::Save_Pixmap(*screen, file.string());
             std::cout << "frame " << c.frame << " " << std::filesystem::path(c.file).filename().string() << " line " << c.line << " check " << c.kind << " "
                       << plat::Cp1252_To_Utf8(c.arg) << ": " << (failure.empty() ? "holds" : failure) << (saved ? "  -> " + file.string() : "") << '\n';
