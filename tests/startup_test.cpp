@@ -155,7 +155,9 @@ TEST_F(Startup, TheSavedGamesFolderIsTheDocumentsElseTheDataElseTheProgramFolder
         TempFolder home;
         home.Set_Home();
         TempFolder program;
-        if (row.documents) ASSERT_TRUE(plat::Create_Folder(home / "Documents"));
+        if (row.documents) {
+            ASSERT_TRUE(plat::Create_Folder(home / "Documents"));
+        }
         if (row.named_documents) {
             ASSERT_TRUE(plat::Create_Folder(home / "Papiers"));
             home.Write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papiers\"\n");
@@ -174,7 +176,9 @@ TEST_F(Startup, TheSavedGamesFolderIsTheDocumentsElseTheDataElseTheProgramFolder
         unsetenv("XDG_DATA_HOME");
 
         EXPECT_EQ(chosen, folder[row.where] + "/Quorvane Varn 1 Saved Games/");
-        if (row.where == Data) EXPECT_EQ(plat::File_Type(folder[Data]), plat::FileType::Folder);
+        if (row.where == Data) {
+            EXPECT_EQ(plat::File_Type(folder[Data]), plat::FileType::Folder);
+        }
         const auto read = [](const std::string& path) {
             std::ifstream in(path, std::ios::binary);
             return std::string(std::istreambuf_iterator<char>(in), {});
@@ -186,7 +190,9 @@ TEST_F(Startup, TheSavedGamesFolderIsTheDocumentsElseTheDataElseTheProgramFolder
             EXPECT_EQ(read((moved ? chosen : old_dir) + "slot1/char"), "old");
             EXPECT_EQ(plat::File_Type(old_dir), moved ? plat::FileType::None : plat::FileType::Folder);
         }
-        if (row.new_saves) EXPECT_EQ(read(chosen + "slot1/char"), "new");
+        if (row.new_saves) {
+            EXPECT_EQ(read(chosen + "slot1/char"), "new");
+        }
     }
 }
 
